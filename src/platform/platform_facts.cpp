@@ -1,0 +1,60 @@
+#include "platform/platform_facts.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <utility>
+
+namespace vexa {
+
+namespace {
+
+constexpr std::array<std::pair<const char*, SystemLanguage>, 6> kLanguages{{
+    {"English", SystemLanguage::English},
+    {"Japanese", SystemLanguage::Japanese},
+    {"Korean", SystemLanguage::Korean},
+    {"ChineseTraditional", SystemLanguage::ChineseTraditional},
+    {"ChineseSimplified", SystemLanguage::ChineseSimplified},
+    {"Other", SystemLanguage::Other},
+}};
+
+constexpr std::array<std::pair<const char*, RuntimePlatform>, 4> kPlatforms{{
+    {"Desktop", RuntimePlatform::Desktop},
+    {"Android", RuntimePlatform::Android},
+    {"iPhone", RuntimePlatform::IPhone},
+    {"Web", RuntimePlatform::Web},
+}};
+
+bool sameWord(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+template <class Table>
+auto lookup(const Table& table, std::string_view name)
+    -> std::optional<typename Table::value_type::second_type> {
+    for (const auto& [key, value] : table)
+        if (sameWord(key, name)) return value;
+    return std::nullopt;
+}
+
+template <class Table, class V>
+const char* nameOf(const Table& table, V value) {
+    for (const auto& [key, v] : table)
+        if (v == value) return key;
+    return "?";
+}
+
+}  // namespace
+
+std::optional<SystemLanguage> parseLanguage(std::string_view name) { return lookup(kLanguages, name); }
+std::optional<RuntimePlatform> parsePlatform(std::string_view name) {
+    if (sameWord(name, "ios")) return RuntimePlatform::IPhone;
+    return lookup(kPlatforms, name);
+}
+const char* languageName(SystemLanguage language) { return nameOf(kLanguages, language); }
+const char* platformName(RuntimePlatform platform) { return nameOf(kPlatforms, platform); }
+
+}  // namespace vexa

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexa {
+
+enum class SystemLanguage { English, Japanese, Korean, ChineseTraditional, ChineseSimplified, Other };
+enum class RuntimePlatform { Desktop, Android, IPhone, Web };
+
+std::optional<SystemLanguage> parseLanguage(std::string_view name);
+std::optional<RuntimePlatform> parsePlatform(std::string_view name);
+const char* languageName(SystemLanguage language);
+const char* platformName(RuntimePlatform platform);
+
+// What the device tells the game. Front ends fill it; tests and scripts set it by hand.
+struct PlatformFacts {
+    SystemLanguage language = SystemLanguage::English;
+    RuntimePlatform platform = RuntimePlatform::Desktop;
+    bool backKeyDown = false;  // went down in this frame
+    bool paused = false;
+    bool quitRequested = false;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    std::vector<std::string> openedAddresses;
+    // The front end opens addresses; headless, they are only recorded.
+    std::function<void(const std::string&)> addressOpener;
+};
+
+}  // namespace vexa

@@ -1,0 +1,206 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/call_arg.hpp"
+#include "platform/component.hpp"
+#include "platform/field_codec.hpp"
+
+namespace vexa {
+
+struct MethodInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(Component&, const CallArg&)> call;
+};
+
+struct FieldInfo {
+    std::string name;
+    std::string type;  // for messages and docs: "int", "object reference", ...
+    // Fills the field from scene data; with a null target it only checks the value.
+    std::function<void(Component*, const nlohmann::json&, const FieldContext&)> fill;
+    std::function<nlohmann::json(const Component&)> dump;
+    // Names the reference for missing-reference lines; empty for plain values.
+    std::function<void(Component&, const char*)> label;
+    // The object a reference field points at; empty for plain values.
+    std::function<ObjectId(const Component&)> objectOf;
+};
+
+struct ClassInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+
+    const FieldInfo* field(std::string_view fieldName) const;
+    const MethodInfo* method(std::string_view methodName) const;
+
+private:
+    friend class Registry;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> methodIndex_;
+    void index();
+};
+
+// Every component class, registered once next to its definition.
+class Registry {
+public:
+    static Registry& global();
+
+    const ClassInfo* find(std::string_view name) const;
+    const ClassInfo* find(std::type_index type) const;
+    template <class T>
+    const ClassInfo& of() const {
+        const ClassInfo* info = find(std::type_index(typeid(T)));
+        if (!info) throw DataError(std::string("class not registered: ") + typeid(T).name());
+        return *info;
+    }
+    std::vector<const ClassInfo*> all() const;
+
+    void add(std::unique_ptr<ClassInfo> info);
+
+private:
+    std::vector<std::unique_ptr<ClassInfo>> classes_;
+};
+
+namespace detail {
+template <class Arg>
+struct ArgTraits;
+template <>
+struct ArgTraits<void> {
+    static constexpr ArgKind kind = ArgKind::None;
+};
+template <>
+struct ArgTraits<int> {
+    static constexpr ArgKind kind = ArgKind::Int;
+    static int get(const CallArg& a) { return static_cast<int>(std::get<double>(a)); }
+};
+template <>
+struct ArgTraits<float> {
+    static constexpr ArgKind kind = ArgKind::Float;
+    static float get(const CallArg& a) { return static_cast<float>(std::get<double>(a)); }
+};
+template <>
+struct ArgTraits<bool> {
+    static constexpr ArgKind kind = ArgKind::Bool;
+    static bool get(const CallArg& a) { return std::get<double>(a) != 0.0; }
+};
+template <>
+struct ArgTraits<std::string> {
+    static constexpr ArgKind kind = ArgKind::Text;
+    static const std::string& get(const CallArg& a) { return std::get<std::string>(a); }
+};
+}  // namespace detail
+
+// The one description of a component class: its fields in declared order and its
+// operations, each callable by name.
+template <class T>
+class ClassBuilder {
+public:
+    explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    template <class V>
+    ClassBuilder& field(std::string name, V T::*member) {
+        using Codec = FieldCodec<V>;
+        FieldInfo f;
+        f.name = std::move(name);
+        f.type = Codec::typeName();
+        f.fill = [member](Component* target, const nlohmann::json& value,
+                          const FieldContext& ctx) {
+            if (target)
+                Codec::fill(static_cast<T*>(target)->*member, value, ctx);
+            else
+                Codec::check(value, ctx);
+        };
+        f.dump = [member](const Component& c) {
+            return Codec::dump(static_cast<const T&>(c).*member);
+        };
+        if constexpr (Codec::isReference) {
+            f.label = [member](Component& c, const char* label) {
+                Codec::setLabel(static_cast<T&>(c).*member, label);
+            };
+            f.objectOf = [member](const Component& c) {
+                return Codec::objectOf(static_cast<const T&>(c).*member);
+            };
+        }
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    ClassBuilder& op(std::string name, void (T::*method)()) {
+        return add(std::move(name), ArgKind::None,
+                   [method](Component& c, const CallArg&) { (static_cast<T&>(c).*method)(); });
+    }
+    template <class A>
+    ClassBuilder& op(std::string name, void (T::*method)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        return add(std::move(name), detail::ArgTraits<Arg>::kind,
+                   [method](Component& c, const CallArg& a) {
+                       (static_cast<T&>(c).*method)(detail::ArgTraits<Arg>::get(a));
+                   });
+    }
+    // Operations that a table generates (numbered families) rather than one member each.
+    ClassBuilder& op(std::string name, std::function<void(T&)> body) {
+        return add(std::move(name), ArgKind::None,
+                   [body = std::move(body)](Component& c, const CallArg&) {
+                       body(static_cast<T&>(c));
+                   });
+    }
+
+private:
+    ClassBuilder& add(std::string name, ArgKind kind,
+                      std::function<void(Component&, const CallArg&)> call) {
+        info_.methods.push_back({std::move(name), kind, std::move(call)});
+        return *this;
+    }
+    ClassInfo& info_;
+};
+
+// Specialised once per class by VEXA_COMPONENT; `Self` names the class inside the body.
+template <class T>
+struct Describe {
+    using Self = T;
+    static void run(ClassBuilder<T>& c);
+};
+
+template <class T>
+struct Registrar {
+    explicit Registrar(const char* name) {
+        auto info = std::make_unique<ClassInfo>();
+        info->name = name;
+        info->type = std::type_index(typeid(T));
+        info->create = [] { return std::unique_ptr<Component>(new T()); };
+        ClassBuilder<T> builder(*info);
+        Describe<T>::run(builder);
+        Registry::global().add(std::move(info));
+    }
+};
+
+}  // namespace vexa
+
+// Declares a component class to the registry, next to its definition, inside namespace
+// vexa:
+//   VEXA_COMPONENT(MovesVexa) { c.field(VEXA_MEMBER(PanelRooms)).op(VEXA_MEMBER(Save)); }
+#define VEXA_COMPONENT(T)                                       \
+    template <>                                                 \
+    void Describe<T>::run(ClassBuilder<T>&);                    \
+    static const Registrar<T> vexa_registrar_##T{#T};           \
+    template <>                                                 \
+    void Describe<T>::run(ClassBuilder<T>& c)
+
+// The member's name as text and its pointer, so that each name is written once.
+#define VEXA_MEMBER(member) #member, &Self::member
+
+// Inside a class whose private operations are registered.
+#define VEXA_REGISTERED(T) friend struct Describe<T>

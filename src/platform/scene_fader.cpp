@@ -1,0 +1,58 @@
+#include "platform/scene_fader.hpp"
+
+#include <algorithm>
+
+#include "platform/single_instance.hpp"
+
+namespace vexa {
+
+namespace {
+ComponentId gFader;
+}
+
+ComponentRef<SceneFader> SceneFader::Instance() {
+    ComponentRef<SceneFader> ref(lookUpSingleInstance(gFader, Registry::global().of<SceneFader>()));
+    ref.setLabel("SceneFader.Instance");
+    return ref;
+}
+
+void SceneFader::onCreate() {
+    if (Instance().id() == id()) {
+        fades_.reserve(4);
+        engine().markSurvivesLoads(objectId());
+    } else {
+        destroySelf();
+    }
+}
+
+void SceneFader::LoadScene(const std::string& scene, float interval) {
+    fades_.push_back({scene, std::max(interval, 0.0f), 0, false, engine().frameCount(), 0});
+}
+
+void SceneFader::onFrame() {
+    const double dt = engine().deltaTime();
+    for (Fade& fade : fades_) {
+        if (engine().frameCount() == fade.requestFrame) continue;  // t is 0 in the frame asked
+        fade.t += dt;
+        const double ratio = fade.interval > 0 ? std::min(fade.t / fade.interval, 1.0) : 1.0;
+        if (!fade.loaded) {
+            fade.opacity = float(ratio);
+            if (fade.t > fade.interval) {
+                engine().requestLoad(fade.scene);
+                fade.loaded = true;
+                fade.t = 0;
+                fade.opacity = 1;  // the new scene starts under a fully black overlay
+            }
+        } else {
+            fade.opacity = float(1.0 - ratio);
+            if (fade.t > fade.interval) fade.opacity = -1;  // finished
+        }
+    }
+    std::erase_if(fades_, [](const Fade& f) { return f.opacity < 0; });
+    opacity_ = 0;
+    for (const Fade& fade : fades_) opacity_ = std::max(opacity_, fade.opacity);
+}
+
+VEXA_COMPONENT(SceneFader) { (void)c; }
+
+}  // namespace vexa

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.hpp"
+#include "platform/refs.hpp"
+
+namespace vexa {
+
+// Fades to black, loads a scene, fades back in. The caller's request returns at once; the
+// load happens when the fade-out has run its interval. A single instance survives loads.
+class SceneFader final : public Component {
+public:
+    static ComponentRef<SceneFader> Instance();
+
+    void LoadScene(const std::string& scene, float interval);
+
+    // Opacity of the black overlay drawn over everything, 0 when no fade runs.
+    float overlayOpacity() const { return opacity_; }
+    bool fading() const { return !fades_.empty(); }
+
+    void onCreate() override;
+    void onFrame() override;
+
+private:
+    struct Fade {
+        std::string scene;
+        float interval;
+        double t = 0;
+        bool loaded = false;
+        std::uint64_t requestFrame;
+        float opacity = 0;
+    };
+    std::vector<Fade> fades_;
+    float opacity_ = 0;
+};
+
+}  // namespace vexa

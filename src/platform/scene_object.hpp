@@ -1,0 +1,106 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/call_arg.hpp"
+#include "platform/handles.hpp"
+#include "platform/vec3.hpp"
+
+namespace vexa {
+
+struct MethodInfo;
+
+// A call that a button or a slider makes: an operation of a component on some object.
+struct BoundCall {
+    ComponentId target;
+    const MethodInfo* op = nullptr;
+    CallArg arg;
+};
+
+struct Image {
+    bool enabled = true;
+    std::string picture;
+    float fill = 1.0f;
+    bool blocksTaps = true;  // an enabled image stops taps from reaching what lies below
+
+    void setFill(float amount) { fill = std::clamp(amount, 0.0f, 1.0f); }
+};
+
+struct Text {
+    std::string text;
+    int fontSize = 24;
+};
+
+struct Slider {
+    float value = 0.0f;
+    float min = 0.0f;
+    float max = 1.0f;
+    std::vector<BoundCall> onChange;
+};
+
+class SoundSource {
+public:
+    std::string clip;
+    bool loop = false;
+    bool playOnStart = false;
+
+    float volume() const { return volume_; }
+    void setVolume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
+    bool playing() const { return playing_; }
+
+    // Start the source's own clip from the beginning (also when it is already playing).
+    void play();
+    void stop();
+    // Mix `oneShot` over what is playing. `effect` is the sound-effect number, or -1.
+    void playOneShot(const std::string& oneShot, int effect = -1);
+
+private:
+    friend class Engine;
+    ObjectId owner_;
+    float volume_ = 1.0f;
+    bool playing_ = false;
+};
+
+struct Button {
+    std::vector<BoundCall> calls;
+    bool interactable = true;
+};
+
+// A node of the scene tree. The scene creates and destroys objects; game code only
+// reads and changes them through references.
+class SceneObject {
+public:
+    std::string name;
+    Vec3 localPosition;
+    Vec3 rotation;  // absolute, degrees
+    Size2 size;     // the rectangle drawn and hit-tested, centred on the object
+
+    std::optional<Image> image;
+    std::optional<Text> text;
+    std::optional<Slider> slider;
+    std::optional<SoundSource> sound;
+    std::optional<Button> button;
+
+    ObjectId id() const { return id_; }
+    ObjectId parent() const { return parent_; }
+    const std::vector<ObjectId>& children() const { return children_; }
+    const std::vector<ComponentId>& components() const { return components_; }
+
+    bool activeSelf() const { return active_; }
+    void setActive(bool active) { active_ = active; }
+
+private:
+    friend class Engine;
+    ObjectId id_;
+    ObjectId parent_;
+    std::vector<ObjectId> children_;
+    std::vector<ComponentId> components_;
+    bool active_ = true;
+    bool survivesLoads_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace vexa

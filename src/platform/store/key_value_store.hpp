@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vexa {
+
+// The persistent key-value store: 32-bit integers under text keys, 0 for an absent key.
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    virtual int getInt(std::string_view key) const = 0;
+    virtual bool hasKey(std::string_view key) const = 0;
+    virtual void setInt(std::string_view key, int value) = 0;
+
+    // Runs a group of writes (a save) as one transaction: when `writes` throws or the
+    // process dies part-way, the store keeps the values it had before the group.
+    virtual void writeGroup(const std::function<void(KeyValueStore&)>& writes) = 0;
+};
+
+}  // namespace vexa

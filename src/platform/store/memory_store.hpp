@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/store/key_value_store.hpp"
+
+namespace vexa {
+
+// For tests and as the fallback when no file can be used.
+class MemoryStore final : public KeyValueStore {
+public:
+    int getInt(std::string_view key) const override;
+    bool hasKey(std::string_view key) const override;
+    void setInt(std::string_view key, int value) override;
+    void writeGroup(const std::function<void(KeyValueStore&)>& writes) override;
+
+private:
+    std::map<std::string, int, std::less<>> values_;
+    bool inGroup_ = false;
+};
+
+}  // namespace vexa

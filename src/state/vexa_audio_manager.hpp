@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/refs.hpp"
+#include "state/singleton_component.hpp"
+
+namespace vexa {
+
+// Plays sound effects by number over whatever is playing; survives every scene change.
+class vexaAudioManager final : public SingletonComponent<vexaAudioManager> {
+public:
+    SoundRef SoundSource_SE;
+    std::vector<std::string> clip;
+    bool se = true;
+
+    void PlaySE(int soundNumber);
+    void onCreate() override;
+};
+
+}  // namespace vexa

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/component.hpp"
+#include "platform/refs.hpp"
+
+namespace vexa {
+
+// The play scene's main handler: shows views on the room panel. Later handlers (navigation,
+// close-ups, items, save, music, endings) are added to it as operations.
+class MovesVexa final : public Component {
+public:
+    ObjectRef PanelRooms;
+    ObjectRef PanelItems;
+    ObjectRef Waku1, Waku2, Waku3, Waku4, Waku5, Waku6, Waku7, Waku8, Waku9, Waku10;
+    SoundRef MIZU_BGM;
+
+    // What STAGE001 … STAGE210 do: view n fills the screen, nothing else changes.
+    void showView(int view);
+    // Selection frame N (1..10).
+    const ObjectRef& waku(int item) const;
+};
+
+}  // namespace vexa
