@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine.hpp"
+#include "platform/scene_loader.hpp"
+#include "support/engine_fixture.hpp"
+
+namespace vexa {
+namespace {
+
+using test::EngineTest;
+
+struct BadScene {
+    const char* what;
+    const char* json;
+    const char* place;    // must appear in the message
+    const char* message;  // must appear in the message
+};
+
+const BadScene kBadScenes[] = {
+    {"bad JSON", R"({"objects": [ {"name": "A",, }]})", "test.json: bad JSON", "line 1"},
+    {"no objects list", R"({"things": []})", "at (/)", "with an \"objects\" list"},
+    {"unknown class", R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}]})",
+     "at A (/objects/0/components/0/class)", "unknown component class \"Nope\""},
+    {"unknown field",
+     R"({"objects": [{"name": "A", "components": [{"class": "MovesVexa", "fields": {"Panel": "A"}}]}]})",
+     "(/objects/0/components/0/fields/Panel)", "MovesVexa has no field \"Panel\""},
+    {"wrong value type",
+     R"({"objects": [{"name": "A", "components": [{"class": "vexaAudioManager", "fields": {"se": 1}}]}]})",
+     "(/objects/0/components/0/fields/se)", "expected true or false"},
+    {"wrong entry type",
+     R"({"objects": [{"name": "A", "components": [{"class": "GdManager", "fields": {"flags": [true, 2]}}]}]})",
+     "(/objects/0/components/0/fields/flags)", "entry 1: expected true or false"},
+    {"path that names no object",
+     R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [
+        {"class": "MovesVexa", "fields": {"PanelRooms": "A/Missing"}}]}]}]})",
+     "at A/B (/objects/0/children/0/components/0/fields/PanelRooms)",
+     "no object at path \"A/Missing\""},
+    {"reference to an object without the part",
+     R"({"objects": [{"name": "A", "components": [
+        {"class": "MovesVexa", "fields": {"MIZU_BGM": "A"}}]}]})",
+     "fields/MIZU_BGM", "has no sound source"},
+    {"button with an unknown operation",
+     R"({"objects": [{"name": "A", "components": [{"class": "MovesVexa"}],
+        "button": {"calls": [{"target": "A", "class": "MovesVexa", "op": "STAGE211"}]}}]})",
+     "(/objects/0/button/calls/0/op)", "MovesVexa has no operation \"STAGE211\""},
+    {"button whose target lacks the class",
+     R"({"objects": [{"name": "A",
+        "button": {"calls": [{"target": "A", "class": "MovesVexa", "op": "STAGE001"}]}}]})",
+     "at A", "has no MovesVexa"},
+    {"argument of the wrong kind",
+     R"({"objects": [{"name": "A", "components": [{"class": "vexaAudioManager"}],
+        "button": {"calls": [{"target": "A", "class": "vexaAudioManager", "op": "PlaySE", "arg": "x"}]}}]})",
+     "(/objects/0/button/calls/0/arg)", "expects an integer argument"},
+    {"misspelt object key", R"({"objects": [{"name": "A", "postion": [0, 0]}]})",
+     "(/objects/0/postion)", "unknown key \"postion\""},
+    {"object without a name", R"({"objects": [{"children": []}]})", "(/objects/0/name)",
+     "non-empty \"name\""},
+};
+
+class SceneLoading : public EngineTest {};
+
+TEST_F(SceneLoading, EachKindOfBadDataIsRejectedWithItsFileAndPlace) {
+    for (const BadScene& bad : kBadScenes) {
+        SCOPED_TRACE(bad.what);
+        try {
+            parseScene(bad.json, "test.json", Registry::global());
+            ADD_FAILURE() << "accepted";
+        } catch (const DataError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("test.json"), std::string::npos) << message;
+            EXPECT_NE(message.find(bad.place), std::string::npos) << message;
+            EXPECT_NE(message.find(bad.message), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(SceneFiles, BadSceneFileLeavesTheCurrentSceneWhole) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("vexa-loader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes" / "scenes.json") << R"({"scenes": ["good", "broken", "absent"]})";
+    std::ofstream(dir / "scenes" / "good.json") << R"({"objects": [{"name": "Keep"}]})";
+    // The fault sits after a valid object, so a loader that created objects as it read
+    // would leave "First" behind.
+    std::ofstream(dir / "scenes" / "broken.json")
+        << R"({"objects": [{"name": "First"}, {"name": "Second", "components": [{"class": "Nope"}]}]})";
+    {
+        EngineConfig config;
+        config.assetsDir = dir;
+        config.quietLog = true;
+        Engine engine(std::move(config));
+        ASSERT_TRUE(engine.boot());
+        EXPECT_FALSE(engine.loadScene("broken"));
+        EXPECT_FALSE(engine.loadScene("absent"));  // listed, but no file
+        EXPECT_FALSE(engine.loadScene("unlisted"));
+        EXPECT_EQ(engine.currentScene(), "good");
+        EXPECT_FALSE(engine.findByPath("Keep").empty());
+        EXPECT_TRUE(engine.findByPath("First").empty());
+        const auto& lines = engine.log().lines();
+        ASSERT_GE(lines.size(), 3u);
+        const std::string broken = lines[lines.size() - 3].text;
+        EXPECT_NE(broken.find("broken.json: at Second (/objects/1/components/0/class)"),
+                  std::string::npos)
+            << broken;
+        EXPECT_NE(lines[lines.size() - 2].text.find("absent.json: cannot be read"), std::string::npos);
+        EXPECT_NE(lines.back().text.find("no scene named \"unlisted\""), std::string::npos);
+        engine.runFrame();
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(SceneLoading, ReferencesAndBindingsAreFilledFromPaths) {
+    loadText(R"({"objects": [{"name": "Canvas", "children": [
+        {"name": "Rooms", "position": [5, 6, 7]},
+        {"name": "Music", "sound": {"clip": "bgm", "volume": 2.0}},
+        {"name": "Ctl", "components": [{"class": "MovesVexa", "fields": {
+            "PanelRooms": "Canvas/Rooms", "PanelItems": null, "MIZU_BGM": "Canvas/Music"}}]},
+        {"name": "Go", "button": {"calls": [{"target": "Canvas/Ctl", "class": "MovesVexa", "op": "STAGE003"}]}}
+    ]}]})");
+    EXPECT_EQ(object("Canvas/Music").sound->volume(), 1.0f);  // kept within 0..1
+    EXPECT_TRUE(engine().pressButton(engine().findByPath("Canvas/Go")));
+    EXPECT_EQ(object("Canvas/Rooms").localPosition, (Vec3{-5000, 0, 0}));
+}
+
+}  // namespace
+}  // namespace vexa
