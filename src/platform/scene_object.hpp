@@ -20,13 +20,17 @@ struct BoundCall {
     CallArg arg;
 };
 
-struct Image {
+class Image {
+public:
     bool enabled = true;
     std::string picture;
-    float fill = 1.0f;
     bool blocksTaps = true;  // an enabled image stops taps from reaching what lies below
 
-    void setFill(float amount) { fill = std::clamp(amount, 0.0f, 1.0f); }
+    float fill() const { return fill_; }
+    void setFill(float amount) { fill_ = std::clamp(amount, 0.0f, 1.0f); }
+
+private:
+    float fill_ = 1.0f;
 };
 
 struct Text {
