@@ -51,7 +51,9 @@ Engine& Engine::current() {
     return *gCurrent;
 }
 
-bool Engine::exists() { return gCurrent != nullptr; }
+bool Engine::exists() {
+    return gCurrent != nullptr;
+}
 
 // --- time ------------------------------------------------------------------------------
 
@@ -71,12 +73,14 @@ void Engine::runFrame() {
 }
 
 void Engine::runFrames(int count) {
-    for (int i = 0; i < count; ++i) runFrame();
+    for (int i = 0; i < count; ++i)
+        runFrame();
 }
 
 void Engine::runSeconds(double seconds) {
     const double until = time_ + seconds - kTimeSlack;
-    while (time_ < until) runFrame();
+    while (time_ < until)
+        runFrame();
 }
 
 void Engine::runStartSteps() {
@@ -177,7 +181,8 @@ std::string Engine::pathOf(ObjectId id) const {
     const SceneObject* o = find(id);
     if (!o) return "(none)";
     std::string path = o->name;
-    for (o = find(o->parent_); o; o = find(o->parent_)) path = o->name + "/" + path;
+    for (o = find(o->parent_); o; o = find(o->parent_))
+        path = o->name + "/" + path;
     return path;
 }
 
@@ -213,7 +218,8 @@ void Engine::destroyObjectTree(SceneObject& object) {
 
 void Engine::markSurvivesLoads(ObjectId id) {
     SceneObject* o = find(id);
-    while (o && find(o->parent_)) o = find(o->parent_);
+    while (o && find(o->parent_))
+        o = find(o->parent_);
     if (o) o->survivesLoads_ = true;
 }
 
@@ -377,8 +383,7 @@ void Engine::runDelayedCalls() {
         if (Component* c = find(due.target)) call(*c, *due.op);
     }
     // Drop calls whose component has ended, so the list never grows with dead entries.
-    if (garbage_)
-        std::erase_if(delayed_, [this](const DelayedCall& d) { return !find(d.target); });
+    if (garbage_) std::erase_if(delayed_, [this](const DelayedCall& d) { return !find(d.target); });
 }
 
 void Engine::startRoutine(Component& owner, Routine routine, std::string_view) {
@@ -386,7 +391,8 @@ void Engine::startRoutine(Component& owner, Routine routine, std::string_view) {
     if (!h) return;
     routines_.push_back({owner.id_, h, "routine"});
     RunningRoutine r = routines_.back();
-    if (!resume(r)) std::erase_if(routines_, [h](const RunningRoutine& x) { return x.handle == h; });
+    if (!resume(r))
+        std::erase_if(routines_, [h](const RunningRoutine& x) { return x.handle == h; });
 }
 
 bool Engine::resume(RunningRoutine& r) {
@@ -463,14 +469,15 @@ bool Engine::tap(float x, float y) {
         const SceneObject* o = find(id);
         if (!o || !o->active_) return;
         const Vec3 at{origin.x + o->localPosition.x, origin.y + o->localPosition.y, 0};
-        const bool catches =
-            o->button || (o->image && o->image->enabled && o->image->blocksTaps);
+        const bool catches = o->button || (o->image && o->image->enabled && o->image->blocksTaps);
         if (catches && std::abs(wx - at.x) * 2 <= o->size.width &&
             std::abs(wy - at.y) * 2 <= o->size.height && o->size.width > 0)
             hit = id;
-        for (ObjectId child : o->children_) self(self, child, at);
+        for (ObjectId child : o->children_)
+            self(self, child, at);
     };
-    for (ObjectId root : roots_) visit(visit, root, Vec3{});
+    for (ObjectId root : roots_)
+        visit(visit, root, Vec3{});
     return !hit.empty() && pressButton(hit);
 }
 
@@ -491,9 +498,8 @@ void Engine::setPaused(bool paused) {
     platform_.paused = paused;
     for (std::size_t i = 0; i < componentOrder_.size(); ++i) {
         Component* c = components_[componentOrder_[i]].component.get();
-        if (c && isActive(*c)) guarded(c, paused ? "pause" : "resume", [c, paused] {
-            c->onPause(paused);
-        });
+        if (c && isActive(*c))
+            guarded(c, paused ? "pause" : "resume", [c, paused] { c->onPause(paused); });
     }
 }
 
@@ -537,13 +543,16 @@ bool Engine::loadScene(std::string_view name) {
     return true;
 }
 
-void Engine::requestLoad(std::string name) { pendingLoads_.push_back(std::move(name)); }
+void Engine::requestLoad(std::string name) {
+    pendingLoads_.push_back(std::move(name));
+}
 
 void Engine::processLoads() {
     if (pendingLoads_.empty()) return;
     std::vector<std::string> loads;
     loads.swap(pendingLoads_);
-    for (const std::string& name : loads) loadScene(name);
+    for (const std::string& name : loads)
+        loadScene(name);
 }
 
 void Engine::runCreationSteps(const std::vector<ComponentId>& created) {
@@ -565,15 +574,27 @@ void Engine::recordSound(SoundEvent event) {
 
 // --- pieces that need the engine -------------------------------------------------------
 
-std::string_view Component::className() const { return class_ ? class_->name : "Component"; }
-bool Component::alive() const { return !destroyed_ && Engine::exists(); }
-SceneObject& Component::object() const { return detail::resolveObject(object_, "own object"); }
-Engine& Component::engine() const { return Engine::current(); }
+std::string_view Component::className() const {
+    return class_ ? class_->name : "Component";
+}
+bool Component::alive() const {
+    return !destroyed_ && Engine::exists();
+}
+SceneObject& Component::object() const {
+    return detail::resolveObject(object_, "own object");
+}
+Engine& Component::engine() const {
+    return Engine::current();
+}
 void Component::invoke(std::string_view operation, double secs) {
     engine().invokeLater(*this, operation, secs);
 }
-void Component::destroySelf() { engine().destroyComponent(id_); }
-void Component::destroyObject() { engine().destroyObject(object_); }
+void Component::destroySelf() {
+    engine().destroyComponent(id_);
+}
+void Component::destroyObject() {
+    engine().destroyObject(object_);
+}
 
 void SoundSource::play() {
     playing_ = true;

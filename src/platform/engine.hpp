@@ -22,8 +22,8 @@
 namespace vexa {
 
 struct EngineConfig {
-    std::filesystem::path assetsDir;     // holds scenes/ ; empty: no scenes
-    std::unique_ptr<Clock> clock;        // default: simulated 1/60 s frames
+    std::filesystem::path assetsDir;       // holds scenes/ ; empty: no scenes
+    std::unique_ptr<Clock> clock;          // default: simulated 1/60 s frames
     std::unique_ptr<KeyValueStore> store;  // default: in memory
     bool quietLog = false;
 };

@@ -162,12 +162,14 @@ struct FieldCodec<std::vector<E>> {
     }
     static nlohmann::json dump(const std::vector<E>& items) {
         nlohmann::json out = nlohmann::json::array();
-        for (const E& item : items) out.push_back(FieldCodec<E>::dump(item));
+        for (const E& item : items)
+            out.push_back(FieldCodec<E>::dump(item));
         return out;
     }
     static ObjectId objectOf(const std::vector<E>&) { return {}; }
     static void setLabel(std::vector<E>& items, const char* label) {
-        for (auto& item : items) FieldCodec<E>::setLabel(item, label);
+        for (auto& item : items)
+            FieldCodec<E>::setLabel(item, label);
     }
 };
 

@@ -49,12 +49,18 @@ const char* nameOf(const Table& table, V value) {
 
 }  // namespace
 
-std::optional<SystemLanguage> parseLanguage(std::string_view name) { return lookup(kLanguages, name); }
+std::optional<SystemLanguage> parseLanguage(std::string_view name) {
+    return lookup(kLanguages, name);
+}
 std::optional<RuntimePlatform> parsePlatform(std::string_view name) {
     if (sameWord(name, "ios")) return RuntimePlatform::IPhone;
     return lookup(kPlatforms, name);
 }
-const char* languageName(SystemLanguage language) { return nameOf(kLanguages, language); }
-const char* platformName(RuntimePlatform platform) { return nameOf(kPlatforms, platform); }
+const char* languageName(SystemLanguage language) {
+    return nameOf(kLanguages, language);
+}
+const char* platformName(RuntimePlatform platform) {
+    return nameOf(kPlatforms, platform);
+}
 
 }  // namespace vexa

@@ -8,7 +8,14 @@
 
 namespace vexa {
 
-enum class SystemLanguage { English, Japanese, Korean, ChineseTraditional, ChineseSimplified, Other };
+enum class SystemLanguage {
+    English,
+    Japanese,
+    Korean,
+    ChineseTraditional,
+    ChineseSimplified,
+    Other
+};
 enum class RuntimePlatform { Desktop, Android, IPhone, Web };
 
 std::optional<SystemLanguage> parseLanguage(std::string_view name);

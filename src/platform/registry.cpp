@@ -43,7 +43,8 @@ const ClassInfo* Registry::find(std::type_index type) const {
 
 std::vector<const ClassInfo*> Registry::all() const {
     std::vector<const ClassInfo*> out;
-    for (const auto& c : classes_) out.push_back(c.get());
+    for (const auto& c : classes_)
+        out.push_back(c.get());
     std::sort(out.begin(), out.end(),
               [](const ClassInfo* a, const ClassInfo* b) { return a->name < b->name; });
     return out;
@@ -63,24 +64,32 @@ const ClassInfo& classInfoFor(std::type_index type) {
 
 const char* argKindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "no";
-        case ArgKind::Int: return "an integer";
-        case ArgKind::Float: return "a number";
-        case ArgKind::Bool: return "a true/false";
-        case ArgKind::Text: return "a text";
+        case ArgKind::None:
+            return "no";
+        case ArgKind::Int:
+            return "an integer";
+        case ArgKind::Float:
+            return "a number";
+        case ArgKind::Bool:
+            return "a true/false";
+        case ArgKind::Text:
+            return "a text";
     }
     return "?";
 }
 
 bool argFits(ArgKind kind, const CallArg& arg) {
     switch (kind) {
-        case ArgKind::None: return std::holds_alternative<std::monostate>(arg);
+        case ArgKind::None:
+            return std::holds_alternative<std::monostate>(arg);
         case ArgKind::Int:
             return std::holds_alternative<double>(arg) &&
                    std::get<double>(arg) == std::floor(std::get<double>(arg));
         case ArgKind::Float:
-        case ArgKind::Bool: return std::holds_alternative<double>(arg);
-        case ArgKind::Text: return std::holds_alternative<std::string>(arg);
+        case ArgKind::Bool:
+            return std::holds_alternative<double>(arg);
+        case ArgKind::Text:
+            return std::holds_alternative<std::string>(arg);
     }
     return false;
 }

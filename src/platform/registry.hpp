@@ -47,7 +47,9 @@ private:
     friend class Registry;
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> methodIndex_;
     void index();
@@ -116,8 +118,7 @@ public:
         FieldInfo f;
         f.name = std::move(name);
         f.type = Codec::typeName();
-        f.fill = [member](Component* target, const nlohmann::json& value,
-                          const FieldContext& ctx) {
+        f.fill = [member](Component* target, const nlohmann::json& value, const FieldContext& ctx) {
             if (target)
                 Codec::fill(static_cast<T*>(target)->*member, value, ctx);
             else
@@ -152,10 +153,9 @@ public:
     }
     // Operations that a table generates (numbered families) rather than one member each.
     ClassBuilder& op(std::string name, std::function<void(T&)> body) {
-        return add(std::move(name), ArgKind::None,
-                   [body = std::move(body)](Component& c, const CallArg&) {
-                       body(static_cast<T&>(c));
-                   });
+        return add(
+            std::move(name), ArgKind::None,
+            [body = std::move(body)](Component& c, const CallArg&) { body(static_cast<T&>(c)); });
     }
 
 private:
@@ -192,11 +192,11 @@ struct Registrar {
 // Declares a component class to the registry, next to its definition, inside namespace
 // vexa:
 //   VEXA_COMPONENT(MovesVexa) { c.field(VEXA_MEMBER(PanelRooms)).op(VEXA_MEMBER(Save)); }
-#define VEXA_COMPONENT(T)                                       \
-    template <>                                                 \
-    void Describe<T>::run(ClassBuilder<T>&);                    \
-    static const Registrar<T> vexa_registrar_##T{#T};           \
-    template <>                                                 \
+#define VEXA_COMPONENT(T)                             \
+    template <>                                       \
+    void Describe<T>::run(ClassBuilder<T>&);          \
+    static const Registrar<T> vexa_registrar_##T{#T}; \
+    template <>                                       \
     void Describe<T>::run(ClassBuilder<T>& c)
 
 // The member's name as text and its pointer, so that each name is written once.

@@ -52,10 +52,14 @@ private:
 // co_await endOfFrame(): resume after this frame's steps, once the frame has been drawn.
 struct EndOfFrameAwaiter {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = Routine::Wait::EndOfFrame; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait = Routine::Wait::EndOfFrame;
+    }
     void await_resume() const noexcept {}
 };
-inline EndOfFrameAwaiter endOfFrame() { return {}; }
+inline EndOfFrameAwaiter endOfFrame() {
+    return {};
+}
 
 // co_await seconds(s): resume in the first frame whose time has reached now + s.
 struct SecondsAwaiter {
@@ -64,6 +68,8 @@ struct SecondsAwaiter {
     void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}
 };
-inline SecondsAwaiter seconds(double s) { return {s}; }
+inline SecondsAwaiter seconds(double s) {
+    return {s};
+}
 
 }  // namespace vexa

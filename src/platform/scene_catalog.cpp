@@ -35,7 +35,8 @@ SceneCatalog SceneCatalog::read(const std::filesystem::path& scenesDir) {
     for (std::size_t i = 0; i < doc["scenes"].size(); ++i) {
         const auto& name = doc["scenes"][i];
         if (!name.is_string() || name.get<std::string>().empty())
-            throw DataError(where + ": at (/scenes/" + std::to_string(i) + "): expected a scene name");
+            throw DataError(where + ": at (/scenes/" + std::to_string(i) +
+                            "): expected a scene name");
         catalog.scenes.push_back(name.get<std::string>());
     }
     if (doc.contains("design")) {

@@ -50,9 +50,12 @@ void SceneFader::onFrame() {
     }
     std::erase_if(fades_, [](const Fade& f) { return f.opacity < 0; });
     opacity_ = 0;
-    for (const Fade& fade : fades_) opacity_ = std::max(opacity_, fade.opacity);
+    for (const Fade& fade : fades_)
+        opacity_ = std::max(opacity_, fade.opacity);
 }
 
-VEXA_COMPONENT(SceneFader) { (void)c; }
+VEXA_COMPONENT(SceneFader) {
+    (void)c;
+}
 
 }  // namespace vexa

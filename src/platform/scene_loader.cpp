@@ -15,7 +15,8 @@ using nlohmann::json;
 // Builds "file: at PATH (/json/pointer): message" for every fault of a scene file.
 class Reader {
 public:
-    Reader(std::string file, const Registry& registry) : file_(std::move(file)), registry_(registry) {}
+    Reader(std::string file, const Registry& registry)
+        : file_(std::move(file)), registry_(registry) {}
 
     [[noreturn]] void fail(const std::string& pointer, const std::string& objectPath,
                            const std::string& message) const {
@@ -35,9 +36,9 @@ public:
     void readObject(ScenePlan& plan, const json& node, const std::string& ptr, int parent,
                     const std::string& parentPath) {
         if (!node.is_object()) fail(ptr, parentPath, "expected an object");
-        static const char* const known[] = {"name",   "active", "position", "rotation",
-                                            "size",   "image",  "text",     "slider",
-                                            "sound",  "button", "components", "children"};
+        static const char* const known[] = {"name",  "active", "position",   "rotation",
+                                            "size",  "image",  "text",       "slider",
+                                            "sound", "button", "components", "children"};
         for (const auto& [key, value] : node.items()) {
             if (std::find_if(std::begin(known), std::end(known),
                              [&](const char* k) { return key == k; }) == std::end(known))
@@ -63,7 +64,8 @@ public:
             o.size = {s[0].get<float>(), s[1].get<float>()};
         }
         if (node.contains("image")) {
-            const json& v = part(node, "image", {"picture", "enabled", "fill", "blocksTaps"}, ptr, at);
+            const json& v =
+                part(node, "image", {"picture", "enabled", "fill", "blocksTaps"}, ptr, at);
             Image image;
             image.picture = optText(v, "picture", "", ptr + "/image", at);
             image.enabled = optBool(v, "enabled", true, ptr + "/image", at);
@@ -103,7 +105,8 @@ public:
             const json& v = part(node, "button", {"calls", "interactable"}, ptr, at);
             Button button;
             button.interactable = optBool(v, "interactable", true, ptr + "/button", at);
-            if (v.contains("calls")) o.buttonCalls = calls(v["calls"], ptr + "/button/calls", at, false);
+            if (v.contains("calls"))
+                o.buttonCalls = calls(v["calls"], ptr + "/button/calls", at, false);
             o.button = button;
         }
         if (node.contains("components")) {
@@ -137,7 +140,8 @@ public:
         plan.byPath.emplace(o.path, index);
         const std::string path = o.path;
         plan.objects.push_back(std::move(o));
-        if (node.contains("children")) readObjects(plan, node["children"], ptr + "/children", index, path);
+        if (node.contains("children"))
+            readObjects(plan, node["children"], ptr + "/children", index, path);
     }
 
     // Checks every field value and call target once the whole tree is known.
@@ -149,10 +153,12 @@ public:
                 const auto& o = planned(path);
                 if (part) {
                     const std::string_view need = part;
-                    const bool has = (need == kImagePart && o.image) || (need == kTextPart && o.text) ||
-                                     (need == kSliderPart && o.slider) ||
-                                     (need == kSoundPart && o.sound) || (need == kButtonPart && o.button);
-                    if (!has) throw DataError("object \"" + std::string(path) + "\" has no " + part);
+                    const bool has =
+                        (need == kImagePart && o.image) || (need == kTextPart && o.text) ||
+                        (need == kSliderPart && o.slider) || (need == kSoundPart && o.sound) ||
+                        (need == kButtonPart && o.button);
+                    if (!has)
+                        throw DataError("object \"" + std::string(path) + "\" has no " + part);
                 }
                 return {0, 1};
             }
@@ -233,7 +239,8 @@ private:
         if (!node[key].is_string()) fail(ptr + "/" + key, at, "expected a text");
         return node[key].get<std::string>();
     }
-    Vec3 vec(const json& node, const char* key, const std::string& ptr, const std::string& at) const {
+    Vec3 vec(const json& node, const char* key, const std::string& ptr,
+             const std::string& at) const {
         if (!node.contains(key)) return {};
         const json& v = node[key];
         if (!v.is_array() || v.size() < 2 || v.size() > 3)
@@ -267,16 +274,21 @@ private:
             if (!call.op) fail(cptr + "/op", at, clsName + " has no operation \"" + opName + "\"");
             if (c.contains("arg")) {
                 const json& a = c["arg"];
-                if (a.is_number()) call.arg = a.get<double>();
-                else if (a.is_boolean()) call.arg = a.get<bool>() ? 1.0 : 0.0;
-                else if (a.is_string()) call.arg = a.get<std::string>();
-                else fail(cptr + "/arg", at, "expected a number or a text");
+                if (a.is_number())
+                    call.arg = a.get<double>();
+                else if (a.is_boolean())
+                    call.arg = a.get<bool>() ? 1.0 : 0.0;
+                else if (a.is_string())
+                    call.arg = a.get<std::string>();
+                else
+                    fail(cptr + "/arg", at, "expected a number or a text");
             }
             const bool sliderValue = slider && call.op->arg == ArgKind::Float &&
                                      std::holds_alternative<std::monostate>(call.arg);
             if (!sliderValue && !argFits(call.op->arg, call.arg))
-                fail(cptr + "/arg", at,
-                     clsName + "." + opName + " expects " + argKindName(call.op->arg) + " argument");
+                fail(
+                    cptr + "/arg", at,
+                    clsName + "." + opName + " expects " + argKindName(call.op->arg) + " argument");
             out.push_back(std::move(call));
         }
         return out;
@@ -324,7 +336,8 @@ std::vector<ComponentId> instantiateScene(Engine& engine, const ScenePlan& plan)
     std::vector<ObjectId> ids(plan.objects.size());
     for (std::size_t i = 0; i < plan.objects.size(); ++i) {
         const auto& p = plan.objects[i];
-        ids[i] = engine.createObject(p.name, p.parent >= 0 ? ids[std::size_t(p.parent)] : ObjectId{});
+        ids[i] =
+            engine.createObject(p.name, p.parent >= 0 ? ids[std::size_t(p.parent)] : ObjectId{});
         SceneObject& o = *engine.find(ids[i]);
         o.setActive(p.active);
         o.localPosition = p.position;
@@ -379,8 +392,10 @@ std::vector<ComponentId> instantiateScene(Engine& engine, const ScenePlan& plan)
     for (std::size_t i = 0; i < plan.objects.size(); ++i) {
         const auto& p = plan.objects[i];
         SceneObject& o = *engine.find(ids[i]);
-        for (const auto& call : p.buttonCalls) o.button->calls.push_back(bind(call));
-        for (const auto& call : p.sliderCalls) o.slider->onChange.push_back(bind(call));
+        for (const auto& call : p.buttonCalls)
+            o.button->calls.push_back(bind(call));
+        for (const auto& call : p.sliderCalls)
+            o.slider->onChange.push_back(bind(call));
         if (o.sound && o.sound->playOnStart) o.sound->play();
     }
     return created;

@@ -8,9 +8,15 @@ inline constexpr int kCount = 256;
 inline constexpr int NetworkIndicator = 0;
 
 // Item N (1..10) owns three flags.
-constexpr int obtained(int item) { return item; }
-constexpr int selected(int item) { return 10 + item; }
-constexpr int usedUp(int item) { return 20 + item; }
+constexpr int obtained(int item) {
+    return item;
+}
+constexpr int selected(int item) {
+    return 10 + item;
+}
+constexpr int usedUp(int item) {
+    return 20 + item;
+}
 
 // Pickup flags, named after the pickup handler that sets them.
 inline constexpr int Item1Get1 = 78;

@@ -13,14 +13,26 @@ void keepFirstObject(T& self) {
 }
 }  // namespace
 
-void vexaFlagManager::ResetFlags() { flags = std::vector<bool>(flags.size(), false); }
-void vexaFlagManager::onCreate() { keepFirstObject(*this); }
+void vexaFlagManager::ResetFlags() {
+    flags = std::vector<bool>(flags.size(), false);
+}
+void vexaFlagManager::onCreate() {
+    keepFirstObject(*this);
+}
 
-void GdManager::ResetFlags() { flags = std::vector<bool>(flags.size(), false); }
-void GdManager::onCreate() { keepFirstObject(*this); }
+void GdManager::ResetFlags() {
+    flags = std::vector<bool>(flags.size(), false);
+}
+void GdManager::onCreate() {
+    keepFirstObject(*this);
+}
 
-VEXA_COMPONENT(vexaFlagManager) { c.op(VEXA_MEMBER(ResetFlags)); }
+VEXA_COMPONENT(vexaFlagManager) {
+    c.op(VEXA_MEMBER(ResetFlags));
+}
 
-VEXA_COMPONENT(GdManager) { c.field(VEXA_MEMBER(flags)).op(VEXA_MEMBER(ResetFlags)); }
+VEXA_COMPONENT(GdManager) {
+    c.field(VEXA_MEMBER(flags)).op(VEXA_MEMBER(ResetFlags));
+}
 
 }  // namespace vexa

@@ -8,14 +8,17 @@
 
 namespace vexa {
 
-void MovesVexa::showView(int view) { vexa::showView(PanelRooms, view); }
+void MovesVexa::showView(int view) {
+    vexa::showView(PanelRooms, view);
+}
 
 const ObjectRef& MovesVexa::waku(int item) const {
     static constexpr std::array<ObjectRef MovesVexa::*, 10> frames{
         &MovesVexa::Waku1, &MovesVexa::Waku2, &MovesVexa::Waku3, &MovesVexa::Waku4,
         &MovesVexa::Waku5, &MovesVexa::Waku6, &MovesVexa::Waku7, &MovesVexa::Waku8,
         &MovesVexa::Waku9, &MovesVexa::Waku10};
-    if (item < 1 || item > 10) throw std::out_of_range("no selection frame " + std::to_string(item));
+    if (item < 1 || item > 10)
+        throw std::out_of_range("no selection frame " + std::to_string(item));
     return this->*frames[std::size_t(item - 1)];
 }
 

@@ -11,7 +11,9 @@ inline constexpr int kViewCount = 210;
 inline constexpr float kViewCellWidth = 2500.0f;
 
 // The room panel position that puts view n on screen. y and z are always written back to 0.
-constexpr Vec3 viewPosition(int view) { return {-kViewCellWidth * float(view - 1), 0.0f, 0.0f}; }
+constexpr Vec3 viewPosition(int view) {
+    return {-kViewCellWidth * float(view - 1), 0.0f, 0.0f};
+}
 
 inline void showView(const ObjectRef& roomPanel, int view) {
     roomPanel->localPosition = viewPosition(view);

@@ -22,7 +22,9 @@ public:
     void onCreate() override { events().push_back(tag + ":create"); }
     void onStart() override { events().push_back(tag + ":start"); }
     void onFrame() override { ++frames; }
-    void onPause(bool paused) override { events().push_back(tag + (paused ? ":pause" : ":resume")); }
+    void onPause(bool paused) override {
+        events().push_back(tag + (paused ? ":pause" : ":resume"));
+    }
 
     void Hit() { ++hits; }
     void Add(int n) { hits += n; }

@@ -78,8 +78,9 @@ TEST_F(SceneLoading, EachKindOfBadDataIsRejectedWithItsFileAndPlace) {
 }
 
 TEST(SceneFiles, BadSceneFileLeavesTheCurrentSceneWhole) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("vexa-loader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto dir =
+        std::filesystem::temp_directory_path() /
+        ("vexa-loader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(dir / "scenes");
     std::ofstream(dir / "scenes" / "scenes.json") << R"({"scenes": ["good", "broken", "absent"]})";
     std::ofstream(dir / "scenes" / "good.json") << R"({"objects": [{"name": "Keep"}]})";
@@ -105,7 +106,8 @@ TEST(SceneFiles, BadSceneFileLeavesTheCurrentSceneWhole) {
         EXPECT_NE(broken.find("broken.json: at Second (/objects/1/components/0/class)"),
                   std::string::npos)
             << broken;
-        EXPECT_NE(lines[lines.size() - 2].text.find("absent.json: cannot be read"), std::string::npos);
+        EXPECT_NE(lines[lines.size() - 2].text.find("absent.json: cannot be read"),
+                  std::string::npos);
         EXPECT_NE(lines.back().text.find("no scene named \"unlisted\""), std::string::npos);
         engine.runFrame();
     }

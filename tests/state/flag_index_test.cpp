@@ -11,14 +11,15 @@ namespace {
 // another name's index would silently change old saves.
 TEST(FlagIndex, NamedFlagsStayInTheirRangesAndNeverShareAnIndex) {
     namespace f = flag;
-    const int pickups[] = {f::Item1Get1, f::Item1Get2, f::Item2Get1, f::Item2Get2, f::Item3Get1,
-                           f::Item3Get2, f::Item4Get1, f::Item4Get2, f::Item5Get1, f::Item5Get2,
-                           f::Item6Get,  f::Item7Get,  f::Item8Get1, f::Item8Get2, f::Item9Get,
-                           f::Item10Get};
-    const int progress[] = {f::Item8Use1, f::Item9SecondState, f::SequencePlayed, f::SpotHasItem4,
-                            f::SpotHasItem3, f::SpotHasItem2, f::Item3Use1, f::Item5Use1,
-                            f::Item7Use1, f::Item9Use1, f::Item1Use2, f::Item2Use5, f::Item1Use3,
-                            f::Item9Use3, f::Item4Use5, f::Item5Use2, f::Item8Use2};
+    const int pickups[] = {f::Item1Get1, f::Item1Get2, f::Item2Get1, f::Item2Get2,
+                           f::Item3Get1, f::Item3Get2, f::Item4Get1, f::Item4Get2,
+                           f::Item5Get1, f::Item5Get2, f::Item6Get,  f::Item7Get,
+                           f::Item8Get1, f::Item8Get2, f::Item9Get,  f::Item10Get};
+    const int progress[] = {
+        f::Item8Use1,    f::Item9SecondState, f::SequencePlayed, f::SpotHasItem4, f::SpotHasItem3,
+        f::SpotHasItem2, f::Item3Use1,        f::Item5Use1,      f::Item7Use1,    f::Item9Use1,
+        f::Item1Use2,    f::Item2Use5,        f::Item1Use3,      f::Item9Use3,    f::Item4Use5,
+        f::Item5Use2,    f::Item8Use2};
     std::set<int> seen;
     for (int k : pickups) {
         EXPECT_TRUE(k >= 78 && k <= 93) << k;

@@ -78,10 +78,11 @@ TEST_F(RoomPanel, UnsetPanelIsLoggedAndNothingMoves) {
 
 TEST_F(RoomPanel, FieldsAreDeclaredInTheirOrder) {
     std::vector<std::string> names;
-    for (const FieldInfo& f : Registry::global().of<MovesVexa>().fields) names.push_back(f.name);
+    for (const FieldInfo& f : Registry::global().of<MovesVexa>().fields)
+        names.push_back(f.name);
     EXPECT_EQ(names, (std::vector<std::string>{"PanelRooms", "PanelItems", "Waku1", "Waku2",
-                                               "Waku3", "Waku4", "Waku5", "Waku6", "Waku7",
-                                               "Waku8", "Waku9", "Waku10", "MIZU_BGM"}));
+                                               "Waku3", "Waku4", "Waku5", "Waku6", "Waku7", "Waku8",
+                                               "Waku9", "Waku10", "MIZU_BGM"}));
 }
 
 }  // namespace
