@@ -1,0 +1,414 @@
+#include "platform/store/sqlite_store.hpp"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "platform/store/memory_store.hpp"
+
+namespace vexa {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files SQLite may keep next to the store; they belong to it and move with it.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+struct DbCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Db = std::unique_ptr<sqlite3, DbCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// Why an open attempt failed, phrased to follow the file name in a log line.
+struct OpenFailure {
+    std::string what;
+    // False when the file is probably fine (locked by another process, disk full, out of
+    // memory): it then stays where it is and the next launch tries again.
+    bool fileAtFault = true;
+    int code = SQLITE_OK;
+};
+
+OpenFailure describe(int rc, sqlite3* db) {
+    const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    OpenFailure failure{"cannot be set up (" + message + ")", true, rc};
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+            failure.what = "is not a database";
+            break;
+        case SQLITE_CORRUPT:
+            failure.what = "is corrupt (" + message + ")";
+            break;
+        case SQLITE_CANTOPEN:
+            failure.what = "cannot be opened (" + message + ")";
+            break;
+        case SQLITE_READONLY:
+            failure.what = "cannot be written (" + message + ")";
+            break;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            failure.what = "is in use by another process (" + message + ")";
+            failure.fileAtFault = false;
+            break;
+        case SQLITE_FULL:
+        case SQLITE_NOMEM:
+            failure.fileAtFault = false;
+            break;
+    }
+    return failure;
+}
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// Runs a statement that returns at most one interesting row; `row` receives its first column.
+int runForText(sqlite3* db, const char* sql, std::string* row = nullptr) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    Statement statement(raw);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW)
+        if (row && row->empty()) *row = columnText(raw, 0);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+class SqliteStore final : public KeyValueStore {
+public:
+    static std::unique_ptr<SqliteStore> open(const fs::path& file, Log& log, OpenFailure& failure);
+
+    int getInt(std::string_view key) const override { return lookup(key).value_or(0); }
+    bool hasKey(std::string_view key) const override { return lookup(key).has_value(); }
+    void setInt(std::string_view key, int value) override;
+    void writeGroup(const std::function<void(KeyValueStore&)>& writes) override;
+
+private:
+    SqliteStore(Db db, Log& log) : db_(std::move(db)), log_(log) {}
+
+    std::optional<int> lookup(std::string_view key) const;
+    // Steps a statement that returns no rows; on failure `error` gets SQLite's message.
+    bool run(sqlite3_stmt* statement, std::string* error = nullptr);
+    void rollback();
+
+    Db db_;
+    Log& log_;
+    Statement get_, set_, begin_, commit_, rollback_;
+    bool inGroup_ = false;
+    std::optional<std::string> groupError_;
+};
+
+// Runs the integrity check and looks at the kv table, if any.
+bool checkSound(sqlite3* db, OpenFailure& failure) {
+    std::string verdict;
+    if (int rc = runForText(db, "PRAGMA quick_check(1)", &verdict); rc != SQLITE_OK) {
+        failure = describe(rc, db);
+        return false;
+    }
+    if (verdict != "ok") {
+        failure = {"failed the integrity check (" + verdict + ")"};
+        return false;
+    }
+
+    // A kv table left by something else must not be written into.
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA table_info(kv)", -1, &raw, nullptr);
+    Statement info(raw);
+    if (rc != SQLITE_OK) {
+        failure = describe(rc, db);
+        return false;
+    }
+    int columns = 0;
+    bool keyOk = false, valueOk = false;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        ++columns;
+        std::string name = columnText(raw, 1), type = columnText(raw, 2);
+        int pk = sqlite3_column_int(raw, 5);
+        if (name == "key") keyOk = equalsIgnoringCase(type, "TEXT") && pk == 1;
+        if (name == "value") valueOk = equalsIgnoringCase(type, "INTEGER") && pk == 0;
+    }
+    if (rc != SQLITE_DONE) {
+        failure = describe(rc, db);
+        return false;
+    }
+    if (columns != 0 && (columns != 2 || !keyOk || !valueOk)) {
+        failure = {"has a kv table of the wrong shape"};
+        return false;
+    }
+    return true;
+}
+
+Db openDb(const fs::path& file, int flags, OpenFailure& failure) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.string().c_str(), &raw, flags, nullptr);
+    Db db(raw);
+    if (rc != SQLITE_OK) {
+        failure = describe(rc, raw);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, 2000);
+    return db;
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, Log& log,
+                                               OpenFailure& failure) {
+    // An existing file is first inspected read-only: closing a writable connection may
+    // checkpoint or delete a -wal file next to a broken database, which must be kept as found.
+    bool checked = false;
+    std::error_code ec;
+    if (fs::exists(file, ec)) {
+        Db inspect = openDb(file, SQLITE_OPEN_READONLY, failure);
+        if (!inspect) return nullptr;
+        checked = checkSound(inspect.get(), failure);
+        // A hot journal can only be rolled back by a writer; leave the verdict to it.
+        if (!checked && (failure.code & 0xff) != SQLITE_READONLY) return nullptr;
+    }
+
+    Db db = openDb(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, failure);
+    if (!db) return nullptr;
+    sqlite3* raw = db.get();
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        failure = {"cannot be written (opened read-only)"};
+        return nullptr;
+    }
+    if (!checked && !checkSound(raw, failure)) return nullptr;
+
+    // WAL commits a group atomically with one append; FULL syncs the log at every commit so a
+    // finished save also survives a power cut. Where WAL is unavailable SQLite keeps its
+    // rollback journal, which is just as atomic.
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                            "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value INTEGER "
+                            "NOT NULL)"}) {
+        if (int rc = runForText(raw, sql); rc != SQLITE_OK) {
+            failure = describe(rc, raw);
+            return nullptr;
+        }
+    }
+
+    auto store = std::unique_ptr<SqliteStore>(new SqliteStore(std::move(db), log));
+    const std::pair<Statement*, const char*> statements[] = {
+        {&store->get_, "SELECT value FROM kv WHERE key = ?1"},
+        {&store->set_,
+         "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
+         "excluded.value"},
+        {&store->begin_, "BEGIN IMMEDIATE"},
+        {&store->commit_, "COMMIT"},
+        {&store->rollback_, "ROLLBACK"},
+    };
+    for (const auto& [target, sql] : statements) {
+        sqlite3_stmt* statement = nullptr;
+        int rc = sqlite3_prepare_v3(raw, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        target->reset(statement);
+        if (rc != SQLITE_OK) {
+            failure = describe(rc, raw);
+            return nullptr;
+        }
+    }
+    return store;
+}
+
+// A default string_view has a null data pointer, which SQLite would bind as NULL, not "".
+const char* keyText(std::string_view key) {
+    return key.empty() ? "" : key.data();
+}
+
+std::optional<int> SqliteStore::lookup(std::string_view key) const {
+    sqlite3_stmt* statement = get_.get();
+    sqlite3_bind_text(statement, 1, keyText(key), int(key.size()), SQLITE_STATIC);
+    std::optional<int> value;
+    int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW)
+        value = sqlite3_column_int(statement, 0);
+    else if (rc != SQLITE_DONE)
+        log_.error("store: cannot read \"" + std::string(key) + "\" (" + sqlite3_errmsg(db_.get()) +
+                   ")");
+    sqlite3_reset(statement);
+    return value;
+}
+
+void SqliteStore::setInt(std::string_view key, int value) {
+    // After a failed write SQLite may have ended the transaction itself; further writes of the
+    // group would then commit one by one, so they are dropped.
+    if (groupError_) return;
+    sqlite3_stmt* statement = set_.get();
+    sqlite3_bind_text(statement, 1, keyText(key), int(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(statement, 2, value);
+    std::string error;
+    if (run(statement, &error)) return;
+    if (inGroup_)
+        groupError_ = "cannot write \"" + std::string(key) + "\" (" + error + ")";
+    else
+        log_.error("store: cannot save \"" + std::string(key) + "\" (" + error + ")");
+}
+
+void SqliteStore::writeGroup(const std::function<void(KeyValueStore&)>& writes) {
+    if (inGroup_) {
+        writes(*this);
+        return;
+    }
+    std::string error;
+    if (!run(begin_.get(), &error)) {
+        log_.error("store: cannot start a save, nothing was written (" + error + ")");
+        return;
+    }
+    inGroup_ = true;
+    groupError_.reset();
+    try {
+        writes(*this);
+    } catch (...) {
+        inGroup_ = false;
+        groupError_.reset();
+        rollback();
+        throw;
+    }
+    inGroup_ = false;
+    if (groupError_) {
+        rollback();
+        log_.error("store: save abandoned, nothing was written: " + *groupError_);
+        groupError_.reset();
+        return;
+    }
+    if (!run(commit_.get(), &error)) {
+        rollback();
+        log_.error("store: cannot finish a save, nothing was written (" + error + ")");
+    }
+}
+
+bool SqliteStore::run(sqlite3_stmt* statement, std::string* error) {
+    int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE && error) *error = sqlite3_errmsg(db_.get());
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE;
+}
+
+void SqliteStore::rollback() {
+    if (!sqlite3_get_autocommit(db_.get())) run(rollback_.get());
+}
+
+bool pathExists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+std::string timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Renames the store and its companions to `<name>.broken-<time>[-n]`, keeping each
+// companion's suffix so that SQLite can still open the pair for a post-mortem.
+std::optional<fs::path> moveAside(const fs::path& file, std::string& why) {
+    const std::string base = file.string() + ".broken-" + timestamp();
+    for (int n = 1; n < 1000; ++n) {
+        const std::string target = n == 1 ? base : base + "-" + std::to_string(n);
+        bool taken = pathExists(target);
+        for (const char* suffix : kCompanionSuffixes)
+            taken = taken || pathExists(target + suffix);
+        if (taken) continue;
+
+        std::error_code ec;
+        fs::rename(file, target, ec);
+        if (ec) {
+            why = ec.message();
+            return std::nullopt;
+        }
+        // A stale log left beside a fresh database would be replayed into it.
+        for (const char* suffix : kCompanionSuffixes) {
+            const fs::path companion = file.string() + suffix;
+            if (!pathExists(companion)) continue;
+            fs::rename(companion, target + suffix, ec);
+            if (ec) {
+                why = "moved it to " + target + " but not its " + suffix + " file: " + ec.message();
+                return std::nullopt;
+            }
+        }
+        return fs::path(target);
+    }
+    why = "no free name beside it";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<KeyValueStore> openSqliteStore(const fs::path& file, Log& log) {
+    const std::string name = file.string();
+    const std::string inMemory = "; progress is kept in memory only";
+
+    std::error_code ec;
+    if (file.has_parent_path()) {
+        fs::create_directories(file.parent_path(), ec);
+        if (ec) {
+            log.error("store: cannot create the data folder " + file.parent_path().string() + " (" +
+                      ec.message() + ")" + inMemory);
+            return std::make_unique<MemoryStore>();
+        }
+    }
+
+    const bool existed = pathExists(file);
+    if (existed && !fs::is_regular_file(file, ec)) {
+        log.error("store: " + name + " is not a regular file" + inMemory);
+        return std::make_unique<MemoryStore>();
+    }
+    OpenFailure failure;
+    if (auto store = SqliteStore::open(file, log, failure)) return store;
+    if (!existed || !failure.fileAtFault) {
+        log.error("store: " + name + " " + failure.what + inMemory);
+        return std::make_unique<MemoryStore>();
+    }
+
+    std::string why;
+    const std::optional<fs::path> aside = moveAside(file, why);
+    if (!aside) {
+        log.error("store: " + name + " " + failure.what + " and could not be moved aside (" + why +
+                  ")" + inMemory);
+        return std::make_unique<MemoryStore>();
+    }
+    OpenFailure again;
+    if (auto store = SqliteStore::open(file, log, again)) {
+        log.error("store: " + name + " " + failure.what + "; moved it to " + aside->string() +
+                  " and started a fresh store");
+        return store;
+    }
+    log.error("store: " + name + " " + failure.what + "; moved it to " + aside->string() +
+              ", but a fresh store " + again.what + inMemory);
+    return std::make_unique<MemoryStore>();
+}
+
+fs::path resolveDataDir(const std::optional<fs::path>& option) {
+    if (option && !option->empty()) return *option;
+    auto env = [](const char* variable) -> std::string {
+        const char* value = std::getenv(variable);
+        return value ? value : "";
+    };
+    if (std::string dir = env("VEXA_DATA_DIR"); !dir.empty()) return dir;
+    if (fs::path xdg = env("XDG_DATA_HOME"); !xdg.empty() && xdg.is_absolute()) return xdg / "vexa";
+    if (std::string home = env("HOME"); !home.empty())
+        return fs::path(home) / ".local" / "share" / "vexa";
+    return fs::path(".") / "vexa-data";
+}
+
+}  // namespace vexa
