@@ -64,6 +64,7 @@ void Engine::runFrame() {
     ++frameCount_;
     runStartSteps();
     runFrameSteps();
+    tweens_.advance(*this, deltaTime_);
     runDelayedCalls();
     resumeRoutines(Routine::Wait::Seconds);
     resumeRoutines(Routine::Wait::EndOfFrame);
@@ -575,7 +576,7 @@ void Engine::recordSound(SoundEvent event) {
 // --- pieces that need the engine -------------------------------------------------------
 
 std::string_view Component::className() const {
-    return class_ ? class_->name : "Component";
+    return class_ ? std::string_view(class_->name) : std::string_view("Component");
 }
 bool Component::alive() const {
     return !destroyed_ && Engine::exists();

@@ -18,6 +18,7 @@
 #include "platform/scene_object.hpp"
 #include "platform/sound_record.hpp"
 #include "platform/store/key_value_store.hpp"
+#include "platform/tween.hpp"
 
 namespace vexa {
 
@@ -44,6 +45,7 @@ public:
     KeyValueStore& store() { return *store_; }
     PlatformFacts& platform() { return platform_; }
     const SceneCatalog& catalog() const { return catalog_; }
+    Tweens& tweens() { return tweens_; }
 
     // --- time -------------------------------------------------------------------------
     double deltaTime() const { return deltaTime_; }
@@ -130,7 +132,6 @@ public:
     void requestLoad(std::string name);
     const std::string& currentScene() const { return currentScene_; }
     // Creates objects and components from already-checked data; used by the loader.
-    std::uint32_t beginSceneLoad();
     void runCreationSteps(const std::vector<ComponentId>& created);
 
     // --- audio ---------------------------------------------------------------------------
@@ -180,6 +181,7 @@ private:
     std::unique_ptr<KeyValueStore> store_;
     PlatformFacts platform_;
     SceneCatalog catalog_;
+    Tweens tweens_;
 
     double time_ = 0;
     double deltaTime_ = 0;
