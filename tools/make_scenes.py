@@ -13,6 +13,7 @@ DESIGN = [1080, 1920]
 VIEWS = 210
 CELL = 2500
 EFFECTS = 31
+CLOSE_UPS_PER_ITEM = [3, 3, 3, 3, 3, 3, 3, 4, 4, 12]
 
 
 def call(target, cls, op, arg=None):
@@ -55,6 +56,30 @@ def arrows(view):
     return out
 
 
+def close_up_names():
+    return [f"ITEM{item}_{m}" for item, count in enumerate(CLOSE_UPS_PER_ITEM, 1)
+            for m in range(1, count + 1)]
+
+
+def music_window():
+    """The music window, parked left of the screen until its button slides it in."""
+    manager = "Canvas/BgmManager"
+    def button(name, x, y, op):
+        return {"name": name, "position": [x, y], "size": [240, 120],
+                "image": {"picture": name.lower()},
+                "button": {"calls": [call(manager, "BgmManagerVexa", op)]}}
+    return {"name": "BgmWindow", "position": [-4500, 0], "size": [900, 700],
+            "image": {"picture": "bgm_window"},
+            "children": [
+                button("MusicOn", -200, 150, "BgmPlay"),
+                button("MusicOff", 200, 150, "BgmStop"),
+                {"name": "Volume", "position": [0, -50], "size": [700, 80],
+                 "slider": {"value": 0.8, "min": 0, "max": 1, "onChange": [
+                     call(manager, "BgmManagerVexa", "SetVolume")]}},
+                button("Close", 0, -250, "CloseBgmWindow"),
+            ]}
+
+
 def room_scene():
     views = [{"name": f"View{n:03d}", "position": [CELL * (n - 1), 0], "size": DESIGN,
               "image": {"picture": f"view{n:03d}"}, "children": arrows(n)}
@@ -64,14 +89,27 @@ def room_scene():
     fields = {"PanelRooms": "Canvas/PanelRooms", "PanelItems": "Canvas/PanelItems",
               "MIZU_BGM": "Canvas/MizuBgm"}
     fields.update({f"Waku{n}": f"Canvas/Bar/Waku{n}" for n in range(1, 11)})
+    close_ups = [{"name": name, "position": [-CELL * k, 0], "size": DESIGN,
+                  "image": {"picture": f"closeup_{name}"}}
+                 for k, name in enumerate(close_up_names())]
     return {"objects": [{
         "name": "Canvas", "size": DESIGN,
         "children": [
             {"name": "PanelRooms", "children": views},
-            {"name": "PanelItems", "position": [-CELL, 0]},
+            {"name": "PanelItems", "position": [-CELL, 0], "children": close_ups},
             {"name": "Bar", "children": frames},
+            {"name": "MusicButton", "position": [460, 860], "size": [120, 120],
+             "image": {"picture": "music_button"},
+             "button": {"calls": [call("Canvas/BgmManager", "BgmManagerVexa", "OpenBgmWindow")]}},
+            music_window(),
             {"name": "MizuBgm", "sound": {"clip": "mizu", "loop": True, "volume": 0.6}},
+            {"name": "RoomBgm", "sound": {"clip": "bgm_room", "loop": True, "volume": 0.8}},
             {"name": "GameController", "components": [{"class": "MovesVexa", "fields": fields}]},
+            {"name": "ItemController", "components": [
+                {"class": "MoveAboutItemsVexa", "fields": {"PanelItems": "Canvas/PanelItems"}}]},
+            {"name": "BgmManager", "components": [{"class": "BgmManagerVexa", "fields": {
+                "BgmWindow": "Canvas/BgmWindow", "SoundSource_BGM": "Canvas/RoomBgm",
+                "slider3": "Canvas/BgmWindow/Volume"}}]},
         ],
     }]}
 

@@ -14,6 +14,8 @@ inline void slideTo(const ObjectRef& panel, Vec3 target, double seconds = kSlide
     engine.tweens().moveTo(engine, panel.get().id(), target, seconds);
 }
 
-inline void jumpTo(const ObjectRef& panel, Vec3 target) { slideTo(panel, target, 0); }
+inline void jumpTo(const ObjectRef& panel, Vec3 target) {
+    slideTo(panel, target, 0);
+}
 
 }  // namespace vexa

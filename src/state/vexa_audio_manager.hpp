@@ -19,4 +19,9 @@ public:
     void onCreate() override;
 };
 
+// What every handler does to make a sound: vexaAudioManager.Instance.PlaySE(n).
+inline void playSE(int soundNumber) {
+    vexaAudioManager::Instance()->PlaySE(soundNumber);
+}
+
 }  // namespace vexa

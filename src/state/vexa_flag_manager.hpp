@@ -26,4 +26,9 @@ public:
     void onCreate() override;
 };
 
+// The live flag store, as every handler reaches it: vexaFlagManager.Instance.flags.
+inline std::vector<bool>& flagStore() {
+    return vexaFlagManager::Instance()->flags;
+}
+
 }  // namespace vexa

@@ -4,12 +4,21 @@
 #include <stdexcept>
 
 #include "platform/registry.hpp"
+#include "world/close_up_table.hpp"
+#include "world/navigation.hpp"
 #include "world/view_table.hpp"
 
 namespace vexa {
 
 void MovesVexa::showView(int view) {
     vexa::showView(PanelRooms, view);
+}
+
+void MovesVexa::BgmPlay() {
+    MIZU_BGM->play();
+}
+void MovesVexa::BgmStop() {
+    MIZU_BGM->stop();
 }
 
 const ObjectRef& MovesVexa::waku(int item) const {
@@ -38,6 +47,9 @@ VEXA_COMPONENT(MovesVexa) {
         .field(VEXA_MEMBER(MIZU_BGM));
     for (int view = 1; view <= kViewCount; ++view)
         c.op(stageOperationName(view), [view](MovesVexa& m) { m.showView(view); });
+    describeCloseUps(c);
+    describeNavigation(c);
+    c.op(VEXA_MEMBER(BgmPlay)).op(VEXA_MEMBER(BgmStop));
 }
 
 }  // namespace vexa

@@ -16,6 +16,10 @@ public:
 
     // What STAGE001 … STAGE210 do: view n fills the screen, nothing else changes.
     void showView(int view);
+    // The play scene's second music source; neither reads nor writes the music-off flag.
+    void BgmPlay();
+    void BgmStop();
+
     // Selection frame N (1..10).
     const ObjectRef& waku(int item) const;
 };

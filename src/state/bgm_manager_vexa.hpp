@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/component.hpp"
+#include "platform/refs.hpp"
+
+namespace vexa {
+
+// A scene's music: starts it unless the player switched music off (flag 149), the on/off
+// buttons, the volume slider and the music window.
+class BgmManagerVexa final : public Component {
+public:
+    ObjectRef BgmWindow;
+    SoundRef SoundSource_BGM;
+    SliderRef slider3;
+
+    void onStart() override;
+    void BgmPlay();
+    void BgmStop();
+    void SetVolume(float vol);
+    void click_slider();
+    void OpenBgmWindow();
+    void CloseBgmWindow();
+};
+
+// Scene buttons that play one sound effect by number.
+class Se_goVexa final : public Component {
+public:
+    int noSE = 0;
+    void Sego();
+};
+
+class Se_go2Vexa final : public Component {
+public:
+    int noSE = 0;
+    void Sego2();
+};
+
+}  // namespace vexa
