@@ -41,6 +41,80 @@ def boot_scene():
     }]}
 
 
+# Where the items lie and are used: view -> hotspots, each a list of MovesVexa handlers
+# (a tap runs them in order; each tests the selection, so at most one acts). Placeholder
+# level data until the level's pictures fix the places.
+HOTSPOTS = {
+    116: [["Item1get1vexa"]], 133: [["Item1get2vexa"]], 63: [["Item2get1vexa"]],
+    18: [["Item2get2vexa"]], 123: [["Item3get1vexa"]], 84: [["Item3get2vexa"]],
+    46: [["Item4get1vexa"]], 143: [["Item4get2vexa"]], 106: [["Item5get1vexa", "Item6use1vexa"]],
+    158: [["Item5get2vexa"]], 12: [["Item6get1vexa"]], 21: [["Item7get1vexa"]],
+    7: [["Item8get1vexa"]], 50: [["Item8get2vexa"]], 110: [["Item9get1vexa"], ["Item9use1vexa"]],
+    29: [["Item10get1vexa"]], 104: [["Item1use1vexa"]], 100: [["Item1use2vexa"]],
+    135: [["Item1use3vexa"]], 131: [["Item2use5vexa"]], 38: [["Item3use1vexa"]],
+    147: [["Item4use5vexa"]], 55: [["Item5use1vexa"]], 152: [["Item5use2vexa"]],
+    60: [["Item7use1vexa", "Item10use2tulm"]], 88: [["Item7use2quor"]],
+    90: [["Item7use3quor", "Item8use2quor"]], 27: [["Item8use1vexa"]], 125: [["Item9use2vexa"]],
+    150: [["Item9use3vexa"]], 112: [["Item9use4vexa"]], 69: [["Item10use1vexa"]],
+    # The three-item spot: each state offers the variants that fit it.
+    92: [["Item7get2quor"], ["Item4use1vexa", "Item3use2vexa", "Item2use1vexa"]],
+    93: [["Item3use3vexa", "Item2use2vexa"]], 94: [["Item4use2vexa", "Item2use3vexa"]],
+    95: [["Item4use3vexa", "Item3use4vexa"]], 96: [["Item2use4vexa"]], 97: [["Item4use4vexa"]],
+    98: [["Item3use5vexa"]],
+}
+
+# World objects that progress removes, by the view they lie on.
+KESI = {1: 16, 2: 110, 3: 110, 4: 110, 5: 152, 6: 147, 7: 147, 8: 60}
+OVERLAY_ITEMS = [1, 2, 3, 4, 5, 8, 9]
+
+
+def hotspots(view):
+    out = []
+    for i, handlers in enumerate(HOTSPOTS.get(view, [])):
+        out.append({"name": f"Hotspot{i + 1}", "position": [0, 200 - 300 * i], "size": [300, 260],
+                    "button": {"calls": [call("Canvas/GameController", "MovesVexa", h)
+                                         for h in handlers]}})
+    for k, on_view in KESI.items():
+        if on_view == view:
+            out.append({"name": f"Kesi{k}", "position": [-300 + 120 * k, -300], "size": [200, 200],
+                        "image": {"picture": f"kesi{k}", "blocksTaps": False}})
+    return out
+
+
+def bar():
+    """Ten slots, each with its item's icon (and the first-form overlay over it)."""
+    slots = []
+    for n in range(1, 11):
+        icon = {"name": f"Item{n}", "active": False, "size": [96, 96],
+                "image": {"picture": f"item{n}_later", "blocksTaps": False}}
+        if n in OVERLAY_ITEMS:
+            icon["children"] = [{"name": f"Icon{n}_1", "size": [96, 96],
+                                 "image": {"picture": f"item{n}_first", "blocksTaps": False}}]
+        slots.append({"name": f"Slot{n}", "position": [-486 + 108 * (n - 1), 860], "size": [108, 108],
+                      "image": {"picture": "slot"},
+                      "button": {"calls": [call("Canvas/Bar", "ItemWakuVexa", f"ITEM{n:02d}waku")]},
+                      "children": [icon]})
+    frames = [{"name": f"Waku{n}", "active": False, "position": [-486 + 108 * (n - 1), 860],
+               "size": [108, 108], "image": {"picture": "waku", "blocksTaps": False}}
+              for n in range(1, 11)]
+    fields = {f"Waku{n}": f"Canvas/Bar/Waku{n}" for n in range(1, 11)}
+    fields["PanelItems"] = "Canvas/PanelItems"
+    return {"name": "Bar", "children": slots + frames,
+            "components": [{"class": "ItemWakuVexa", "fields": fields}]}
+
+
+def visibility_components():
+    def kesi_path(k):
+        return f"Canvas/PanelRooms/View{KESI[k]:03d}/Kesi{k}"
+    return {"name": "Visibility", "components": [
+        {"class": "IconShowDelVexa", "fields": {
+            f"Item{n}": f"Canvas/Bar/Slot{n}/Item{n}" for n in range(1, 11)}},
+        {"class": "ItemIconVexa", "fields": {
+            f"Icon{n}_1": f"Canvas/Bar/Slot{n}/Item{n}/Icon{n}_1" for n in OVERLAY_ITEMS}},
+        {"class": "ImageDelVexa", "fields": {f"Kesi{k}": kesi_path(k) for k in KESI}},
+    ]}
+
+
 def arrows(view):
     """Left and right arrows that walk the views in order; level content replaces them."""
     out = []
@@ -82,22 +156,23 @@ def music_window():
 
 def room_scene():
     views = [{"name": f"View{n:03d}", "position": [CELL * (n - 1), 0], "size": DESIGN,
-              "image": {"picture": f"view{n:03d}"}, "children": arrows(n)}
+              "image": {"picture": f"view{n:03d}"}, "children": arrows(n) + hotspots(n)}
              for n in range(1, VIEWS + 1)]
-    frames = [{"name": f"Waku{n}", "active": False, "position": [-486 + 108 * (n - 1), 860],
-               "size": [108, 108], "image": {"picture": "waku"}} for n in range(1, 11)]
     fields = {"PanelRooms": "Canvas/PanelRooms", "PanelItems": "Canvas/PanelItems",
               "MIZU_BGM": "Canvas/MizuBgm"}
     fields.update({f"Waku{n}": f"Canvas/Bar/Waku{n}" for n in range(1, 11)})
+    close_button = {"name": "Close", "position": [440, 700], "size": [140, 140],
+                    "image": {"picture": "close"},
+                    "button": {"calls": [call("Canvas/Bar", "ItemWakuVexa", "ITEM_CLOSE")]}}
     close_ups = [{"name": name, "position": [-CELL * k, 0], "size": DESIGN,
-                  "image": {"picture": f"closeup_{name}"}}
+                  "image": {"picture": f"closeup_{name}"}, "children": [close_button]}
                  for k, name in enumerate(close_up_names())]
     return {"objects": [{
         "name": "Canvas", "size": DESIGN,
         "children": [
             {"name": "PanelRooms", "children": views},
             {"name": "PanelItems", "position": [-CELL, 0], "children": close_ups},
-            {"name": "Bar", "children": frames},
+            bar(),
             {"name": "MusicButton", "position": [460, 860], "size": [120, 120],
              "image": {"picture": "music_button"},
              "button": {"calls": [call("Canvas/BgmManager", "BgmManagerVexa", "OpenBgmWindow")]}},
@@ -107,6 +182,7 @@ def room_scene():
             {"name": "GameController", "components": [{"class": "MovesVexa", "fields": fields}]},
             {"name": "ItemController", "components": [
                 {"class": "MoveAboutItemsVexa", "fields": {"PanelItems": "Canvas/PanelItems"}}]},
+            visibility_components(),
             {"name": "BgmManager", "components": [{"class": "BgmManagerVexa", "fields": {
                 "BgmWindow": "Canvas/BgmWindow", "SoundSource_BGM": "Canvas/RoomBgm",
                 "slider3": "Canvas/BgmWindow/Volume"}}]},

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/registry.hpp"
+#include "items/item_handlers.hpp"
 #include "world/close_up_table.hpp"
 #include "world/navigation.hpp"
 #include "world/view_table.hpp"
@@ -49,6 +50,7 @@ VEXA_COMPONENT(MovesVexa) {
         c.op(stageOperationName(view), [view](MovesVexa& m) { m.showView(view); });
     describeCloseUps(c);
     describeNavigation(c);
+    describeItemHandlers(c);
     c.op(VEXA_MEMBER(BgmPlay)).op(VEXA_MEMBER(BgmStop));
 }
 
