@@ -11,7 +11,8 @@ ComponentId gFader;
 }
 
 ComponentRef<SceneFader> SceneFader::Instance() {
-    ComponentRef<SceneFader> ref(lookUpSingleInstance(gFader, Registry::global().of<SceneFader>()));
+    static const ClassInfo& cls = Registry::global().of<SceneFader>();
+    ComponentRef<SceneFader> ref(lookUpSingleInstance(gFader, cls));
     ref.setLabel("SceneFader.Instance");
     return ref;
 }

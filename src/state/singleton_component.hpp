@@ -14,9 +14,10 @@ template <class T>
 class SingletonComponent : public Component {
 public:
     static ComponentRef<T> Instance() {
-        const ClassInfo& cls = Registry::global().of<T>();
-        ComponentRef<T> ref(lookUpSingleInstance(instance, cls));
+        // Every handler goes through here, so the class description is looked up once.
+        static const ClassInfo& cls = Registry::global().of<T>();
         static const std::string label = cls.name + ".Instance";
+        ComponentRef<T> ref(lookUpSingleInstance(instance, cls));
         ref.setLabel(label.c_str());
         return ref;
     }

@@ -99,8 +99,8 @@ int integer(const Token& t, const char* what) {
 int integerIn(const Token& t, const char* what, int lo, int hi) {
     const int v = integer(t, what);
     if (v < lo || v > hi)
-        malformed(std::string(what) + " must be " + std::to_string(lo) + ".." +
-                  std::to_string(hi) + ", found " + t.text);
+        malformed(std::string(what) + " must be " + std::to_string(lo) + ".." + std::to_string(hi) +
+                  ", found " + t.text);
     return v;
 }
 
@@ -236,9 +236,9 @@ StepAction parseExpect(const Tokens& t) {
     }
     if (what == "position") {
         arity(t, 6, "expect position REF X Y Z");
-        return step::ExpectPosition{objectSpec(t[2], false),
-                                    {float(number(t[3], "X")), float(number(t[4], "Y")),
-                                     float(number(t[5], "Z"))}};
+        return step::ExpectPosition{
+            objectSpec(t[2], false),
+            {float(number(t[3], "X")), float(number(t[4], "Y")), float(number(t[5], "Z"))}};
     }
     if (what == "active") {
         arity(t, 4, "expect active REF true|false");
@@ -289,7 +289,8 @@ StepAction parseLine(const Tokens& t) {
     if (command == "call") return parseCall(t);
     if (command == "tap") {
         if (t.size() == 2) return step::TapObject{t[1].text};
-        if (t.size() == 3) return step::TapPoint{float(number(t[1], "X")), float(number(t[2], "Y"))};
+        if (t.size() == 3)
+            return step::TapPoint{float(number(t[1], "X")), float(number(t[2], "Y"))};
         malformed("usage: tap PATH | tap X Y");
     }
     if (command == "slide") {

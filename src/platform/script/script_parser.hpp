@@ -107,11 +107,11 @@ struct Print {
 }  // namespace step
 
 using StepAction =
-    std::variant<step::Call, step::TapObject, step::TapPoint, step::Slide, step::Wait,
-                 step::Frames, step::Load, step::BackKey, step::Pause, step::SetLanguage,
-                 step::SetPlatform, step::SetFlag, step::ExpectScene, step::ExpectFlag,
-                 step::ExpectView, step::ExpectPosition, step::ExpectActive, step::ExpectText,
-                 step::ExpectPlaying, step::ExpectLog, step::ExpectSound, step::Print>;
+    std::variant<step::Call, step::TapObject, step::TapPoint, step::Slide, step::Wait, step::Frames,
+                 step::Load, step::BackKey, step::Pause, step::SetLanguage, step::SetPlatform,
+                 step::SetFlag, step::ExpectScene, step::ExpectFlag, step::ExpectView,
+                 step::ExpectPosition, step::ExpectActive, step::ExpectText, step::ExpectPlaying,
+                 step::ExpectLog, step::ExpectSound, step::Print>;
 
 struct ScriptStep {
     int line;
