@@ -45,14 +45,14 @@ def boot_scene():
 # (a tap runs them in order; each tests the selection, so at most one acts). Placeholder
 # level data until the level's pictures fix the places.
 HOTSPOTS = {
-    116: [["Item1get1vexa"]], 133: [["Item1get2vexa"]], 63: [["Item2get1vexa"]],
-    18: [["Item2get2vexa"]], 123: [["Item3get1vexa"]], 84: [["Item3get2vexa"]],
+    117: [["Item1get1vexa"]], 133: [["Item1get2vexa"]], 63: [["Item2get1vexa"]],
+    19: [["Item2get2vexa"]], 124: [["Item3get1vexa"]], 84: [["Item3get2vexa"]],
     46: [["Item4get1vexa"]], 143: [["Item4get2vexa"]], 106: [["Item5get1vexa", "Item6use1vexa"]],
-    158: [["Item5get2vexa"]], 12: [["Item6get1vexa"]], 21: [["Item7get1vexa"]],
+    158: [["Item5get2vexa"]], 13: [["Item6get1vexa"]], 21: [["Item7get1vexa"]],
     7: [["Item8get1vexa"]], 50: [["Item8get2vexa"]], 110: [["Item9get1vexa"], ["Item9use1vexa"]],
     29: [["Item10get1vexa"]], 104: [["Item1use1vexa"]], 100: [["Item1use2vexa"]],
     135: [["Item1use3vexa"]], 131: [["Item2use5vexa"]], 38: [["Item3use1vexa"]],
-    147: [["Item4use5vexa"]], 55: [["Item5use1vexa"]], 152: [["Item5use2vexa"]],
+    147: [["Item4use5vexa"], ["GameEnding1"]], 148: [["GameEnding1"]], 149: [["GameEnding2"]], 55: [["Item5use1vexa"]], 152: [["Item5use2vexa"]],
     60: [["Item7use1vexa", "Item10use2tulm"]], 88: [["Item7use2quor"]],
     90: [["Item7use3quor", "Item8use2quor"]], 27: [["Item8use1vexa"]], 125: [["Item9use2vexa"]],
     150: [["Item9use3vexa"]], 112: [["Item9use4vexa"]], 69: [["Item10use1vexa"]],
@@ -68,8 +68,82 @@ KESI = {1: 16, 2: 110, 3: 110, 4: 110, 5: 152, 6: 147, 7: 147, 8: 60}
 OVERLAY_ITEMS = [1, 2, 3, 4, 5, 8, 9]
 
 
-def hotspots(view):
+KEYPAD_VIEW = 12
+KEYPAD_BLANK = "----"
+KEYPAD_CODE = "0514"
+# Lock component, view it sits on, dials, values per dial.
+DIAL_LOCKS = [("Vexabox2Answer", 18, 4, 12), ("Vexabox3Answer", 116, 8, 3),
+              ("Vexabox4Answer", 123, 4, 8)]
+SEQUENCE_VIEW = 58
+SEQUENCE_HOTSPOT_VIEW = 56
+
+
+def view_path(view):
+    return f"Canvas/PanelRooms/View{view:03d}"
+
+
+def keypad():
+    lock = f"{view_path(KEYPAD_VIEW)}/Keypad"
+    def key(name, x, y, op, arg=None):
+        return {"name": name, "position": [x, y], "size": [200, 160],
+                "image": {"picture": f"key_{name.lower()}"},
+                "button": {"calls": [call(lock, "Vexabox1Answer", op, arg)]}}
+    keys = [key(f"Key{d}", -220 + 220 * ((d - 1) % 3), 200 - 180 * ((d - 1) // 3), "numBtn", str(d))
+            for d in range(1, 10)]
+    keys += [key("Key0", 0, -340, "numBtn", "0"), key("KeyC", -220, -340, "btnC"),
+             key("KeyE", 220, -340, "btnE")]
+    display = {"name": "Display", "position": [0, 420], "size": [640, 160],
+               "text": {"text": KEYPAD_BLANK, "fontSize": 96}}
+    return {"name": "Keypad", "children": [display] + keys,
+            "components": [{"class": "Vexabox1Answer", "fields": {
+                "PanelRooms": "Canvas/PanelRooms", "numText": f"{lock}/Display",
+                "answer": KEYPAD_CODE}}]}
+
+
+def dial_lock(cls, view, dials, values):
+    lock = f"{view_path(view)}/Lock"
+    def dial(k):
+        return {"name": f"Dial{k}", "position": [-450 + 900 * (k - 1) / max(dials - 1, 1), 100],
+                "size": [110, 160], "image": {"picture": f"{cls.lower()}_value0"},
+                "button": {"calls": [call(lock, cls, f"PushBotton{k}")]}}
+    answer = {"name": "Answer", "position": [0, -300], "size": [300, 160],
+              "image": {"picture": "answer_button"},
+              "button": {"calls": [call(lock, cls, "AnswerButton")]}}
+    return {"name": "Lock", "children": [dial(k) for k in range(1, dials + 1)] + [answer],
+            "components": [{"class": cls, "fields": {
+                "PanelRooms": "Canvas/PanelRooms",
+                "boxButton": [f"{lock}/Dial{k}" for k in range(1, dials + 1)],
+                "boxPicture": [f"{cls.lower()}_value{v}" for v in range(values)]}}]}
+
+
+def sequence_overlays():
+    return [{"name": f"Panel{k}", "position": [-400 + 100 * k, 0], "size": [160, 400],
+             "image": {"picture": f"sequence_panel{k}", "blocksTaps": False}} for k in range(1, 10)]
+
+
+def sequence_component():
+    fields = {"PanelRooms": "Canvas/PanelRooms"}
+    fields.update({f"PANEL{k}": f"{view_path(SEQUENCE_VIEW)}/Panel{k}" for k in range(1, 10)})
+    return {"name": "Sequence", "components": [{"class": "VexaAmime1", "fields": fields}]}
+
+
+def puzzles(view):
     out = []
+    if view == KEYPAD_VIEW:
+        out.append(keypad())
+    for cls, on_view, dials, values in DIAL_LOCKS:
+        if view == on_view:
+            out.append(dial_lock(cls, on_view, dials, values))
+    if view == SEQUENCE_VIEW:
+        out += sequence_overlays()
+    if view == SEQUENCE_HOTSPOT_VIEW:
+        out.append({"name": "SequenceStart", "position": [0, 0], "size": [400, 400],
+                    "button": {"calls": [call("Canvas/Sequence", "VexaAmime1", "Anime1")]}})
+    return out
+
+
+def hotspots(view):
+    out = puzzles(view)
     for i, handlers in enumerate(HOTSPOTS.get(view, [])):
         out.append({"name": f"Hotspot{i + 1}", "position": [0, 200 - 300 * i], "size": [300, 260],
                     "button": {"calls": [call("Canvas/GameController", "MovesVexa", h)
@@ -183,11 +257,20 @@ def room_scene():
             {"name": "ItemController", "components": [
                 {"class": "MoveAboutItemsVexa", "fields": {"PanelItems": "Canvas/PanelItems"}}]},
             visibility_components(),
+            sequence_component(),
             {"name": "BgmManager", "components": [{"class": "BgmManagerVexa", "fields": {
                 "BgmWindow": "Canvas/BgmWindow", "SoundSource_BGM": "Canvas/RoomBgm",
                 "slider3": "Canvas/BgmWindow/Volume"}}]},
         ],
     }]}
+
+
+def ending_scene(number):
+    return {"objects": [{"name": "Canvas", "size": DESIGN, "children": [
+        {"name": "Picture", "size": DESIGN, "image": {"picture": f"ending{number}"}},
+        {"name": "Caption", "position": [0, -600], "size": [900, 200],
+         "text": {"text": f"Ending {number}", "fontSize": 72}},
+    ]}]}
 
 
 def write(name, scene):
@@ -199,7 +282,9 @@ def main():
     SCENES.mkdir(parents=True, exist_ok=True)
     write("boot", boot_scene())
     write("vexaroom1", room_scene())
-    catalog = {"scenes": ["boot", "vexaroom1"], "design": DESIGN}
+    write("vexaending1", ending_scene(1))
+    write("vexaending2", ending_scene(2))
+    catalog = {"scenes": ["boot", "vexaroom1", "vexaending1", "vexaending2"], "design": DESIGN}
     (SCENES / "scenes.json").write_text(json.dumps(catalog, indent=1) + "\n", encoding="utf-8")
 
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -112,8 +113,10 @@ class ClassBuilder {
 public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-    template <class V>
-    ClassBuilder& field(std::string name, V T::*member) {
+    // Members may be declared in a base class of T (a family sharing one implementation).
+    template <class V, class Base>
+    ClassBuilder& field(std::string name, V Base::*member) {
+        static_assert(std::is_base_of_v<Base, T>);
         using Codec = FieldCodec<V>;
         FieldInfo f;
         f.name = std::move(name);
@@ -139,12 +142,15 @@ public:
         return *this;
     }
 
-    ClassBuilder& op(std::string name, void (T::*method)()) {
+    template <class Base>
+    ClassBuilder& op(std::string name, void (Base::*method)()) {
+        static_assert(std::is_base_of_v<Base, T>);
         return add(std::move(name), ArgKind::None,
                    [method](Component& c, const CallArg&) { (static_cast<T&>(c).*method)(); });
     }
-    template <class A>
-    ClassBuilder& op(std::string name, void (T::*method)(A)) {
+    template <class A, class Base>
+    ClassBuilder& op(std::string name, void (Base::*method)(A)) {
+        static_assert(std::is_base_of_v<Base, T>);
         using Arg = std::remove_cvref_t<A>;
         return add(std::move(name), detail::ArgTraits<Arg>::kind,
                    [method](Component& c, const CallArg& a) {

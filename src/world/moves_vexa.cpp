@@ -5,6 +5,7 @@
 
 #include "platform/registry.hpp"
 #include "items/item_handlers.hpp"
+#include "puzzles/endings.hpp"
 #include "world/close_up_table.hpp"
 #include "world/navigation.hpp"
 #include "world/view_table.hpp"
@@ -51,6 +52,7 @@ VEXA_COMPONENT(MovesVexa) {
     describeCloseUps(c);
     describeNavigation(c);
     describeItemHandlers(c);
+    describeEndings(c);
     c.op(VEXA_MEMBER(BgmPlay)).op(VEXA_MEMBER(BgmStop));
 }
 

@@ -1,0 +1,94 @@
+#include "puzzles/dial_lock.hpp"
+
+#include "platform/registry.hpp"
+#include "puzzles/lock_answers.hpp"
+#include "state/vexa_audio_manager.hpp"
+#include "state/vexa_flag_manager.hpp"
+#include "world/view_table.hpp"
+
+namespace vexa {
+
+namespace {
+
+using namespace flag;
+
+const DialLockRules kBox2{4, 12, kBox2Answer, {SpotHasItem4, SpotHasItem3, SpotHasItem2}, 19};
+const DialLockRules kBox3{8, 3, kBox3Answer, {}, 117};
+const DialLockRules kBox4{4, 8, kBox4Answer, {Item9Use1}, 124};
+
+constexpr int kTurn = 3;
+constexpr int kOpened = 4;
+constexpr int kWrong = 5;
+
+}  // namespace
+
+DialLock::DialLock(const DialLockRules& rules)
+    : boxButton(std::size_t(rules.dials)),
+      boxPicture(std::size_t(rules.values)),
+      rules_(rules),
+      buttonNumber(std::size_t(rules.dials), 0) {}
+
+Vexabox2Answer::Vexabox2Answer() : DialLock(kBox2) {}
+Vexabox3Answer::Vexabox3Answer() : DialLock(kBox3) {}
+Vexabox4Answer::Vexabox4Answer() : DialLock(kBox4) {}
+
+// The scene shows every dial at value 0's picture when it starts.
+void DialLock::onStart() {
+    buttonNumber.assign(std::size_t(rules_.dials), 0);
+}
+
+void DialLock::pushDial(int dial) {
+    playSE(kTurn);
+    ChangeButtonNumberL(dial - 1);
+}
+
+void DialLock::ChangeButtonNumberL(int buttonNo) {
+    int& value = buttonNumber.at(std::size_t(buttonNo));
+    value = value + 1 >= rules_.values ? 0 : value + 1;
+    boxButton.at(std::size_t(buttonNo))->picture = boxPicture.at(std::size_t(value));
+}
+
+void DialLock::AnswerButton() {
+    bool right = true;
+    for (int i = 0; i < rules_.dials && right; ++i)
+        right = buttonNumber[std::size_t(i)] == rules_.answer[std::size_t(i)];
+    if (right) right = FlagCondition(rules_.extraFlags).holds(flagStore());
+    if (!right) {
+        playSE(kWrong);
+        return;
+    }
+    playSE(kOpened);
+    showSuccessView();
+}
+
+void DialLock::showSuccessView() {
+    showView(PanelRooms, rules_.successView);
+}
+
+namespace {
+// The family shares fields and operations; only the count of dials and the name of the
+// success view differ.
+template <class T>
+void describeDialLock(ClassBuilder<T>& c, int dials, const char* successOperation) {
+    c.field("PanelRooms", &DialLock::PanelRooms)
+        .field("boxButton", &DialLock::boxButton)
+        .field("boxPicture", &DialLock::boxPicture);
+    for (int dial = 1; dial <= dials; ++dial)
+        c.op("PushBotton" + std::to_string(dial), [dial](T& lock) { lock.pushDial(dial); });
+    c.op("ChangeButtonNumberL", &DialLock::ChangeButtonNumberL)
+        .op("AnswerButton", &DialLock::AnswerButton)
+        .op(successOperation, &DialLock::showSuccessView);
+}
+}  // namespace
+
+VEXA_COMPONENT(Vexabox2Answer) {
+    describeDialLock(c, 4, "STAGE019");
+}
+VEXA_COMPONENT(Vexabox3Answer) {
+    describeDialLock(c, 8, "STAGE117");
+}
+VEXA_COMPONENT(Vexabox4Answer) {
+    describeDialLock(c, 4, "STAGE124");
+}
+
+}  // namespace vexa

@@ -1,0 +1,40 @@
+#include "puzzles/endings.hpp"
+
+#include "platform/scene_fader.hpp"
+#include "state/vexa_audio_manager.hpp"
+#include "state/vexa_flag_manager.hpp"
+#include "world/moves_vexa.hpp"
+
+namespace vexa {
+
+namespace {
+
+struct Ending {
+    int sound;
+    const char* scene;
+    float interval;
+};
+
+constexpr Ending kFirst{21, "vexaending1", 4.0f};
+constexpr Ending kSecond{24, "vexaending2", 3.0f};
+
+void reach(MovesVexa& m, const Ending& ending) {
+    playSE(ending.sound);
+    SceneFader::Instance()->LoadScene(ending.scene, ending.interval);
+    m.destroySelf();
+}
+
+}  // namespace
+
+void describeEndings(ClassBuilder<MovesVexa>& c) {
+    c.op("GameEnding1", [](MovesVexa& m) {
+        if (!flagStore()[flag::FirstEnding]) {
+            m.showView(74);
+            return;
+        }
+        reach(m, kFirst);
+    });
+    c.op("GameEnding2", [](MovesVexa& m) { reach(m, kSecond); });
+}
+
+}  // namespace vexa
