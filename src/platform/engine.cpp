@@ -5,6 +5,7 @@
 
 #include "platform/scene_loader.hpp"
 #include "platform/store/memory_store.hpp"
+#include "platform/store/sqlite_store.hpp"
 
 namespace vexa {
 
@@ -25,6 +26,9 @@ Engine::Engine(EngineConfig config)
     if (gCurrent) throw std::logic_error("only one engine may exist at a time");
     gCurrent = this;
     log_.setQuiet(config.quietLog);
+    if (!config.logFile.empty()) log_.attachFile(config.logFile.string());
+    // The store reports to this engine's log, which outlives it.
+    if (!store_ && !config.storeFile.empty()) store_ = openSqliteStore(config.storeFile, log_);
     if (!store_) store_ = std::make_unique<MemoryStore>();
     if (!config.assetsDir.empty()) {
         try {
@@ -538,6 +542,7 @@ bool Engine::loadScene(std::string_view name) {
         if (o && !o->survivesLoads_) destroyObject(root);
     }
     currentScene_ = std::string(name);
+    ++loadCount_;
     const std::vector<ComponentId> created = instantiateScene(*this, plan);
     log_.info("scene " + currentScene_ + " loaded");
     runCreationSteps(created);

@@ -25,7 +25,9 @@ namespace vexa {
 struct EngineConfig {
     std::filesystem::path assetsDir;       // holds scenes/ ; empty: no scenes
     std::unique_ptr<Clock> clock;          // default: simulated 1/60 s frames
-    std::unique_ptr<KeyValueStore> store;  // default: in memory
+    std::unique_ptr<KeyValueStore> store;  // when given, used as it is
+    std::filesystem::path storeFile;       // else the SQLite store there; empty: in memory
+    std::filesystem::path logFile;         // the log is appended there too; empty: none
     bool quietLog = false;
 };
 
@@ -131,6 +133,8 @@ public:
     // Loads at the end of the current frame (the fader's way).
     void requestLoad(std::string name);
     const std::string& currentScene() const { return currentScene_; }
+    // Counts completed loads, so that a reload of the same scene can be told from none.
+    std::uint64_t loadCount() const { return loadCount_; }
     // Creates objects and components from already-checked data; used by the loader.
     void runCreationSteps(const std::vector<ComponentId>& created);
 
@@ -200,6 +204,7 @@ private:
     std::vector<RunningRoutine> routines_;
     std::vector<std::string> pendingLoads_;
     std::string currentScene_;
+    std::uint64_t loadCount_ = 0;
     std::vector<SoundEvent> soundEvents_;
 };
 

@@ -115,7 +115,7 @@ public:
     void operator()(const step::TapPoint& s) {
         if (!engine_.tap(s.x, s.y))
             fail("a button under the point (" + num(s.x) + ", " + num(s.y) + ")",
-                 "nothing there takes the tap");
+                 "nothing that takes a tap");
     }
 
     void operator()(const step::Slide& s) {
@@ -135,15 +135,12 @@ public:
             return fail("a scene " + s.scene + " in the catalog", "none");
         auto fader = SceneFader::Instance();
         if (!fader.valid()) return fail("a SceneFader to load " + s.scene + " with", "none");
-        const std::string before = engine_.currentScene();
+        const std::uint64_t loadsBefore = engine_.loadCount();
         const std::size_t mark = engine_.log().lines().size();
-        const std::string loadedLine = "scene " + s.scene + " loaded";
         fader->LoadScene(s.scene, 0);
         for (int i = 0; i < kLoadFrameLimit; ++i) {
             engine_.runFrame();
-            if (engine_.currentScene() != s.scene) continue;
-            // The name alone does not tell a reload apart from staying put.
-            if (before != s.scene || logHas(mark, loadedLine)) {
+            if (engine_.loadCount() != loadsBefore && engine_.currentScene() == s.scene) {
                 engine_.runFrame();
                 return;
             }
@@ -232,7 +229,8 @@ public:
         const std::size_t from = logMark_;
         logMark_ = engine_.log().lines().size();
         check(logHas(from, s.text), "a log line containing " + quote(s.text),
-              "none in " + std::to_string(logMark_ - from) + " new lines");
+              "none in " + std::to_string(logMark_ - from) +
+                  (logMark_ - from == 1 ? " new line" : " new lines"));
     }
 
     void operator()(const step::ExpectSound& s) {
@@ -300,7 +298,7 @@ private:
     }
 
     std::string inactiveReason(const SceneObject& o) const {
-        if (!o.activeSelf()) return "inactive itself";
+        if (!o.activeSelf()) return "inactive";
         for (const SceneObject* p = engine_.find(o.parent()); p; p = engine_.find(p->parent()))
             if (!p->activeSelf()) return "inactive under " + engine_.pathOf(p->id());
         return "active";
@@ -355,7 +353,7 @@ private:
         const FieldInfo* f = field(s, owner, problem);
         if (!f) return nullptr;
         if (!f->objectOf) {
-            problem = s.written + " is a " + f->type + ", not an object reference";
+            problem = s.written + " not an object reference (" + f->type + ")";
             return nullptr;
         }
         SceneObject* o = engine_.find(f->objectOf(*owner));

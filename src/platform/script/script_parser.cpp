@@ -301,6 +301,8 @@ StepAction parseLine(const Tokens& t) {
         arity(t, 2, "wait SECONDS");
         const double seconds = number(t[1], "SECONDS");
         if (seconds < 0) malformed("cannot wait a negative time");
+        // Longer is a typo, and would keep the run busy for hours.
+        if (seconds > 3600) malformed("cannot wait more than 3600 seconds");
         return step::Wait{seconds};
     }
     if (command == "frames") {
