@@ -3,8 +3,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "platform/registry.hpp"
 #include "items/item_handlers.hpp"
+#include "platform/registry.hpp"
 #include "puzzles/endings.hpp"
 #include "world/close_up_table.hpp"
 #include "world/navigation.hpp"

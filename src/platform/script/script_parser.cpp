@@ -115,24 +115,24 @@ int flagIndex(const Token& t) {
 }
 
 // "Class.MEMBER" or "path:Class.MEMBER"; returns MEMBER.
-std::string targetAndMember(std::string_view spec, ComponentTarget& target, const char* usage) {
-    const auto colon = spec.rfind(':');
-    std::string_view rest = spec;
+std::string targetAndMember(std::string_view word, ComponentTarget& target, const char* usage) {
+    const auto colon = word.rfind(':');
+    std::string_view rest = word;
     if (colon != std::string_view::npos) {
-        target.path = std::string(spec.substr(0, colon));
-        rest = spec.substr(colon + 1);
+        target.path = std::string(word.substr(0, colon));
+        rest = word.substr(colon + 1);
         if (target.path.empty()) malformed(std::string("no object path before ':' in ") + usage);
     }
     const auto dot = rest.find('.');
     if (dot == std::string_view::npos || dot == 0 || dot + 1 == rest.size())
-        malformed("expected " + std::string(usage) + ", found " + quote(spec));
+        malformed("expected " + std::string(usage) + ", found " + quote(word));
     target.className = std::string(rest.substr(0, dot));
     return std::string(rest.substr(dot + 1));
 }
 
 ObjectSpec objectSpec(const Token& t, bool componentAllowed) {
-    ObjectSpec spec;
-    spec.written = t.text;
+    ObjectSpec ref;
+    ref.written = t.text;
     const std::string& s = t.text;
     if (s.empty()) malformed("an empty object path");
     if (s.find(':') != std::string::npos) {
@@ -144,27 +144,27 @@ ObjectSpec objectSpec(const Token& t, bool componentAllowed) {
             if (owner.path.empty() || owner.className.empty())
                 malformed("expected PATH:Class, found " + quote(s));
         } else {
-            spec.field = targetAndMember(s, owner, "PATH:Class.FIELD");
+            ref.field = targetAndMember(s, owner, "PATH:Class.FIELD");
         }
-        spec.owner = std::move(owner);
-        return spec;
+        ref.owner = std::move(owner);
+        return ref;
     }
     const auto dot = s.find('.');
     const std::string prefix = s.substr(0, dot);
     if (prefix.find('/') == std::string::npos && Registry::global().find(prefix)) {
         if (dot != std::string::npos) {
-            spec.field = s.substr(dot + 1);
-            if (spec.field.empty()) malformed("no field after " + quote(s));
-            spec.owner = ComponentTarget{{}, prefix};
-            return spec;
+            ref.field = s.substr(dot + 1);
+            if (ref.field.empty()) malformed("no field after " + quote(s));
+            ref.owner = ComponentTarget{{}, prefix};
+            return ref;
         }
         if (componentAllowed) {
-            spec.owner = ComponentTarget{{}, prefix};
-            return spec;
+            ref.owner = ComponentTarget{{}, prefix};
+            return ref;
         }
     }
-    spec.path = s;
-    return spec;
+    ref.path = s;
+    return ref;
 }
 
 CallArg callArg(const ComponentTarget& target, const std::string& operation, const Token* given) {

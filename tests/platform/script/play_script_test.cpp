@@ -250,13 +250,13 @@ TEST_F(PlayScriptTest, ReferencesNameAPathOrARegisteredClassField) {
         SCOPED_TRACE(c.ref);
         const PlayScript script = parseScript(std::string("expect active ") + c.ref + " true", "t");
         ASSERT_TRUE(script.errors.empty()) << script.errors[0].message;
-        const auto& spec = std::get<step::ExpectActive>(script.steps.at(0).action).object;
-        EXPECT_EQ(spec.path, c.path);
-        EXPECT_EQ(spec.field, c.field);
-        ASSERT_EQ(spec.owner.has_value(), c.ownerClass != nullptr);
-        if (spec.owner) {
-            EXPECT_EQ(spec.owner->path, c.ownerPath);
-            EXPECT_EQ(spec.owner->className, c.ownerClass);
+        const auto& ref = std::get<step::ExpectActive>(script.steps.at(0).action).object;
+        EXPECT_EQ(ref.path, c.path);
+        EXPECT_EQ(ref.field, c.field);
+        ASSERT_EQ(ref.owner.has_value(), c.ownerClass != nullptr);
+        if (ref.owner) {
+            EXPECT_EQ(ref.owner->path, c.ownerPath);
+            EXPECT_EQ(ref.owner->className, c.ownerClass);
         }
     }
     const PlayScript quoted =
