@@ -4,8 +4,10 @@
 The play scene repeats one shape 210 times (a view per cell of the room panel), so it is
 generated here rather than typed; run this after changing it and commit both.
 """
+import importlib
 import json
 import pathlib
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SCENES = ROOT / "assets" / "scenes"
@@ -14,6 +16,29 @@ VIEWS = 210
 CELL = 2500
 EFFECTS = 31
 CLOSE_UPS_PER_ITEM = [3, 3, 3, 3, 3, 3, 3, 4, 4, 12]
+
+
+def contributions(scene):
+    """Objects that other parts of the app add to a scene: each module tools/scene_*.py may
+    define objects(scene) returning top-level objects (or children of "Canvas" when they
+    carry "under": "Canvas")."""
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+    found = []
+    for module_path in sorted(pathlib.Path(__file__).resolve().parent.glob("scene_*.py")):
+        module = importlib.import_module(module_path.stem)
+        found += module.objects(scene)
+    return found
+
+
+def add_contributions(scene_name, scene):
+    canvas = next((o for o in scene["objects"] if o["name"] == "Canvas"), None)
+    for obj in contributions(scene_name):
+        under = obj.pop("under", None)
+        if under == "Canvas" and canvas is not None:
+            canvas.setdefault("children", []).append(obj)
+        else:
+            scene["objects"].append(obj)
+    return scene
 
 
 def call(target, cls, op, arg=None):
@@ -274,6 +299,7 @@ def ending_scene(number):
 
 
 def write(name, scene):
+    add_contributions(name, scene)
     path = SCENES / f"{name}.json"
     path.write_text(json.dumps(scene, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 
 #include "platform/scene_loader.hpp"
 #include "platform/store/memory_store.hpp"
@@ -30,7 +31,14 @@ Engine::Engine(EngineConfig config)
     // The store reports to this engine's log, which outlives it.
     if (!store_ && !config.storeFile.empty()) store_ = openSqliteStore(config.storeFile, log_);
     if (!store_) store_ = std::make_unique<MemoryStore>();
+    capture_ = std::make_unique<BlankCapture>();
+    share_ = std::make_unique<RecordingShareSheet>();
     if (!config.assetsDir.empty()) {
+        try {
+            settings_ = Settings::read(config.assetsDir / "settings.json");
+        } catch (const DataError& e) {
+            log_.error(e.what());
+        }
         try {
             catalog_ = SceneCatalog::read(config.assetsDir / "scenes");
             platform_.screenWidth = int(catalog_.design.width);
@@ -66,6 +74,7 @@ void Engine::runFrame() {
     deltaTime_ = now - time_;
     time_ = now;
     ++frameCount_;
+    if (anyPosted_.load(std::memory_order_acquire)) runPosted();
     runStartSteps();
     runFrameSteps();
     tweens_.advance(*this, deltaTime_);
@@ -508,9 +517,48 @@ void Engine::setPaused(bool paused) {
     }
 }
 
-void Engine::openAddress(const std::string& address) {
+bool Engine::openAddress(const std::string& address) {
+    auto lower = [](std::string_view s) {
+        std::string out(s);
+        for (char& ch : out) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        return out;
+    };
+    const std::string start = lower(address.substr(0, 8));
+    const bool web = start.rfind("http://", 0) == 0 || start.rfind("https://", 0) == 0;
+    const bool plain = std::none_of(address.begin(), address.end(), [](char ch) {
+        return static_cast<unsigned char>(ch) <= 0x20 || ch == 0x7f;
+    });
+    if (!web || !plain || address.size() <= 8) {
+        log_.error("refused to open \"" + address + "\": only http and https addresses are opened");
+        return false;
+    }
     platform_.openedAddresses.push_back(address);
     if (platform_.addressOpener) platform_.addressOpener(address);
+    return true;
+}
+
+std::filesystem::path Engine::cacheDir() const {
+    if (!platform_.cacheDir.empty()) return platform_.cacheDir;
+    std::error_code ec;
+    auto base = std::filesystem::temp_directory_path(ec);
+    return (ec ? std::filesystem::path(".") : base) / "vexa-cache";
+}
+
+void Engine::post(ComponentId owner, std::function<void()> callback, std::string what) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back({owner, std::move(callback), std::move(what)});
+    anyPosted_.store(true, std::memory_order_release);
+}
+
+void Engine::runPosted() {
+    std::vector<Posted> due;
+    {
+        std::lock_guard lock(postedMutex_);
+        due.swap(posted_);
+        anyPosted_.store(false, std::memory_order_release);
+    }
+    for (Posted& p : due)
+        if (Component* c = find(p.owner)) guarded(c, p.what, p.callback);
 }
 
 // --- scenes ----------------------------------------------------------------------------

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +19,8 @@
 #include "platform/routine.hpp"
 #include "platform/scene_catalog.hpp"
 #include "platform/scene_object.hpp"
+#include "platform/screen_share.hpp"
+#include "platform/settings.hpp"
 #include "platform/sound_record.hpp"
 #include "platform/store/key_value_store.hpp"
 #include "platform/tween.hpp"
@@ -47,6 +52,12 @@ public:
     KeyValueStore& store() { return *store_; }
     PlatformFacts& platform() { return platform_; }
     const SceneCatalog& catalog() const { return catalog_; }
+    Settings& settings() { return settings_; }
+    ScreenCapture& screenCapture() { return *capture_; }
+    ShareSheet& shareSheet() { return *share_; }
+    void setScreenCapture(std::unique_ptr<ScreenCapture> capture) { capture_ = std::move(capture); }
+    void setShareSheet(std::unique_ptr<ShareSheet> sheet) { share_ = std::move(sheet); }
+    std::filesystem::path cacheDir() const;
     Tweens& tweens() { return tweens_; }
 
     // --- time -------------------------------------------------------------------------
@@ -110,6 +121,10 @@ public:
     bool call(Component& target, std::string_view op, const CallArg& arg = {});
     void invokeLater(Component& target, std::string_view op, double seconds);
     void startRoutine(Component& owner, Routine routine, std::string_view name);
+    // Runs `callback` on the main thread at the start of the next frame, guarded like any
+    // call into game code, unless `owner` has ended by then. Safe from any thread: SDK
+    // completion callbacks arrive this way.
+    void post(ComponentId owner, std::function<void()> callback, std::string what);
     std::size_t pendingCallCount() const { return delayed_.size(); }
 
     // --- input --------------------------------------------------------------------------
@@ -121,7 +136,9 @@ public:
     bool slide(ObjectId object, float value);
     void setPaused(bool paused);
     void pressBack() { platform_.backKeyDown = true; }
-    void openAddress(const std::string& address);
+    // Hands an http or https address to the platform; anything else is refused with an
+    // error line, so that no setting can start a program.
+    bool openAddress(const std::string& address);
     void quit() { platform_.quitRequested = true; }
 
     // --- scenes -------------------------------------------------------------------------
@@ -169,6 +186,7 @@ private:
     };
 
     void reportFailure(const Component* c, std::string_view what, const std::exception& e);
+    void runPosted();
     void runStartSteps();
     void runFrameSteps();
     void runDelayedCalls();
@@ -185,6 +203,17 @@ private:
     std::unique_ptr<KeyValueStore> store_;
     PlatformFacts platform_;
     SceneCatalog catalog_;
+    Settings settings_;
+    std::unique_ptr<ScreenCapture> capture_;
+    std::unique_ptr<ShareSheet> share_;
+    struct Posted {
+        ComponentId owner;
+        std::function<void()> callback;
+        std::string what;
+    };
+    std::mutex postedMutex_;
+    std::vector<Posted> posted_;
+    std::atomic<bool> anyPosted_{false};
     Tweens tweens_;
 
     double time_ = 0;

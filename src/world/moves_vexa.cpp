@@ -6,6 +6,7 @@
 #include "items/item_handlers.hpp"
 #include "platform/registry.hpp"
 #include "puzzles/endings.hpp"
+#include "state/save_game.hpp"
 #include "world/close_up_table.hpp"
 #include "world/navigation.hpp"
 #include "world/view_table.hpp"
@@ -16,6 +17,9 @@ void MovesVexa::showView(int view) {
     vexa::showView(PanelRooms, view);
 }
 
+void MovesVexa::Save() {
+    saveGame(engine(), "MovesVexa.Save");
+}
 void MovesVexa::BgmPlay() {
     MIZU_BGM->play();
 }
@@ -53,7 +57,7 @@ VEXA_COMPONENT(MovesVexa) {
     describeNavigation(c);
     describeItemHandlers(c);
     describeEndings(c);
-    c.op(VEXA_MEMBER(BgmPlay)).op(VEXA_MEMBER(BgmStop));
+    c.op(VEXA_MEMBER(Save)).op(VEXA_MEMBER(BgmPlay)).op(VEXA_MEMBER(BgmStop));
 }
 
 }  // namespace vexa

@@ -16,6 +16,9 @@ public:
 
     // What STAGE001 … STAGE210 do: view n fills the screen, nothing else changes.
     void showView(int view);
+    // Writes the flag store to the persistent store; nothing else.
+    void Save();
+
     // The play scene's second music source; neither reads nor writes the music-off flag.
     void BgmPlay();
     void BgmStop();

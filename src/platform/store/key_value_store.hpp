@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,11 @@ public:
     virtual void setInt(std::string_view key, int value) = 0;
 
     // Runs a group of writes (a save) as one transaction: when `writes` throws or the
-    // process dies part-way, the store keeps the values it had before the group.
-    virtual void writeGroup(const std::function<void(KeyValueStore&)>& writes) = 0;
+    // process dies part-way, the store keeps the values it had before the group. Returns
+    // nothing once the group is committed, else why it was not (and nothing was written),
+    // so that a save can tell the player the truth. A group inside a group joins it.
+    [[nodiscard]] virtual std::optional<std::string> writeGroup(
+        const std::function<void(KeyValueStore&)>& writes) = 0;
 };
 
 }  // namespace vexa

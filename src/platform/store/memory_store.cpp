@@ -1,5 +1,7 @@
 #include "platform/store/memory_store.hpp"
 
+#include <utility>
+
 namespace vexa {
 
 int MemoryStore::getInt(std::string_view key) const {
@@ -19,12 +21,13 @@ void MemoryStore::setInt(std::string_view key, int value) {
         it->second = value;
 }
 
-void MemoryStore::writeGroup(const std::function<void(KeyValueStore&)>& writes) {
+std::optional<std::string> MemoryStore::writeGroup(
+    const std::function<void(KeyValueStore&)>& writes) {
     // A nested group joins the outer one, as the file store does, so only the outermost
     // group keeps a copy to fall back to.
     if (inGroup_) {
         writes(*this);
-        return;
+        return std::nullopt;
     }
     auto before = values_;
     inGroup_ = true;
@@ -36,6 +39,11 @@ void MemoryStore::writeGroup(const std::function<void(KeyValueStore&)>& writes) 
         throw;
     }
     inGroup_ = false;
+    if (commitFailure_) {
+        values_ = std::move(before);
+        return std::exchange(commitFailure_, std::nullopt);
+    }
+    return std::nullopt;
 }
 
 }  // namespace vexa

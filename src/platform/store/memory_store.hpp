@@ -13,10 +13,15 @@ public:
     int getInt(std::string_view key) const override;
     bool hasKey(std::string_view key) const override;
     void setInt(std::string_view key, int value) override;
-    void writeGroup(const std::function<void(KeyValueStore&)>& writes) override;
+    std::optional<std::string> writeGroup(
+        const std::function<void(KeyValueStore&)>& writes) override;
+
+    // Makes the next group fail to commit with this cause, as a full disk would.
+    void failNextCommit(std::string cause) { commitFailure_ = std::move(cause); }
 
 private:
     std::map<std::string, int, std::less<>> values_;
+    std::optional<std::string> commitFailure_;
     bool inGroup_ = false;
 };
 

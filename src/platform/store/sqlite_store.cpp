@@ -100,7 +100,8 @@ public:
     int getInt(std::string_view key) const override { return lookup(key).value_or(0); }
     bool hasKey(std::string_view key) const override { return lookup(key).has_value(); }
     void setInt(std::string_view key, int value) override;
-    void writeGroup(const std::function<void(KeyValueStore&)>& writes) override;
+    std::optional<std::string> writeGroup(
+        const std::function<void(KeyValueStore&)>& writes) override;
 
 private:
     SqliteStore(Db db, Log& log) : db_(std::move(db)), log_(log) {}
@@ -261,16 +262,14 @@ void SqliteStore::setInt(std::string_view key, int value) {
         log_.error("store: cannot save \"" + std::string(key) + "\" (" + error + ")");
 }
 
-void SqliteStore::writeGroup(const std::function<void(KeyValueStore&)>& writes) {
+std::optional<std::string> SqliteStore::writeGroup(
+    const std::function<void(KeyValueStore&)>& writes) {
     if (inGroup_) {
         writes(*this);
-        return;
+        return std::nullopt;
     }
     std::string error;
-    if (!run(begin_.get(), &error)) {
-        log_.error("store: cannot start a save, nothing was written (" + error + ")");
-        return;
-    }
+    if (!run(begin_.get(), &error)) return "the store cannot start a transaction (" + error + ")";
     inGroup_ = true;
     groupError_.reset();
     try {
@@ -284,14 +283,13 @@ void SqliteStore::writeGroup(const std::function<void(KeyValueStore&)>& writes) 
     inGroup_ = false;
     if (groupError_) {
         rollback();
-        log_.error("store: save abandoned, nothing was written: " + *groupError_);
-        groupError_.reset();
-        return;
+        return "a write failed (" + *std::exchange(groupError_, std::nullopt) + ")";
     }
     if (!run(commit_.get(), &error)) {
         rollback();
-        log_.error("store: cannot finish a save, nothing was written (" + error + ")");
+        return "the store cannot commit (" + error + ")";
     }
+    return std::nullopt;
 }
 
 bool SqliteStore::run(sqlite3_stmt* statement, std::string* error) {
