@@ -63,7 +63,53 @@ def boot_scene():
                  "se": True}}]},
             {"name": "Fader", "components": [{"class": "SceneFader"}]},
         ],
-    }]}
+    }, {"name": "Boot", "components": [{"class": "IniMove"}]}]}
+
+
+def link_button(name, x, y, target, cls, op):
+    return {"name": name, "position": [x, y], "size": [420, 140], "image": {"picture": name.lower()},
+            "button": {"calls": [call(target, cls, op)]}}
+
+
+def splash_scene():
+    return {"objects": [{"name": "Canvas", "size": DESIGN, "children": [
+        {"name": "Logo", "size": DESIGN, "image": {"picture": "splash"}},
+        {"name": "NowLoading", "position": [0, -700], "size": [400, 80],
+         "text": {"text": "Now Loading", "fontSize": 48}},
+        {"name": "LoadIcon", "position": [0, -560], "size": [120, 120],
+         "image": {"picture": "load_icon", "blocksTaps": False}},
+        {"name": "on1", "position": [480, 900], "size": [40, 40],
+         "image": {"picture": "network", "enabled": False}},
+        {"name": "Splash", "components": [{"class": "splashMove"}]},
+        {"name": "Indicators", "components": [
+            {"class": "nowload", "fields": {"Del_time": 3.0}},
+            {"class": "NowNetwork", "fields": {"interval": 0.5}}]},
+    ]}]}
+
+
+def title_scene():
+    title = "Canvas/Title"
+    buttons = [link_button("NewGame", 0, -200, title, "MovesTitleVexa", "NewScene"),
+               link_button("Continue", 0, -380, title, "MovesTitleVexa", "LoadScene"),
+               link_button("Privacy", -270, -700, title, "MovesTitleVexa", "PrivacyPolicyPUSH"),
+               link_button("Twitter", 270, -700, title, "MovesTitleVexa", "FollowTwitter"),
+               link_button("Facebook", -270, -860, title, "MovesTitleVexa", "FollowFacebook"),
+               link_button("YouTube", 270, -860, title, "MovesTitleVexa", "FollowYouTube")]
+    return {"objects": [{"name": "Canvas", "size": DESIGN, "children": [
+        {"name": "Background", "size": DESIGN, "image": {"picture": "title"}},
+        *buttons,
+        {"name": "Kakushi", "size": DESIGN, "image": {"picture": "title_cover"}},
+        {"name": "MusicButton", "position": [460, 860], "size": [120, 120],
+         "image": {"picture": "music_button"},
+         "button": {"calls": [call("Canvas/BgmManager", "BgmManagerVexa", "OpenBgmWindow")]}},
+        music_window(),
+        {"name": "TitleBgm", "sound": {"clip": "bgm_title", "loop": True, "volume": 0.8}},
+        {"name": "BgmManager", "components": [{"class": "BgmManagerVexa", "fields": {
+            "BgmWindow": "Canvas/BgmWindow", "SoundSource_BGM": "Canvas/TitleBgm",
+            "slider3": "Canvas/BgmWindow/Volume"}}]},
+        {"name": "Title", "components": [
+            {"class": "MovesTitleVexa", "fields": {"KAKUSHI": "Canvas/Kakushi"}}]},
+    ]}]}
 
 
 # Where the items lie and are used: view -> hotspots, each a list of MovesVexa handlers
@@ -291,10 +337,18 @@ def room_scene():
 
 
 def ending_scene(number):
+    end = "Canvas/Ending"
     return {"objects": [{"name": "Canvas", "size": DESIGN, "children": [
         {"name": "Picture", "size": DESIGN, "image": {"picture": f"ending{number}"}},
-        {"name": "Caption", "position": [0, -600], "size": [900, 200],
+        {"name": "Caption", "position": [0, -400], "size": [900, 200],
          "text": {"text": f"Ending {number}", "fontSize": 72}},
+        link_button("Follow", -270, -700, end, "MoveEndVexa", "OnFollow"),
+        link_button("Review", 270, -700, end, "MoveEndVexa", "OnReview"),
+        link_button("MoreGames", -270, -860, end, "MoveEndVexa", "GamesApp"),
+        link_button("ToTitle", 270, -860, end, "MoveEndVexa", "OnTitle"),
+        {"name": "EndBgm", "sound": {"clip": f"bgm_ending{number}", "loop": True, "volume": 0.8}},
+        {"name": "Ending", "components": [
+            {"class": "MoveEndVexa", "fields": {"EndBGM": "Canvas/EndBgm"}}]},
     ]}]}
 
 
@@ -307,10 +361,13 @@ def write(name, scene):
 def main():
     SCENES.mkdir(parents=True, exist_ok=True)
     write("boot", boot_scene())
+    write("splash", splash_scene())
+    write("vexatitle", title_scene())
     write("vexaroom1", room_scene())
     write("vexaending1", ending_scene(1))
     write("vexaending2", ending_scene(2))
-    catalog = {"scenes": ["boot", "vexaroom1", "vexaending1", "vexaending2"], "design": DESIGN}
+    catalog = {"scenes": ["boot", "splash", "vexatitle", "vexaroom1", "vexaending1", "vexaending2"],
+               "design": DESIGN}
     (SCENES / "scenes.json").write_text(json.dumps(catalog, indent=1) + "\n", encoding="utf-8")
 
 

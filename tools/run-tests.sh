@@ -13,7 +13,7 @@ for arg in "$@"; do
   esac
 done
 
-packages=(cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev libsqlite3-dev)
+packages=(cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev libsqlite3-dev libpng-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -400,10 +400,10 @@ void Engine::runDelayedCalls() {
     if (garbage_) std::erase_if(delayed_, [this](const DelayedCall& d) { return !find(d.target); });
 }
 
-void Engine::startRoutine(Component& owner, Routine routine, std::string_view) {
+void Engine::startRoutine(Component& owner, Routine routine, const char* name) {
     Routine::Handle h = routine.release();
     if (!h) return;
-    routines_.push_back({owner.id_, h, "routine"});
+    routines_.push_back({owner.id_, h, name ? name : "routine"});
     RunningRoutine r = routines_.back();
     if (!resume(r))
         std::erase_if(routines_, [h](const RunningRoutine& x) { return x.handle == h; });
@@ -520,7 +520,8 @@ void Engine::setPaused(bool paused) {
 bool Engine::openAddress(const std::string& address) {
     auto lower = [](std::string_view s) {
         std::string out(s);
-        for (char& ch : out) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        for (char& ch : out)
+            ch = char(std::tolower(static_cast<unsigned char>(ch)));
         return out;
     };
     const std::string start = lower(address.substr(0, 8));

@@ -2,10 +2,10 @@
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
-#include <mutex>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,7 +120,8 @@ public:
     // Resolves the operation by name; an unknown name is an error line.
     bool call(Component& target, std::string_view op, const CallArg& arg = {});
     void invokeLater(Component& target, std::string_view op, double seconds);
-    void startRoutine(Component& owner, Routine routine, std::string_view name);
+    // `name` names the routine in error lines; it must outlive the routine (a literal).
+    void startRoutine(Component& owner, Routine routine, const char* name);
     // Runs `callback` on the main thread at the start of the next frame, guarded like any
     // call into game code, unless `owner` has ended by then. Safe from any thread: SDK
     // completion callbacks arrive this way.

@@ -1,0 +1,73 @@
+#include "screens/scene_flow.hpp"
+
+#include "platform/engine.hpp"
+#include "platform/scene_fader.hpp"
+#include "state/save_game.hpp"
+#include "state/vexa_flag_manager.hpp"
+
+namespace vexa {
+
+void IniMove::onStart() {
+    invoke("Go2", 3.0);
+}
+void IniMove::Go2() {
+    SceneFader::Instance()->LoadScene("splash", 0);
+}
+
+void splashMove::onStart() {
+    readGdTable(engine().store(), GdManager::Instance()->flags);
+    invoke("Go1", 4.0);
+}
+void splashMove::Go1() {
+    SceneFader::Instance()->LoadScene("vexatitle", 0);
+}
+
+void load_icon::onStart() {
+    rotateAngle = 0;
+    rotateSpeed = 80;
+}
+
+void load_icon::onFrame() {
+    rotateAngle += float(engine().deltaTime()) * float(rotateSpeed);
+    object().rotation = {0, 0, rotateAngle};
+}
+
+void nowload::onStart() {
+    SceneObject* found = engine().findActiveByName("NowLoading");
+    loadingImg.reset(found ? found->id() : ObjectId{});
+}
+
+void nowload::onFrame() {
+    time += float(engine().deltaTime());
+    if (Del_time < time) loadingImg->setActive(false);
+}
+
+void NowNetwork::onStart() {
+    nextTime = float(engine().time());
+}
+
+void NowNetwork::onFrame() {
+    if (!(float(engine().time()) > nextTime && flagStore()[flag::NetworkIndicator])) return;
+    SceneObject* indicator = engine().findActiveByName("on1");
+    if (!indicator || !indicator->image) throw MissingReference("missing reference on1");
+    indicator->image->enabled = !indicator->image->enabled;
+    nextTime += interval;
+}
+
+VEXA_COMPONENT(IniMove) {
+    c.op(VEXA_MEMBER(Go2));
+}
+VEXA_COMPONENT(splashMove) {
+    c.op(VEXA_MEMBER(Go1));
+}
+VEXA_COMPONENT(load_icon) {
+    (void)c;
+}
+VEXA_COMPONENT(nowload) {
+    c.field(VEXA_MEMBER(Del_time));
+}
+VEXA_COMPONENT(NowNetwork) {
+    c.field(VEXA_MEMBER(interval));
+}
+
+}  // namespace vexa

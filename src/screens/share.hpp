@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/component.hpp"
+#include "platform/refs.hpp"
+#include "platform/routine.hpp"
+
+namespace vexa {
+
+// Shares a screenshot of the game world: parks the menu, waits for it to be out of the
+// picture, captures the screen to "shared img.png" and opens the share sheet.
+class Share final : public Component {
+public:
+    ObjectRef Menuwindow;
+
+    void GoShare();
+    void SSS();
+    Routine TakeSSAndShare();
+};
+
+}  // namespace vexa
