@@ -44,12 +44,13 @@ TEST_F(SceneFlow, LoadingIndicatorHidesAndNetworkIndicatorBlinksOnlyWithFlagZero
     }
     EXPECT_EQ(switches, 7);  // about 3.2 s behind, at 0.5 s steps
     switches = 0;
-    for (int frame = 0; frame < 60; ++frame) {
+    for (int frame = 0; frame < 30; ++frame) {  // the splash moves on at about 7.07 s
         engine().runFrame();
         if (network.image->enabled != last) ++switches;
         last = network.image->enabled;
     }
-    EXPECT_EQ(switches, 2);
+    EXPECT_EQ(switches, 1);
+    ASSERT_EQ(engine().currentScene(), "splash");
 }
 
 TEST(LoadIcon, StandsAtOneHundredSixtyDegreesAfterTwoSecondsAtAnyFrameRate) {
