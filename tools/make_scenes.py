@@ -109,6 +109,13 @@ def title_scene():
             "slider3": "Canvas/BgmWindow/Volume"}}]},
         {"name": "Title", "components": [
             {"class": "MovesTitleVexa", "fields": {"KAKUSHI": "Canvas/Kakushi"}}]},
+        # The back key on Android asks whether to quit.
+        {"name": "QuitWindow", "position": [4500, 0], "size": DESIGN,
+         "image": {"picture": "quit_window"}, "children": [
+             link_button("QuitYes", -250, -300, "Canvas/QuitDialog", "Daiarogu", "PushYes"),
+             link_button("QuitNo", 250, -300, "Canvas/QuitDialog", "Daiarogu", "PushNo")]},
+        {"name": "QuitDialog", "components": [
+            {"class": "Daiarogu", "fields": {"End1": "Canvas/QuitWindow"}}]},
     ]}]}
 
 

@@ -73,7 +73,7 @@ TEST_F(Singletons, LaterCopiesOfTheManagersGoAwayAndTheValuesStay) {
     EXPECT_EQ(vexaFlagManager::Instance().id(), store);
     EXPECT_EQ(vexaAudioManager::Instance().id(), audio);
     EXPECT_TRUE(vexaFlagManager::Instance()->flags[42]);
-    EXPECT_EQ(engine().liveComponentCount(), 4u);
+    EXPECT_EQ(engine().liveComponentCount(), 5u);  // the four survivors and the new IniMove
 
     const auto managers = rootsNamed("Managers");
     ASSERT_EQ(managers.size(), 2u);

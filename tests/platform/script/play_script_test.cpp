@@ -104,6 +104,10 @@ TEST_F(PlayScriptTest, PlaysTheBundledSceneThroughCallsAndTaps) {
 
 load vexaroom1
 expect scene vexaroom1
+tap Canvas/StoryWindow/Close        # a new game opens over the story and how-to-play
+tap Canvas/HowtoWindow/Close
+wait 0.8
+expect sound 8 8
 expect view 1
 call MovesVexa.STAGE027             # as a button would
 expect view 27
@@ -130,9 +134,9 @@ expect view 1
 expect playing Canvas/RoomBgm false
 expect flag 149 true
 )");
-    EXPECT_EQ(run.out, "14 passed, 0 failed\n");
+    EXPECT_EQ(run.out, "15 passed, 0 failed\n");
     EXPECT_TRUE(run.result.ok());
-    EXPECT_EQ(run.result.passed, 14);
+    EXPECT_EQ(run.result.passed, 15);
 }
 
 TEST_F(PlayScriptTest, FailuresNameTheirLineAndTheScriptGoesOn) {

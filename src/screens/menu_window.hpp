@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/component.hpp"
+#include "platform/refs.hpp"
+
+namespace vexa {
+
+// The play scene's panels over the game world: story, how to play, menu, links, hints and
+// the back-to-title confirmation. Panels are only ever moved, never hidden; their positions
+// are the whole state. The menu also saves the game.
+class MovesWindowVexa final : public Component {
+public:
+    ObjectRef storywindow;
+    ObjectRef seikou;  // the "saved" notice, shown and hidden by activation
+    ObjectRef Howto;
+    ObjectRef Menuwindow;
+    ObjectRef SNSwindow;
+    ObjectRef HINTwindow;
+    ObjectRef TITLEBACKWINDOW;
+
+    void onStart() override;
+
+    void OpenHowtoplay();
+    void CloseHowtoplay();
+    void CloseStory();
+    void MenuOpen();
+    void MenuClose();
+    void SNSOpen();
+    void SNSClose();
+    void HintOpen();
+    void HintClose();
+    void TitleBackOpen();
+    void TitleBackClose();
+    void Save();
+
+    void OnBBSgoto();
+    void FollowTwitter();
+    void FollowFacebook();
+    void FollowYouTube();
+    void GamesApp();
+    void HintYoutube();
+};
+
+}  // namespace vexa
