@@ -8,6 +8,7 @@ DESIGN = [1080, 1920]
 WINDOW = "Canvas/MenuController"
 TITLE_DIALOG = "Canvas/TitleDialog"
 QUIT_DIALOG = "Canvas/QuitDialog"
+SHARE = "Canvas/ShareController"
 
 
 def _call(target, cls, op):
@@ -47,6 +48,7 @@ def _room_objects():
              "text": {"text": "Saved", "fontSize": 56}}
     menu = _column([("HowToPlay", "OpenHowtoplay"), ("Hints", "HintOpen"), ("Links", "SNSOpen"),
                     ("Save", "Save"), ("BackToTitle", "TitleBackOpen")])
+    menu.append(_button("Share", 0, -500, SHARE, "Share", "GoShare"))
     links = _column([("Twitter", "FollowTwitter"), ("Facebook", "FollowFacebook"),
                      ("YouTube", "FollowYouTube"), ("OtherGames", "GamesApp")])
     hints = _column([("HintVideo", "HintYoutube"), ("Board", "OnBBSgoto")])
@@ -77,7 +79,9 @@ def _room_objects():
         {"class": "TitleDaiarogu", "fields": {"Title1": "Canvas/TitleBackWindow"}}]}
     quit_dialog = {"name": "QuitDialog", "under": "Canvas", "components": [
         {"class": "Daiarogu", "fields": {"End1": "Canvas/QuitWindow"}}]}
-    return [menu_button] + panels + [window, title_dialog, quit_dialog]
+    share = {"name": "ShareController", "under": "Canvas", "components": [
+        {"class": "Share", "fields": {"Menuwindow": "Canvas/MenuWindow"}}]}
+    return [menu_button] + panels + [window, title_dialog, quit_dialog, share]
 
 
 def objects(scene):
