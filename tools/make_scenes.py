@@ -18,15 +18,18 @@ EFFECTS = 31
 CLOSE_UPS_PER_ITEM = [3, 3, 3, 3, 3, 3, 3, 4, 4, 12]
 
 
+# Modules that add objects to scenes, in drawing order: the ads' covers go over the menu.
+CONTRIBUTORS = ["scene_menu", "scene_ads"]
+
+
 def contributions(scene):
-    """Objects that other parts of the app add to a scene: each module tools/scene_*.py may
-    define objects(scene) returning top-level objects (or children of "Canvas" when they
+    """Objects that other parts of the app add to a scene: each module in CONTRIBUTORS
+    defines objects(scene) returning top-level objects (or children of "Canvas" when they
     carry "under": "Canvas")."""
     sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
     found = []
-    for module_path in sorted(pathlib.Path(__file__).resolve().parent.glob("scene_*.py")):
-        module = importlib.import_module(module_path.stem)
-        found += module.objects(scene)
+    for name in CONTRIBUTORS:
+        found += importlib.import_module(name).objects(scene)
     return found
 
 
@@ -89,8 +92,13 @@ def splash_scene():
 
 def title_scene():
     title = "Canvas/Title"
-    buttons = [link_button("NewGame", 0, -200, title, "MovesTitleVexa", "NewScene"),
-               link_button("Continue", 0, -380, title, "MovesTitleVexa", "LoadScene"),
+    # Starting a game asks for the opening interstitial first.
+    opening = call("Canvas/AdOpening", "KokokuOP", "LoadTo")
+    new_game = link_button("NewGame", 0, -200, title, "MovesTitleVexa", "NewScene")
+    new_game["button"]["calls"].insert(0, opening)
+    continue_game = link_button("Continue", 0, -380, title, "MovesTitleVexa", "LoadScene")
+    continue_game["button"]["calls"].insert(0, opening)
+    buttons = [new_game, continue_game,
                link_button("Privacy", -270, -700, title, "MovesTitleVexa", "PrivacyPolicyPUSH"),
                link_button("Twitter", 270, -700, title, "MovesTitleVexa", "FollowTwitter"),
                link_button("Facebook", -270, -860, title, "MovesTitleVexa", "FollowFacebook"),

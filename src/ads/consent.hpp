@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/ads/advertising_sdk.hpp"
+#include "platform/ads/consent_sdk.hpp"
+#include "platform/component.hpp"
+
+namespace vexa {
+
+// The consent step at each start of its scene: update the consent information, let the
+// consent SDK show its form when it must, and initialise the advertising SDK only when ads
+// may then be requested. The ads themselves do not wait for it.
+class GdprDoui final : public Component {
+public:
+    void onStart() override;
+    void OnConsentInfoUpdated(const std::optional<ads::ConsentError>& consentError);
+
+private:
+    void onFormDismissed(const std::optional<ads::ConsentError>& formError);
+    void onInitialized(const ads::InitializationStatus& status);
+};
+
+// Where the platform's app-tracking prompt would go; this platform needs none.
+class AttPermissionRequest final : public Component {
+public:
+    void onCreate() override {}
+};
+
+}  // namespace vexa

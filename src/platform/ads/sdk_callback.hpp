@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/handles.hpp"
+
+namespace vexa::ads {
+
+// A completion callback of an SDK and the component it belongs to. An SDK answers on a
+// thread of its own, so it never calls `run` itself: it hands the call to Engine::post for
+// `owner`, which runs it on the main thread, guarded (an error is logged under `what`), and
+// drops it once the owner has ended with its scene.
+template <class... Args>
+struct Callback {
+    ComponentId owner;
+    std::string what;
+    std::function<void(Args...)> run;
+};
+
+}  // namespace vexa::ads

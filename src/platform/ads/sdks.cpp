@@ -1,0 +1,39 @@
+#include "platform/ads/sdks.hpp"
+
+#include "platform/ads/ad_placeholders.hpp"
+#include "platform/ads/simulated_sdks.hpp"
+
+namespace vexa::ads {
+
+namespace {
+std::unique_ptr<AdvertisingSdk>& installedAdvertising() {
+    static std::unique_ptr<AdvertisingSdk> sdk;
+    return sdk;
+}
+std::unique_ptr<ConsentSdk>& installedConsent() {
+    static std::unique_ptr<ConsentSdk> sdk;
+    return sdk;
+}
+}  // namespace
+
+AdvertisingSdk& advertisingSdk() {
+    if (auto& sdk = installedAdvertising()) return *sdk;
+    return simulatedSdks().network;
+}
+
+ConsentSdk& consentSdk() {
+    if (auto& sdk = installedConsent()) return *sdk;
+    return simulatedSdks().consent;
+}
+
+void installSdks(std::unique_ptr<AdvertisingSdk> advertising, std::unique_ptr<ConsentSdk> consent) {
+    installedAdvertising() = std::move(advertising);
+    installedConsent() = std::move(consent);
+}
+
+std::vector<AdPlaceholder> adPlaceholders() {
+    if (installedAdvertising()) return {};
+    return simulatedSdks().network.placeholders();
+}
+
+}  // namespace vexa::ads
