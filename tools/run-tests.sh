@@ -13,7 +13,9 @@ for arg in "$@"; do
   esac
 done
 
-packages=(cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev libsqlite3-dev libpng-dev)
+packages=(cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev libsqlite3-dev libpng-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  fonts-dejavu-core fonts-noto-cjk xdg-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -31,7 +31,7 @@ void BannerAds::onPause(bool paused) {
 void BannerAds::requestBanner() {
     ads::AdvertisingSdk& sdk = ads::advertisingSdk();
     if (_bannerView) _bannerView->destroy();
-    const ads::AdSize size = sdk.adaptiveBannerSize(engine().platform().screenWidth);
+    const ads::AdSize size = sdk.adaptiveBannerSize(int(engine().catalog().design.width));
     _bannerView = sdk.createBanner(engine().settings().adUnits.*unit_, size, position_);
     _bannerView->loadAd(ads::AdRequest{});
 }

@@ -335,10 +335,11 @@ void SimulatedAdNetwork::closeInterstitial() {
 }
 
 std::vector<AdPlaceholder> SimulatedAdNetwork::placeholders() const {
+    // Design coordinates, as the scenes are laid out; the window's pixels may differ.
     float width = 1080, height = 1920;
     if (Engine::exists()) {
-        width = float(Engine::current().platform().screenWidth);
-        height = float(Engine::current().platform().screenHeight);
+        width = Engine::current().catalog().design.width;
+        height = Engine::current().catalog().design.height;
     }
     std::vector<AdPlaceholder> out;
     for (const auto& weak : state_->banners) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "platform/scene_fader.hpp"
 #include "state/vexa_flag_manager.hpp"
@@ -19,6 +20,11 @@ namespace {
 constexpr float kPositionTolerance = 0.01f;
 // A load through the fader takes two frames at interval 0; more means it is not coming.
 constexpr int kLoadFrameLimit = 10;
+
+ScreenshotWriter& screenshotWriter() {
+    static ScreenshotWriter writer;
+    return writer;
+}
 
 std::string num(double v) {
     if (std::abs(v) < 1e15 && v == std::floor(v)) return std::to_string(static_cast<long long>(v));
@@ -160,6 +166,14 @@ public:
     void operator()(const step::SetFlag& s) {
         if (std::vector<bool>* flags = flagTable("flag " + std::to_string(s.index) + " to set"))
             (*flags)[std::size_t(s.index)] = s.value;
+    }
+
+    void operator()(const step::Screenshot& s) {
+        const std::string expected = "a screenshot written to " + s.file;
+        const ScreenshotWriter& writer = screenshotWriter();
+        if (!writer) return fail(expected, "no drawing front end in this build (it needs SDL2)");
+        std::string problem;
+        if (!writer(engine_, s.file, problem)) fail(expected, problem);
     }
 
     // --- expectations -------------------------------------------------------------------
@@ -494,6 +508,10 @@ ScriptResult runScriptFile(Engine& engine, const std::filesystem::path& file, st
     std::ostringstream text;
     text << in.rdbuf();
     return runScriptText(engine, text.str(), file.string(), out);
+}
+
+ScreenshotWriter setScreenshotWriter(ScreenshotWriter writer) {
+    return std::exchange(screenshotWriter(), std::move(writer));
 }
 
 std::optional<int> viewAt(const Vec3& panelPosition) {

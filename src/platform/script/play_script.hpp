@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -25,6 +26,13 @@ ScriptResult runScriptText(Engine& engine, std::string_view text, const std::str
                            std::ostream& out);
 // An unreadable file is one failure.
 ScriptResult runScriptFile(Engine& engine, const std::filesystem::path& file, std::ostream& out);
+
+// Writes a picture of the current frame to a PNG file, or says why it cannot. The core draws
+// nothing itself: a front end that can draw installs the writer, and without one the
+// `screenshot` action fails. Returns the previous writer.
+using ScreenshotWriter =
+    std::function<bool(Engine&, const std::filesystem::path& file, std::string& problem)>;
+ScreenshotWriter setScreenshotWriter(ScreenshotWriter writer);
 
 // The view the room panel shows at this local position, if it rests on one.
 std::optional<int> viewAt(const Vec3& panelPosition);

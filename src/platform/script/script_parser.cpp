@@ -1,5 +1,6 @@
 #include "platform/script/script_parser.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -325,6 +326,16 @@ StepAction parseLine(const Tokens& t) {
     if (command == "set") return parseSet(t);
     if (command == "expect") return parseExpect(t);
     if (command == "print") return parsePrint(t);
+    if (command == "screenshot") {
+        arity(t, 2, "screenshot FILE.png");
+        const std::string& file = t[1].text;
+        std::string ending = file.size() >= 4 ? file.substr(file.size() - 4) : "";
+        for (char& ch : ending)
+            ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        if (file.size() <= 4 || ending != ".png")
+            malformed("a screenshot is a .png file, found " + quote(file));
+        return step::Screenshot{file};
+    }
     malformed("unknown command " + quote(command));
 }
 

@@ -104,6 +104,9 @@ struct Print {
     enum class What { Flags, Scene, Log, Sounds, Object } what;
     ObjectSpec object;
 };
+struct Screenshot {
+    std::string file;
+};
 }  // namespace step
 
 using StepAction =
@@ -111,7 +114,7 @@ using StepAction =
                  step::Load, step::BackKey, step::Pause, step::SetLanguage, step::SetPlatform,
                  step::SetFlag, step::ExpectScene, step::ExpectFlag, step::ExpectView,
                  step::ExpectPosition, step::ExpectActive, step::ExpectText, step::ExpectPlaying,
-                 step::ExpectLog, step::ExpectSound, step::Print>;
+                 step::ExpectLog, step::ExpectSound, step::Print, step::Screenshot>;
 
 struct ScriptStep {
     int line;

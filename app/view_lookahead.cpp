@@ -1,0 +1,82 @@
+#include "view_lookahead.hpp"
+
+#include <cmath>
+#include <string_view>
+
+#include "platform/engine.hpp"
+#include "world/moves_vexa.hpp"
+#include "world/view_table.hpp"
+
+namespace vexa::app {
+
+namespace {
+
+// 27 for "STAGE027"; 0 for anything else.
+int stageView(std::string_view op) {
+    constexpr std::string_view prefix = "STAGE";
+    if (op.size() != prefix.size() + 3 || !op.starts_with(prefix)) return 0;
+    int view = 0;
+    for (char ch : op.substr(prefix.size())) {
+        if (ch < '0' || ch > '9') return 0;
+        view = view * 10 + (ch - '0');
+    }
+    return view >= 1 && view <= kViewCount ? view : 0;
+}
+
+void addPictures(Engine& engine, const SceneObject& o, draw::DrawList& list) {
+    if (o.image && o.image->enabled) list.addUpcoming(o.image->picture);
+    for (ObjectId child : o.children())
+        if (const SceneObject* c = engine.find(child); c && c->activeSelf())
+            addPictures(engine, *c, list);
+}
+
+const SceneObject* viewObject(Engine& engine, const SceneObject& rooms, int view) {
+    const float x = -viewPosition(view).x;
+    for (ObjectId child : rooms.children())
+        if (const SceneObject* c = engine.find(child); c && c->localPosition.x == x) return c;
+    return nullptr;
+}
+
+const SceneObject* namedChild(Engine& engine, const SceneObject* parent, std::string_view name) {
+    if (!parent) return nullptr;
+    for (ObjectId child : parent->children())
+        if (const SceneObject* c = engine.find(child); c && c->name == name) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+void lookAheadFromButtons(Engine& engine, draw::DrawList& list) {
+    auto* moves = engine.findFirstActive<MovesVexa>();
+    if (!moves) return;
+    const SceneObject* rooms = engine.find(moves->PanelRooms.id());
+    const SceneObject* items = engine.find(moves->PanelItems.id());
+    if (!rooms) return;
+    const Size2 screen = engine.catalog().design;
+    auto visit = [&](auto& self, ObjectId id, float originX, float originY) -> void {
+        const SceneObject* o = engine.find(id);
+        if (!o || !o->activeSelf()) return;
+        const float x = originX + o->localPosition.x;
+        const float y = originY + o->localPosition.y;
+        const bool seen = std::abs(x) * 2 < screen.width + o->size.width &&
+                          std::abs(y) * 2 < screen.height + o->size.height;
+        if (seen && o->button && o->button->interactable) {
+            for (const BoundCall& call : o->button->calls) {
+                if (!call.op) continue;
+                const std::string_view op = call.op->name;
+                if (const int view = stageView(op)) {
+                    if (const SceneObject* v = viewObject(engine, *rooms, view))
+                        addPictures(engine, *v, list);
+                } else if (const SceneObject* closeUp = namedChild(engine, items, op)) {
+                    addPictures(engine, *closeUp, list);
+                }
+            }
+        }
+        for (ObjectId child : o->children())
+            self(self, child, x, y);
+    };
+    for (ObjectId root : engine.roots())
+        visit(visit, root, 0.0f, 0.0f);
+}
+
+}  // namespace vexa::app

@@ -1,0 +1,221 @@
+#include "platform/draw/draw_list.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine.hpp"
+#include "platform/scene_fader.hpp"
+
+namespace vexa::draw {
+
+namespace {
+
+constexpr Color kImageWithoutPicture{255, 255, 255, 255};
+constexpr Color kText{32, 32, 32, 255};
+constexpr Color kTrack{96, 96, 96, 255};
+constexpr Color kKnob{240, 240, 240, 255};
+constexpr float kTrackThickness = 0.3f;  // of the slider's height
+
+// Enough room that a frame of the play scene never grows the storage after the first.
+constexpr std::size_t kCommandsReserved = 256;
+constexpr std::size_t kStringsReserved = 4096;
+
+OverlayHook& overlayHook() {
+    static OverlayHook hook;
+    return hook;
+}
+
+LookaheadHook& lookaheadHook() {
+    static LookaheadHook hook;
+    return hook;
+}
+
+}  // namespace
+
+Letterbox Letterbox::fit(float designWidth, float designHeight, int windowWidth, int windowHeight) {
+    Letterbox box;
+    box.designWidth = designWidth;
+    box.designHeight = designHeight;
+    box.windowWidth = windowWidth;
+    box.windowHeight = windowHeight;
+    if (designWidth <= 0 || designHeight <= 0 || windowWidth <= 0 || windowHeight <= 0) {
+        box.scale = 0;
+        return box;
+    }
+    box.scale = std::min(float(windowWidth) / designWidth, float(windowHeight) / designHeight);
+    box.offsetX = (float(windowWidth) - designWidth * box.scale) / 2;
+    box.offsetY = (float(windowHeight) - designHeight * box.scale) / 2;
+    return box;
+}
+
+std::optional<Point> Letterbox::toDesign(Point window) const {
+    if (scale <= 0) return std::nullopt;
+    const Point p = toDesignAnywhere(window);
+    if (p.x < 0 || p.y < 0 || p.x > designWidth || p.y > designHeight) return std::nullopt;
+    return p;
+}
+
+DrawList::DrawList() {
+    commands_.reserve(kCommandsReserved);
+    upcoming_.reserve(kCommandsReserved);
+    strings_.reserve(kStringsReserved);
+}
+
+DrawList::Span DrawList::keep(std::string_view s) {
+    const Span span{std::uint32_t(strings_.size()), std::uint32_t(s.size())};
+    strings_.append(s);
+    return span;
+}
+
+bool DrawList::onScreen(const Rect& r, float rotation) const {
+    float halfW = r.w / 2;
+    float halfH = r.h / 2;
+    if (rotation != 0) {
+        const float a = rotation * std::numbers::pi_v<float> / 180;
+        const float c = std::abs(std::cos(a));
+        const float s = std::abs(std::sin(a));
+        const float w = halfW * c + halfH * s;
+        halfH = halfW * s + halfH * c;
+        halfW = w;
+    }
+    const float cx = r.x + r.w / 2;
+    const float cy = r.y + r.h / 2;
+    const Rect screen = box_.screen();
+    return cx + halfW > screen.x && cx - halfW < screen.x + screen.w && cy + halfH > screen.y &&
+           cy - halfH < screen.y + screen.h;
+}
+
+void DrawList::build(Engine& engine, const Letterbox& box) {
+    box_ = box;
+    commands_.clear();
+    upcoming_.clear();
+    strings_.clear();
+
+    const float halfW = box.designWidth / 2;
+    const float halfH = box.designHeight / 2;
+    auto visit = [&](auto& self, ObjectId id, float originX, float originY) -> void {
+        const SceneObject* o = engine.find(id);
+        if (!o || !o->activeSelf()) return;
+        const float x = originX + o->localPosition.x;
+        const float y = originY + o->localPosition.y;
+        const float w = o->size.width;
+        const float h = o->size.height;
+        if (w > 0 && h > 0 && (o->image || o->text || o->slider)) {
+            // Scene units (centre origin, y up) to design points (top left, y down).
+            const Rect design{x + halfW - w / 2, halfH - y - h / 2, w, h};
+            const Rect window = box.toWindow(design);
+            const float rotation = -o->rotation.z;  // the scene turns counter-clockwise
+            if (onScreen(window, rotation)) {
+                if (o->image && o->image->enabled && o->image->fill() > 0) {
+                    DrawCommand c;
+                    c.rect = window;
+                    c.rect.w *= o->image->fill();
+                    c.fill = o->image->fill();
+                    c.rotation = rotation;
+                    c.object = id;
+                    if (o->image->picture.empty()) {
+                        c.kind = DrawKind::Fill;
+                        c.color = kImageWithoutPicture;
+                    } else {
+                        c.kind = DrawKind::Picture;
+                        const Span name = keep(o->image->picture);
+                        c.textAt = name.at;
+                        c.textLength = name.length;
+                    }
+                    commands_.push_back(c);
+                }
+                if (o->text && !o->text->text.empty()) {
+                    DrawCommand c;
+                    c.kind = DrawKind::Text;
+                    c.rect = window;
+                    c.rotation = rotation;
+                    c.color = kText;
+                    c.fontSize = float(o->text->fontSize) * box.scale;
+                    const Span text = keep(o->text->text);
+                    c.textAt = text.at;
+                    c.textLength = text.length;
+                    c.object = id;
+                    commands_.push_back(c);
+                }
+                if (o->slider) {
+                    const Slider& s = *o->slider;
+                    const float range = s.max - s.min;
+                    const float t =
+                        range > 0 ? std::clamp((s.value - s.min) / range, 0.0f, 1.0f) : 0.0f;
+                    DrawCommand track;
+                    track.kind = DrawKind::SliderTrack;
+                    track.rect = {window.x, window.y + window.h * (1 - kTrackThickness) / 2,
+                                  window.w, window.h * kTrackThickness};
+                    track.rotation = rotation;
+                    track.color = kTrack;
+                    track.object = id;
+                    commands_.push_back(track);
+                    DrawCommand knob = track;
+                    knob.kind = DrawKind::SliderKnob;
+                    knob.rect = {window.x + window.w * t - window.h / 2, window.y, window.h,
+                                 window.h};
+                    knob.color = kKnob;
+                    commands_.push_back(knob);
+                }
+            }
+        }
+        for (ObjectId child : o->children())
+            self(self, child, x, y);
+    };
+    for (ObjectId root : engine.roots())
+        visit(visit, root, 0.0f, 0.0f);
+
+    if (const OverlayHook& hook = overlayHook()) hook(engine, *this);
+    if (const LookaheadHook& hook = lookaheadHook()) hook(engine, *this);
+
+    if (engine.findFirstActive<SceneFader>()) {
+        const float opacity = SceneFader::Instance()->overlayOpacity();
+        if (opacity > 0) {
+            DrawCommand c;
+            c.kind = DrawKind::Overlay;
+            c.rect = box.screen();
+            c.color = {0, 0, 0, 255};
+            c.opacity = std::min(opacity, 1.0f);
+            commands_.push_back(c);
+        }
+    }
+}
+
+void DrawList::addUpcoming(std::string_view picture) {
+    if (picture.empty()) return;
+    for (const Span& s : upcoming_)
+        if (std::string_view(strings_).substr(s.at, s.length) == picture) return;
+    upcoming_.push_back(keep(picture));
+}
+
+void DrawList::addFill(const Rect& design, Color color, float opacity) {
+    DrawCommand c;
+    c.kind = DrawKind::Fill;
+    c.rect = box_.toWindow(design);
+    c.color = color;
+    c.opacity = std::clamp(opacity, 0.0f, 1.0f);
+    commands_.push_back(c);
+}
+
+void DrawList::addPanel(const Rect& design, Color color, std::string_view label, float fontSize) {
+    DrawCommand c;
+    c.kind = DrawKind::Panel;
+    c.rect = box_.toWindow(design);
+    c.color = color;
+    c.fontSize = fontSize * box_.scale;
+    const Span text = keep(label);
+    c.textAt = text.at;
+    c.textLength = text.length;
+    commands_.push_back(c);
+}
+
+OverlayHook setOverlayHook(OverlayHook hook) {
+    return std::exchange(overlayHook(), std::move(hook));
+}
+
+LookaheadHook setLookaheadHook(LookaheadHook hook) {
+    return std::exchange(lookaheadHook(), std::move(hook));
+}
+
+}  // namespace vexa::draw

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/draw/letterbox.hpp"
+#include "platform/handles.hpp"
+
+namespace vexa {
+class Engine;
+}
+
+namespace vexa::draw {
+
+struct Color {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+enum class DrawKind : std::uint8_t {
+    Picture,      // an image's picture, by name
+    Fill,         // a plain coloured rectangle
+    Text,         // a text part, centred in its rectangle
+    SliderTrack,  // the slider's groove
+    SliderKnob,   // the slider's handle at its value
+    Panel,        // a marked placeholder panel with a label (ads)
+    Overlay,      // the fader's black cover over everything
+};
+
+struct DrawCommand {
+    DrawKind kind = DrawKind::Fill;
+    Rect rect;           // window pixels, already cut to the fill amount
+    float rotation = 0;  // degrees clockwise on screen, about the rectangle's centre
+    float opacity = 1;
+    float fill = 1;  // Picture: the share of the picture's width shown, from its left edge
+    Color color;
+    float fontSize = 0;  // Text and Panel: the label's size in window pixels
+    std::uint32_t textAt = 0;
+    std::uint32_t textLength = 0;
+    ObjectId object;  // what the command draws; empty for overlays
+};
+
+// What one frame shows, as a flat list in drawing order. A front end draws it; nothing in it
+// points into the scene, so the scene may change while it is drawn. Building again reuses the
+// storage of the previous frame, so steady frames allocate nothing.
+class DrawList {
+public:
+    DrawList();
+
+    // The scene tree from its roots: parents before children, later siblings over earlier
+    // ones; inactive subtrees, disabled images and whatever lies wholly off screen are left
+    // out. Then the overlay hook's commands, then the fader's cover.
+    void build(Engine& engine, const Letterbox& box);
+
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    // The picture name of a Picture, the text of a Text or a Panel.
+    std::string_view text(const DrawCommand& c) const {
+        return std::string_view(strings_).substr(c.textAt, c.textLength);
+    }
+    const Letterbox& letterbox() const { return box_; }
+
+    // Pictures the next frames may show; front ends decode them ahead.
+    std::size_t upcomingCount() const { return upcoming_.size(); }
+    std::string_view upcoming(std::size_t i) const {
+        return std::string_view(strings_).substr(upcoming_[i].at, upcoming_[i].length);
+    }
+    void addUpcoming(std::string_view picture);
+
+    // For hooks; rectangles in design points (origin top left, y down), font size in design
+    // units. Copies the label.
+    void addFill(const Rect& design, Color color, float opacity = 1);
+    void addPanel(const Rect& design, Color color, std::string_view label, float fontSize = 40);
+
+private:
+    struct Span {
+        std::uint32_t at;
+        std::uint32_t length;
+    };
+    Span keep(std::string_view s);
+    bool onScreen(const Rect& window, float rotation) const;
+
+    Letterbox box_;
+    std::vector<DrawCommand> commands_;
+    std::vector<Span> upcoming_;
+    std::string strings_;
+};
+
+// Called at the end of every build, before the fader's cover: the place for panels that are
+// no part of the scene tree (simulated ads). One hook at a time; returns the previous one.
+using OverlayHook = std::function<void(Engine&, DrawList&)>;
+OverlayHook setOverlayHook(OverlayHook hook);
+
+// Called at the end of every build to name pictures that the next frames may show (the views
+// that the shown view's buttons lead to). Returns the previous one.
+using LookaheadHook = std::function<void(Engine&, DrawList&)>;
+LookaheadHook setLookaheadHook(LookaheadHook hook);
+
+}  // namespace vexa::draw

@@ -1,0 +1,338 @@
+// The window front end under SDL's dummy video and audio drivers.
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/offscreen.hpp"
+#include "platform/sdl/painter.hpp"
+#include "platform/sdl/window.hpp"
+#include "sdl_support.hpp"
+#include "support/engine_fixture.hpp"
+#include "view_lookahead.hpp"
+#include "world/moves_vexa.hpp"
+
+namespace vexa {
+
+class FrontEndProbe final : public Component {
+public:
+    std::vector<int> hits;
+    std::vector<std::string> steps;
+    int backs = 0;
+
+    void Hit(int n) { hits.push_back(n); }
+    void onFrame() override {
+        if (engine().platform().backKeyDown) ++backs;
+    }
+    void onPause(bool paused) override { steps.push_back(paused ? "pause" : "resume"); }
+};
+
+VEXA_COMPONENT(FrontEndProbe) {
+    c.op(VEXA_MEMBER(Hit));
+}
+
+namespace {
+
+using draw::Color;
+using test::describe;
+
+// A 540 x 1200 window shows the 1080 x 1920 screen at half size with bars of 120 pixels
+// above and below.
+constexpr int kWindowW = 540;
+constexpr int kWindowH = 1200;
+
+class FrontEndTest : public test::EngineTest {
+protected:
+    void open() {
+        sdl::WindowOptions options;
+        options.width = kWindowW;
+        options.height = kWindowH;
+        options.limitFrameRate = false;
+        options.painter.assetsDir = assets_.dir();
+        std::string problem;
+        frontEnd_ = sdl::WindowFrontEnd::open(engine(), options, problem);
+        ASSERT_TRUE(frontEnd_) << problem;
+    }
+
+    FrontEndProbe& probe() { return *engine().findFirstActive<FrontEndProbe>(); }
+
+    void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+    void click(int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.windowID = frontEnd_->windowId();
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_PRESSED;
+        e.button.x = x;
+        e.button.y = y;
+        push(e);
+        e.type = SDL_MOUSEBUTTONUP;
+        e.button.state = SDL_RELEASED;
+        push(e);
+    }
+
+    void windowEvent(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = frontEnd_->windowId();
+        e.window.event = what;
+        push(e);
+    }
+
+    void key(SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = frontEnd_->windowId();
+        e.key.keysym.sym = sym;
+        push(e);
+    }
+
+    // What the window shows at a pixel, as last presented.
+    Color shown(int x, int y) {
+        Uint8 rgb[4] = {};
+        const SDL_Rect r{x, y, 1, 1};
+        EXPECT_EQ(SDL_RenderReadPixels(frontEnd_->renderer(), &r, SDL_PIXELFORMAT_RGB24, rgb, 4), 0)
+            << SDL_GetError();
+        return {rgb[0], rgb[1], rgb[2], 255};
+    }
+
+    test::TestAssets assets_;
+    std::unique_ptr<sdl::WindowFrontEnd> frontEnd_;
+};
+
+// Lower covers the middle 400 x 400; Upper, a later sibling, sits on its upper right part;
+// Strip runs along the top edge of the screen.
+constexpr const char* kButtons = R"({"objects": [
+  {"name": "Probe", "components": [{"class": "FrontEndProbe"}]},
+  {"name": "Lower", "size": [400, 400],
+   "button": {"calls": [{"target": "Probe", "class": "FrontEndProbe", "op": "Hit", "arg": 1}]}},
+  {"name": "Upper", "position": [100, 100], "size": [100, 100],
+   "button": {"calls": [{"target": "Probe", "class": "FrontEndProbe", "op": "Hit", "arg": 2}]}},
+  {"name": "Strip", "position": [0, 910], "size": [1080, 100],
+   "button": {"calls": [{"target": "Probe", "class": "FrontEndProbe", "op": "Hit", "arg": 3}]}}
+]})";
+
+TEST_F(FrontEndTest, ClicksAndTouchesTapTheTopmostButtonUnderThemThroughTheLetterbox) {
+    loadText(kButtons);
+    ASSERT_NO_FATAL_FAILURE(open());
+    struct Case {
+        const char* what;
+        int x, y;  // window pixels
+        std::vector<int> hits;
+    };
+    const std::vector<Case> cases = {
+        {"on Upper, over Lower", 320, 120 + 430, {2}},
+        {"on Lower only", 200, 600, {1}},
+        {"beside both", 50, 270, {}},
+        {"just inside the screen's top edge", 270, 130, {3}},
+        {"in the bar above the screen", 270, 100, {}},
+        {"in the bar below the screen", 270, 1150, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        probe().hits.clear();
+        click(c.x, c.y);
+        ASSERT_TRUE(frontEnd_->frame());
+        EXPECT_EQ(probe().hits, c.hits);
+    }
+
+    // A touch is one tap: SDL's mouse copy of it is left out.
+    probe().hits.clear();
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 7;
+    finger.tfinger.x = 320.0f / kWindowW;
+    finger.tfinger.y = 550.0f / kWindowH;
+    push(finger);
+    finger.type = SDL_FINGERUP;
+    push(finger);
+    click(320, 550, SDL_TOUCH_MOUSEID);
+    ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_EQ(probe().hits, (std::vector<int>{2}));
+}
+
+TEST_F(FrontEndTest, BackKeysReachTheGameAndClosingTheWindowEndsTheLoop) {
+    loadText(kButtons);
+    ASSERT_NO_FATAL_FAILURE(open());
+    key(SDLK_ESCAPE);
+    ASSERT_TRUE(frontEnd_->frame());
+    key(SDLK_AC_BACK);
+    ASSERT_TRUE(frontEnd_->frame());
+    ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_EQ(probe().backs, 2);
+
+    windowEvent(SDL_WINDOWEVENT_CLOSE);
+    EXPECT_FALSE(frontEnd_->frame());
+    EXPECT_TRUE(engine().platform().quitRequested);
+}
+
+TEST_F(FrontEndTest, LosingAndRegainingTheWindowReachThePauseStepsOnceEach) {
+    loadText(kButtons);
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(frontEnd_->frame());
+    probe().steps.clear();
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);  // the same move to the background
+    ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_EQ(probe().steps, (std::vector<std::string>{"pause"}));
+    EXPECT_TRUE(engine().platform().paused);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_EQ(probe().steps, (std::vector<std::string>{"pause", "resume"}));
+    EXPECT_FALSE(engine().platform().paused);
+}
+
+class RoomFrontEnd : public FrontEndTest {
+protected:
+    RoomFrontEnd() {
+        loadText(test::roomScene(40));
+        engine().runFrame();
+    }
+    void show(int view) { engine().call(*engine().findFirstActive<MovesVexa>(), stageOp(view)); }
+    static std::string stageOp(int view) {
+        char op[16];
+        std::snprintf(op, sizeof op, "STAGE%03d", view);
+        return op;
+    }
+};
+
+// Design point (100, 400) is on the view's picture, clear of the arrows and the label.
+TEST_F(RoomFrontEnd, TheWindowShowsTheViewOnTheRoomPanelAfterATapOnItsArrow) {
+    assets_.picture("view028", {10, 200, 30});
+    ASSERT_NO_FATAL_FAILURE(open());
+    show(27);
+    frontEnd_->present();
+    const Color before = shown(50, 120 + 200);
+    EXPECT_EQ(before, sdl::placeholderColor("view027")) << describe(before);
+    // ArrowRight at (460, -700) from the centre: design (1000, 1660).
+    click(500, 120 + 830);
+    ASSERT_TRUE(frontEnd_->frame());
+    const Color after = shown(50, 120 + 200);
+    EXPECT_EQ(after, (Color{10, 200, 30, 255})) << describe(after);
+}
+
+TEST_F(RoomFrontEnd, ScreenCaptureHasTheAskedSizeAndShowsTheViewOnTheRoomPanel) {
+    assets_.picture("view028", {200, 40, 90});
+    sdl::PainterOptions options;
+    options.assetsDir = assets_.dir();
+    sdl::SdlScreenCapture capture(options, engine().log());
+    struct Case {
+        int view;
+        Color expected;
+    };
+    const Case cases[] = {{27, sdl::placeholderColor("view027")}, {28, {200, 40, 90, 255}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        show(c.view);
+        const RgbImage image = capture.capture(720, 1280);
+        ASSERT_EQ(image.width, 720);
+        ASSERT_EQ(image.height, 1280);
+        ASSERT_EQ(image.pixels.size(), 720u * 1280u * 3u);
+        const Color at = test::pixelAt(image, 67, 267);  // design (100, 400) at 2/3
+        EXPECT_EQ(at, c.expected) << describe(at);
+    }
+}
+
+TEST_F(FrontEndTest, AMissingPictureAndAMissingClipAreLoggedOnceAndTheGameGoesOn) {
+    loadText(R"({"objects": [
+      {"name": "Probe", "components": [{"class": "FrontEndProbe"}]},
+      {"name": "Thing", "size": [300, 300], "image": {"picture": "no_such_picture"},
+       "sound": {"clip": "no_such_clip"}}
+    ]})");
+    ASSERT_NO_FATAL_FAILURE(open());
+    SoundSource& sound = *object("Thing").sound;
+    for (int i = 0; i < 3; ++i) {
+        sound.play();
+        ASSERT_TRUE(frontEnd_->frame());
+    }
+    auto lines = [&](std::string_view fragment) {
+        int n = 0;
+        for (const LogLine& line : engine().log().lines())
+            if (line.text.find(fragment) != std::string::npos) ++n;
+        return n;
+    };
+    EXPECT_EQ(lines("no_such_picture"), 1);
+    EXPECT_EQ(lines("no_such_clip"), 1);
+    // The placeholder stands where the picture would be (window 195..345 by 525..675).
+    EXPECT_EQ(shown(210, 540), sdl::placeholderColor("no_such_picture"));
+}
+
+TEST_F(FrontEndTest, SourcesPlayStopLoopAndFollowTheirVolumeOnChannelsOfTheirOwn) {
+    assets_.clip("hum");
+    assets_.clip("click");
+    loadText(R"({"objects": [
+      {"name": "Probe", "components": [{"class": "FrontEndProbe"}]},
+      {"name": "Music", "sound": {"clip": "hum", "loop": true, "volume": 0.5}},
+      {"name": "Effects", "sound": {"volume": 1}}
+    ]})");
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(frontEnd_->audio().open());
+    SceneObject& music = object("Music");
+    const ObjectId musicId = music.id();
+    music.sound->play();
+    object("Effects").sound->playOneShot("click", 3);
+    ASSERT_TRUE(frontEnd_->frame());
+    const int ch = frontEnd_->audio().channelOf(musicId);
+    ASSERT_GE(ch, 0);
+    EXPECT_TRUE(Mix_Playing(ch));
+    EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Playing(-1), 2);  // the one-shot plays over the music
+
+    music.sound->setVolume(0.25f);
+    ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_EQ(Mix_Volume(ch, -1), 32);
+
+    music.sound->stop();
+    ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_FALSE(Mix_Playing(ch));
+
+    music.sound->play();
+    ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_TRUE(Mix_Playing(ch));
+    engine().destroyObject(musicId);
+    ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_FALSE(Mix_Playing(ch));
+    EXPECT_EQ(frontEnd_->audio().channelOf(musicId), -1);
+}
+
+TEST_F(RoomFrontEnd, PicturesTheButtonsLeadToAreDecodedAheadAndTheBudgetBoundsTheCache) {
+    for (int view = 1; view <= 40; ++view)
+        assets_.picture("view" + std::string(stageOp(view)).substr(5), {90, 90, 90});
+    const auto previous = draw::setLookaheadHook(app::lookAheadFromButtons);
+    sdl::WindowOptions options;
+    options.width = kWindowW;
+    options.height = kWindowH;
+    options.limitFrameRate = false;
+    options.painter.assetsDir = assets_.dir();
+    options.painter.pictureBudget = 108 * 192 * 4 * 5;  // five views
+    std::string problem;
+    frontEnd_ = sdl::WindowFrontEnd::open(engine(), options, problem);
+    ASSERT_TRUE(frontEnd_) << problem;
+    sdl::PictureCache& cache = frontEnd_->painter().pictures();
+
+    show(27);
+    ASSERT_TRUE(frontEnd_->frame());
+    ASSERT_TRUE(frontEnd_->frame());  // one picture ahead per frame
+    EXPECT_TRUE(cache.holds("view026"));
+    EXPECT_TRUE(cache.holds("view028"));
+    EXPECT_FALSE(cache.holds("view029"));
+
+    for (int view = 1; view <= 40; ++view) {
+        show(view);
+        ASSERT_TRUE(frontEnd_->frame());
+        ASSERT_TRUE(frontEnd_->frame());
+        EXPECT_LE(cache.bytes(), cache.budget()) << "at view " << view;
+        EXPECT_TRUE(cache.holds("view" + std::string(stageOp(view)).substr(5)));
+    }
+    draw::setLookaheadHook(previous);
+}
+
+}  // namespace
+}  // namespace vexa
