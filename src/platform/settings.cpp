@@ -20,7 +20,8 @@ void readSection(const nlohmann::json& doc, const std::string& file, const char*
     const nlohmann::json& s = doc[section];
     for (const auto& [key, value] : s.items()) {
         bool known = false;
-        for (const Field& f : fields) known = known || key == f.first;
+        for (const Field& f : fields)
+            known = known || key == f.first;
         if (!known) throw DataError(file + ": key \"" + section + "." + key + "\": unknown");
     }
     for (const auto& [key, out] : fields) {

@@ -20,8 +20,12 @@ void readTable(const KeyValueStore& store, std::vector<bool>& table, const char*
 }
 }  // namespace
 
-std::string saveKey(int index) { return key("vexaflag", index); }
-std::string gdKey(int index) { return key("gd", index); }
+std::string saveKey(int index) {
+    return key("vexaflag", index);
+}
+std::string gdKey(int index) {
+    return key("gd", index);
+}
 
 std::optional<std::string> writeFlags(KeyValueStore& store, const std::vector<bool>& flags) {
     return store.writeGroup([&](KeyValueStore& group) {
