@@ -1,5 +1,7 @@
 #include "screens/menu_window.hpp"
 
+#include <array>
+
 #include "platform/engine.hpp"
 #include "platform/panel_motion.hpp"
 #include "state/save_game.hpp"
@@ -9,15 +11,58 @@
 namespace vexa {
 
 namespace {
+
 constexpr Vec3 kShown{0, 0, 0};
-constexpr Vec3 kStoryParked{-7500, 0, 0};
-constexpr Vec3 kHowtoParked{-3000, 0, 0};
-constexpr Vec3 kMenuParked{3000, 0, 0};
-constexpr Vec3 kSnsParked{-6500, 0, 0};
-constexpr Vec3 kHintParked{-9000, 0, 0};
-constexpr Vec3 kTitleBackParked{6500, 0, 0};
 constexpr int kSaved = 0;
 constexpr int kClick = 8;
+
+// Every window operation clicks, may record that a window was closed, may hide the saved
+// notice, then slides or jumps one panel.
+struct PanelMove {
+    const char* name;
+    ObjectRef MovesWindowVexa::*panel;
+    Vec3 target;
+    bool slide;    // over 0.8 s; otherwise at once
+    int seenFlag;  // set first, or -1
+    bool hidesSaved;
+};
+
+using W = MovesWindowVexa;
+constexpr std::array<PanelMove, 11> kPanelMoves{{
+    {"OpenHowtoplay", &W::Howto, kShown, true, -1, false},
+    {"CloseHowtoplay", &W::Howto, {-3000, 0, 0}, true, flag::HowToPlaySeen, false},
+    {"CloseStory", &W::storywindow, {-7500, 0, 0}, false, flag::StorySeen, false},
+    {"MenuOpen", &W::Menuwindow, kShown, true, -1, false},
+    {"MenuClose", &W::Menuwindow, {3000, 0, 0}, true, -1, true},
+    {"SNSOpen", &W::SNSwindow, kShown, true, -1, false},
+    {"SNSClose", &W::SNSwindow, {-6500, 0, 0}, true, -1, true},
+    {"HintOpen", &W::HINTwindow, kShown, true, -1, false},
+    {"HintClose", &W::HINTwindow, {-9000, 0, 0}, true, -1, false},
+    {"TitleBackOpen", &W::TITLEBACKWINDOW, kShown, false, -1, false},
+    {"TitleBackClose", &W::TITLEBACKWINDOW, {6500, 0, 0}, false, -1, false},
+}};
+
+void movePanel(MovesWindowVexa& w, const PanelMove& move) {
+    if (move.seenFlag >= 0) flagStore()[std::size_t(move.seenFlag)] = true;
+    playSE(kClick);
+    if (move.hidesSaved) w.seikou->setActive(false);
+    slideTo(w.*move.panel, move.target, move.slide ? kSlideSeconds : 0);
+}
+
+// The links play no sound and move no panel.
+struct Link {
+    const char* name;
+    std::string Settings::Addresses::*address;
+};
+constexpr std::array<Link, 6> kLinks{{
+    {"OnBBSgoto", &Settings::Addresses::board},
+    {"FollowTwitter", &Settings::Addresses::twitter},
+    {"FollowFacebook", &Settings::Addresses::facebook},
+    {"FollowYouTube", &Settings::Addresses::youtube},
+    {"GamesApp", &Settings::Addresses::developerPage},
+    {"HintYoutube", &Settings::Addresses::hintVideo},
+}};
+
 }  // namespace
 
 // Read after the title has reset or loaded the flags, so a window once closed stays closed
@@ -28,89 +73,11 @@ void MovesWindowVexa::onStart() {
     if (!flagStore()[flag::StorySeen]) jumpTo(storywindow, kShown);
 }
 
-void MovesWindowVexa::OpenHowtoplay() {
-    playSE(kClick);
-    slideTo(Howto, kShown);
-}
-
-void MovesWindowVexa::CloseHowtoplay() {
-    flagStore()[flag::HowToPlaySeen] = true;
-    playSE(kClick);
-    slideTo(Howto, kHowtoParked);
-}
-
-void MovesWindowVexa::CloseStory() {
-    flagStore()[flag::StorySeen] = true;
-    playSE(kClick);
-    jumpTo(storywindow, kStoryParked);
-}
-
-void MovesWindowVexa::MenuOpen() {
-    playSE(kClick);
-    slideTo(Menuwindow, kShown);
-}
-
-void MovesWindowVexa::MenuClose() {
-    playSE(kClick);
-    seikou->setActive(false);
-    slideTo(Menuwindow, kMenuParked);
-}
-
-void MovesWindowVexa::SNSOpen() {
-    playSE(kClick);
-    slideTo(SNSwindow, kShown);
-}
-
-void MovesWindowVexa::SNSClose() {
-    playSE(kClick);
-    seikou->setActive(false);
-    slideTo(SNSwindow, kSnsParked);
-}
-
-void MovesWindowVexa::HintOpen() {
-    playSE(kClick);
-    slideTo(HINTwindow, kShown);
-}
-
-void MovesWindowVexa::HintClose() {
-    playSE(kClick);
-    slideTo(HINTwindow, kHintParked);
-}
-
-void MovesWindowVexa::TitleBackOpen() {
-    playSE(kClick);
-    jumpTo(TITLEBACKWINDOW, kShown);
-}
-
-void MovesWindowVexa::TitleBackClose() {
-    playSE(kClick);
-    jumpTo(TITLEBACKWINDOW, kTitleBackParked);
-}
-
 // A save that did not reach the store has already logged why; the notice would be a lie.
 void MovesWindowVexa::Save() {
     if (!saveGame(engine(), "MovesWindowVexa.Save")) return;
     playSE(kSaved);
     seikou->setActive(true);
-}
-
-void MovesWindowVexa::OnBBSgoto() {
-    engine().openAddress(engine().settings().addresses.board);
-}
-void MovesWindowVexa::FollowTwitter() {
-    engine().openAddress(engine().settings().addresses.twitter);
-}
-void MovesWindowVexa::FollowFacebook() {
-    engine().openAddress(engine().settings().addresses.facebook);
-}
-void MovesWindowVexa::FollowYouTube() {
-    engine().openAddress(engine().settings().addresses.youtube);
-}
-void MovesWindowVexa::GamesApp() {
-    engine().openAddress(engine().settings().addresses.developerPage);
-}
-void MovesWindowVexa::HintYoutube() {
-    engine().openAddress(engine().settings().addresses.hintVideo);
 }
 
 VEXA_COMPONENT(MovesWindowVexa) {
@@ -120,25 +87,14 @@ VEXA_COMPONENT(MovesWindowVexa) {
         .field(VEXA_MEMBER(Menuwindow))
         .field(VEXA_MEMBER(SNSwindow))
         .field(VEXA_MEMBER(HINTwindow))
-        .field(VEXA_MEMBER(TITLEBACKWINDOW))
-        .op(VEXA_MEMBER(OpenHowtoplay))
-        .op(VEXA_MEMBER(CloseHowtoplay))
-        .op(VEXA_MEMBER(CloseStory))
-        .op(VEXA_MEMBER(MenuOpen))
-        .op(VEXA_MEMBER(MenuClose))
-        .op(VEXA_MEMBER(SNSOpen))
-        .op(VEXA_MEMBER(SNSClose))
-        .op(VEXA_MEMBER(HintOpen))
-        .op(VEXA_MEMBER(HintClose))
-        .op(VEXA_MEMBER(TitleBackOpen))
-        .op(VEXA_MEMBER(TitleBackClose))
-        .op(VEXA_MEMBER(Save))
-        .op(VEXA_MEMBER(OnBBSgoto))
-        .op(VEXA_MEMBER(FollowTwitter))
-        .op(VEXA_MEMBER(FollowFacebook))
-        .op(VEXA_MEMBER(FollowYouTube))
-        .op(VEXA_MEMBER(GamesApp))
-        .op(VEXA_MEMBER(HintYoutube));
+        .field(VEXA_MEMBER(TITLEBACKWINDOW));
+    for (const PanelMove& move : kPanelMoves)
+        c.op(move.name, [&move](Self& w) { movePanel(w, move); });
+    c.op(VEXA_MEMBER(Save));
+    for (const Link& link : kLinks)
+        c.op(link.name, [&link](Self& w) {
+            w.engine().openAddress(w.engine().settings().addresses.*link.address);
+        });
 }
 
 }  // namespace vexa

@@ -7,7 +7,7 @@ namespace vexa {
 
 // The play scene's panels over the game world: story, how to play, menu, links, hints and
 // the back-to-title confirmation. Panels are only ever moved, never hidden; their positions
-// are the whole state. The menu also saves the game.
+// are the whole state. The menu also saves the game and opens the maker's links.
 class MovesWindowVexa final : public Component {
 public:
     ObjectRef storywindow;
@@ -19,26 +19,7 @@ public:
     ObjectRef TITLEBACKWINDOW;
 
     void onStart() override;
-
-    void OpenHowtoplay();
-    void CloseHowtoplay();
-    void CloseStory();
-    void MenuOpen();
-    void MenuClose();
-    void SNSOpen();
-    void SNSClose();
-    void HintOpen();
-    void HintClose();
-    void TitleBackOpen();
-    void TitleBackClose();
     void Save();
-
-    void OnBBSgoto();
-    void FollowTwitter();
-    void FollowFacebook();
-    void FollowYouTube();
-    void GamesApp();
-    void HintYoutube();
 };
 
 }  // namespace vexa
