@@ -1,5 +1,7 @@
 #include "items/item_waku_vexa.hpp"
 
+#include "items/selection_frames.hpp"
+
 #include <cstdio>
 
 #include "state/vexa_audio_manager.hpp"
@@ -24,11 +26,7 @@ std::string slotOperationName(int slot) {
 }  // namespace
 
 const ObjectRef& ItemWakuVexa::frame(int slot) const {
-    static constexpr std::array<ObjectRef ItemWakuVexa::*, 10> frames{
-        &ItemWakuVexa::Waku1, &ItemWakuVexa::Waku2, &ItemWakuVexa::Waku3, &ItemWakuVexa::Waku4,
-        &ItemWakuVexa::Waku5, &ItemWakuVexa::Waku6, &ItemWakuVexa::Waku7, &ItemWakuVexa::Waku8,
-        &ItemWakuVexa::Waku9, &ItemWakuVexa::Waku10};
-    return this->*frames.at(std::size_t(slot - 1));
+    return selectionFrame(*this, slot);
 }
 
 void ItemWakuVexa::hideAllFrames() {
@@ -75,17 +73,8 @@ void ItemWakuVexa::ITEM_CLOSE() {
 }
 
 VEXA_COMPONENT(ItemWakuVexa) {
-    c.field(VEXA_MEMBER(Waku1))
-        .field(VEXA_MEMBER(Waku2))
-        .field(VEXA_MEMBER(Waku3))
-        .field(VEXA_MEMBER(Waku4))
-        .field(VEXA_MEMBER(Waku5))
-        .field(VEXA_MEMBER(Waku6))
-        .field(VEXA_MEMBER(Waku7))
-        .field(VEXA_MEMBER(Waku8))
-        .field(VEXA_MEMBER(Waku9))
-        .field(VEXA_MEMBER(Waku10))
-        .field(VEXA_MEMBER(PanelItems));
+    describeSelectionFrames(c);
+    c.field(VEXA_MEMBER(PanelItems));
     for (int slot = 1; slot <= 10; ++slot)
         c.op(slotOperationName(slot), [slot](Self& bar) { bar.slotTap(slot); });
     c.op(VEXA_MEMBER(ITEM_CLOSE));
