@@ -290,7 +290,9 @@ int main(int argc, char** argv) {
     vexa::draw::setLookaheadHook(vexa::app::lookAheadFromButtons);
     // The simulated ads have no pictures of their own: they show as marked panels.
     vexa::draw::setOverlayHook([](vexa::Engine&, vexa::draw::DrawList& list) {
-        for (const auto& ad : vexa::ads::adPlaceholders())
+        static std::vector<vexa::ads::AdPlaceholder> ads;  // reused: this runs every frame
+        vexa::ads::adPlaceholders(ads);
+        for (const auto& ad : ads)
             if (ad.shown)
                 list.addPanel({ad.rect.x, ad.rect.y, ad.rect.width, ad.rect.height},
                               {40, 40, 160, 255}, ad.label);

@@ -26,5 +26,7 @@ struct AdPlaceholder {
 // Banners whose ad has arrived and that are not destroyed, then the interstitial on screen,
 // if any. Empty when real SDKs are installed: they draw themselves.
 std::vector<AdPlaceholder> adPlaceholders();
+// The same into `out`, reusing its storage: what a front end calls every frame.
+void adPlaceholders(std::vector<AdPlaceholder>& out);
 
 }  // namespace vexa::ads

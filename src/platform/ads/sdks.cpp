@@ -32,8 +32,17 @@ void installSdks(std::unique_ptr<AdvertisingSdk> advertising, std::unique_ptr<Co
 }
 
 std::vector<AdPlaceholder> adPlaceholders() {
-    if (installedAdvertising()) return {};
-    return simulatedSdks().network.placeholders();
+    std::vector<AdPlaceholder> out;
+    adPlaceholders(out);
+    return out;
+}
+
+void adPlaceholders(std::vector<AdPlaceholder>& out) {
+    if (installedAdvertising()) {
+        out.clear();
+        return;
+    }
+    simulatedSdks().network.placeholders(out);
 }
 
 }  // namespace vexa::ads

@@ -335,30 +335,45 @@ void SimulatedAdNetwork::closeInterstitial() {
 }
 
 std::vector<AdPlaceholder> SimulatedAdNetwork::placeholders() const {
+    std::vector<AdPlaceholder> out;
+    placeholders(out);
+    return out;
+}
+
+void SimulatedAdNetwork::placeholders(std::vector<AdPlaceholder>& out) const {
     // Design coordinates, as the scenes are laid out; the window's pixels may differ.
     float width = 1080, height = 1920;
     if (Engine::exists()) {
         width = Engine::current().catalog().design.width;
         height = Engine::current().catalog().design.height;
     }
-    std::vector<AdPlaceholder> out;
+    std::size_t used = 0;
+    auto next = [&]() -> AdPlaceholder& {
+        if (used == out.size()) out.emplace_back();
+        return out[used++];
+    };
     for (const auto& weak : state_->banners) {
         const auto banner = weak.lock();
         if (!banner || !banner->onScreen()) continue;
         const bool top = banner->position() == AdPosition::Top;
         const AdSize size = banner->size();
-        out.push_back({top ? AdPlaceholder::Kind::TopBanner : AdPlaceholder::Kind::BottomBanner,
-                       !banner->hidden(),
-                       {(width - float(size.width)) / 2, top ? 0 : height - float(size.height),
-                        float(size.width), float(size.height)},
-                       (top ? "top banner " : "bottom banner ") + banner->unitId()});
+        AdPlaceholder& p = next();
+        p.kind = top ? AdPlaceholder::Kind::TopBanner : AdPlaceholder::Kind::BottomBanner;
+        p.shown = !banner->hidden();
+        p.rect = {(width - float(size.width)) / 2, top ? 0 : height - float(size.height),
+                  float(size.width), float(size.height)};
+        p.label.assign(top ? "top banner " : "bottom banner ");
+        p.label.append(banner->unitId());
     }
-    if (const auto ad = showingInterstitial())
-        out.push_back({AdPlaceholder::Kind::Interstitial,
-                       true,
-                       {0, 0, width, height},
-                       "interstitial " + static_cast<SimulatedInterstitial&>(*ad).unitId()});
-    return out;
+    if (const auto ad = showingInterstitial()) {
+        AdPlaceholder& p = next();
+        p.kind = AdPlaceholder::Kind::Interstitial;
+        p.shown = true;
+        p.rect = {0, 0, width, height};
+        p.label.assign("interstitial ");
+        p.label.append(static_cast<SimulatedInterstitial&>(*ad).unitId());
+    }
+    out.resize(used);
 }
 
 // --- the consent service ---------------------------------------------------------------

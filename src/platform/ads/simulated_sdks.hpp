@@ -68,6 +68,8 @@ public:
     // The player closes the interstitial on screen.
     void closeInterstitial();
     std::vector<AdPlaceholder> placeholders() const;
+    // The same into `out`, reusing its storage, for a front end that asks every frame.
+    void placeholders(std::vector<AdPlaceholder>& out) const;
 
     struct State;
 
