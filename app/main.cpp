@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/ads/ad_placeholders.hpp"
+#include "platform/ads/simulated_sdks.hpp"
 #include "platform/draw/draw_list.hpp"
 #include "platform/engine.hpp"
 #include "platform/script/play_script.hpp"
@@ -296,6 +297,14 @@ int main(int argc, char** argv) {
             if (ad.shown)
                 list.addPanel({ad.rect.x, ad.rect.y, ad.rect.width, ad.rect.height},
                               {40, 40, 160, 255}, ad.label);
+    });
+    // A full-screen ad is modal: a tap closes it, as its close button would, and goes no
+    // further.
+    vexa::draw::setPressHook([](vexa::Engine&, vexa::draw::Point) {
+        auto& network = vexa::ads::simulatedSdks().network;
+        if (!network.showingInterstitial()) return false;
+        network.closeInterstitial();
+        return true;
     });
 
 #ifdef VEXA_HAVE_SDL

@@ -2,10 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine.hpp"
 
 namespace vexa::draw {
+
+namespace {
+PressHook& pressHook() {
+    static PressHook hook;
+    return hook;
+}
+}  // namespace
+
+PressHook setPressHook(PressHook hook) {
+    return std::exchange(pressHook(), std::move(hook));
+}
 
 ObjectId pointerTargetAt(Engine& engine, Point design) {
     const Size2 screen = engine.catalog().design;
@@ -41,6 +53,7 @@ float sliderValueAt(Engine& engine, ObjectId id, float designX) {
 
 void Pointer::press(Point design) {
     slider_ = {};
+    if (const PressHook& hook = pressHook(); hook && hook(engine_, design)) return;
     const ObjectId target = pointerTargetAt(engine_, design);
     const SceneObject* o = engine_.find(target);
     if (o && o->slider) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/draw/letterbox.hpp"
 #include "platform/handles.hpp"
 
@@ -15,6 +17,11 @@ ObjectId pointerTargetAt(Engine& engine, Point design);
 
 // The value a slider takes when the finger is at this design x, within its range.
 float sliderValueAt(Engine& engine, ObjectId slider, float designX);
+
+// Sees every press first; returning true keeps it from the scene (something drawn over the
+// game, such as a full-screen ad, took it). One hook at a time; returns the previous one.
+using PressHook = std::function<bool(Engine&, Point)>;
+PressHook setPressHook(PressHook hook);
 
 // A finger or the mouse on the screen, in design points: a press on a slider grabs it and
 // the slider follows until release; any other press is a tap.
