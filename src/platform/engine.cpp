@@ -474,7 +474,7 @@ bool Engine::pressButton(ObjectId objectId) {
     return true;
 }
 
-bool Engine::tap(float x, float y) {
+ObjectId Engine::objectAt(float x, float y) const {
     const float wx = x - catalog_.design.width / 2;
     const float wy = catalog_.design.height / 2 - y;
     ObjectId hit;
@@ -483,7 +483,8 @@ bool Engine::tap(float x, float y) {
         const SceneObject* o = find(id);
         if (!o || !o->active_) return;
         const Vec3 at{origin.x + o->localPosition.x, origin.y + o->localPosition.y, 0};
-        const bool catches = o->button || (o->image && o->image->enabled && o->image->blocksTaps);
+        const bool catches =
+            o->button || o->slider || (o->image && o->image->enabled && o->image->blocksTaps);
         if (catches && std::abs(wx - at.x) * 2 <= o->size.width &&
             std::abs(wy - at.y) * 2 <= o->size.height && o->size.width > 0)
             hit = id;
@@ -492,6 +493,11 @@ bool Engine::tap(float x, float y) {
     };
     for (ObjectId root : roots_)
         visit(visit, root, Vec3{});
+    return hit;
+}
+
+bool Engine::tap(float x, float y) {
+    const ObjectId hit = objectAt(x, y);
     return !hit.empty() && pressButton(hit);
 }
 

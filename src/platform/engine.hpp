@@ -131,7 +131,11 @@ public:
     // --- input --------------------------------------------------------------------------
     // Presses the object's button as a tap would; false when it has none or is inactive.
     bool pressButton(ObjectId object);
-    // Taps a point of the screen in design coordinates (origin top left, y down).
+    // The topmost active object under a point of the screen (design coordinates, origin
+    // top left, y down) that takes the finger: a button, a slider, or an enabled image that
+    // blocks taps. Empty when there is none.
+    ObjectId objectAt(float x, float y) const;
+    // Taps a point: presses the button of the object there, if it has one.
     bool tap(float x, float y);
     // Moves a slider as the player's finger would, notifying its bound calls.
     bool slide(ObjectId object, float value);

@@ -20,26 +20,7 @@ PressHook setPressHook(PressHook hook) {
 }
 
 ObjectId pointerTargetAt(Engine& engine, Point design) {
-    const Size2 screen = engine.catalog().design;
-    const float wx = design.x - screen.width / 2;
-    const float wy = screen.height / 2 - design.y;
-    ObjectId hit;
-    auto visit = [&](auto& self, ObjectId id, float originX, float originY) -> void {
-        const SceneObject* o = engine.find(id);
-        if (!o || !o->activeSelf()) return;
-        const float x = originX + o->localPosition.x;
-        const float y = originY + o->localPosition.y;
-        const bool catches =
-            o->button || o->slider || (o->image && o->image->enabled && o->image->blocksTaps);
-        if (catches && o->size.width > 0 && std::abs(wx - x) * 2 <= o->size.width &&
-            std::abs(wy - y) * 2 <= o->size.height)
-            hit = id;
-        for (ObjectId child : o->children())
-            self(self, child, x, y);
-    };
-    for (ObjectId root : engine.roots())
-        visit(visit, root, 0.0f, 0.0f);
-    return hit;
+    return engine.objectAt(design.x, design.y);
 }
 
 float sliderValueAt(Engine& engine, ObjectId id, float designX) {

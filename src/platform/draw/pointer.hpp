@@ -11,8 +11,7 @@ class Engine;
 
 namespace vexa::draw {
 
-// The topmost active object under a design point that takes the pointer: the engine's rule
-// for taps (a button, or an enabled image that blocks taps), with sliders added.
+// The topmost active object under a design point that takes the pointer (Engine::objectAt).
 ObjectId pointerTargetAt(Engine& engine, Point design);
 
 // The value a slider takes when the finger is at this design x, within its range.
