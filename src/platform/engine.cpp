@@ -506,10 +506,15 @@ bool Engine::slide(ObjectId objectId, float value) {
     if (!o || !o->slider || !activeInHierarchy(objectId)) return false;
     o->slider->value = std::clamp(value, o->slider->min, o->slider->max);
     const float now = o->slider->value;
-    const std::vector<BoundCall> calls = o->slider->onChange;
-    for (const BoundCall& bound : calls) {
-        const bool takesValue = bound.op && (bound.op->arg == ArgKind::Float);
-        invokeBound(bound, takesValue ? CallArg(double(now)) : bound.arg);
+    // A drag calls this on every move, so the calls are not copied; a call may end the object.
+    for (std::size_t i = 0;; ++i) {
+        SceneObject* again = find(objectId);
+        if (!again || !again->slider || i >= again->slider->onChange.size()) break;
+        const BoundCall& bound = again->slider->onChange[i];
+        if (bound.op && bound.op->arg == ArgKind::Float)
+            invokeBound(bound, CallArg(double(now)));
+        else
+            invokeBound(bound, bound.arg);
     }
     return true;
 }
