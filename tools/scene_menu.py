@@ -3,30 +3,20 @@
 Every panel lies at its parked position outside the screen until an operation moves it to
 (0, 0); panels later in the list draw over earlier ones, so the quit confirmation comes last.
 """
+from scene_common import DESIGN, button, call, label
 
-DESIGN = [1080, 1920]
 WINDOW = "Canvas/MenuController"
 TITLE_DIALOG = "Canvas/TitleDialog"
 QUIT_DIALOG = "Canvas/QuitDialog"
 SHARE = "Canvas/ShareController"
 
 
-def _call(target, cls, op):
-    return {"target": target, "class": cls, "op": op}
-
-
-def _button(name, x, y, target, cls, op, size=(480, 140)):
-    return {"name": name, "position": [x, y], "size": list(size),
-            "image": {"picture": f"button_{name.lower()}"},
-            "button": {"calls": [_call(target, cls, op)]}}
-
-
-def _window_button(name, x, y, op, size=(480, 140)):
-    return _button(name, x, y, WINDOW, "MovesWindowVexa", op, size)
+def _window_button(name, x, y, op, key, size=(480, 140)):
+    return button(name, (x, y), size, [call(WINDOW, "MovesWindowVexa", op)], key=key)
 
 
 def _close(op):
-    return _window_button("Close", 440, 800, op, (140, 140))
+    return button("Close", (440, 800), (150, 150), [call(WINDOW, "MovesWindowVexa", op)], picture="close")
 
 
 def _panel(name, parked_x, children):
@@ -36,30 +26,45 @@ def _panel(name, parked_x, children):
 
 def _column(entries, top=500, step=200):
     """Buttons of one window, one under the other."""
-    return [_window_button(name, 0, top - step * i, op) for i, (name, op) in enumerate(entries)]
+    return [_window_button(name, 0, top - step * i, op, key) for i, (name, op, key) in enumerate(entries)]
+
+
+def _text_window(title_key, body_key, body_font=40):
+    return [label("Heading", title_key, (0, 760), (800, 120), 64),
+            label("Body", body_key, (0, 0), (960, 1300), body_font)]
 
 
 def _room_objects():
-    menu_button = {"name": "MenuButton", "position": [0, -860], "size": [200, 120],
+    menu_button = {"name": "MenuButton", "position": [-445, 865], "size": [150, 150],
                    "image": {"picture": "menu_button"},
-                   "button": {"calls": [_call(WINDOW, "MovesWindowVexa", "MenuOpen")]},
+                   "button": {"calls": [call(WINDOW, "MovesWindowVexa", "MenuOpen")]},
                    "under": "Canvas"}
-    saved = {"name": "Saved", "position": [0, -700], "size": [600, 100],
-             "text": {"text": "Saved", "fontSize": 56}}
-    menu = _column([("HowToPlay", "OpenHowtoplay"), ("Hints", "HintOpen"), ("Links", "SNSOpen"),
-                    ("Save", "Save"), ("BackToTitle", "TitleBackOpen")])
-    menu.append(_button("Share", 0, -500, SHARE, "Share", "GoShare"))
-    links = _column([("Twitter", "FollowTwitter"), ("Facebook", "FollowFacebook"),
-                     ("YouTube", "FollowYouTube"), ("OtherGames", "GamesApp")])
-    hints = _column([("HintVideo", "HintYoutube"), ("Board", "OnBBSgoto")])
-    title_back = [_button("Yes", -250, -300, TITLE_DIALOG, "TitleDaiarogu", "PushYesBot", (400, 160)),
-                  _window_button("No", 250, -300, "TitleBackClose", (400, 160))]
-    quit_confirmation = [_button("Yes", -250, -300, QUIT_DIALOG, "Daiarogu", "PushYes", (400, 160)),
-                         _button("No", 250, -300, QUIT_DIALOG, "Daiarogu", "PushNo", (400, 160))]
+    saved = label("Saved", "menu.saved", (0, -700), (600, 100), 56)
+    menu = [label("Heading", "menu.title", (0, 760), (800, 120), 64)]
+    menu += _column([("HowToPlay", "OpenHowtoplay", "menu.howto"), ("Hints", "HintOpen", "menu.hints"),
+                     ("Links", "SNSOpen", "menu.links"), ("Save", "Save", "menu.save"),
+                     ("BackToTitle", "TitleBackOpen", "menu.title_back")])
+    menu.append(button("Share", (0, -500), (480, 140), [call(SHARE, "Share", "GoShare")], key="menu.share"))
+    links = [label("Heading", "links.title", (0, 760), (800, 120), 64)]
+    links += _column([("Twitter", "FollowTwitter", "links.twitter"), ("Facebook", "FollowFacebook", "links.facebook"),
+                      ("YouTube", "FollowYouTube", "links.youtube"), ("OtherGames", "GamesApp", "links.games")])
+    hints = [label("Heading", "hints.title", (0, 760), (800, 120), 64),
+             label("Body", "hints.body", (0, 100), (980, 1150), 30),
+             _window_button("HintVideo", -250, -640, "HintYoutube", "hints.video", (440, 140)),
+             _window_button("Board", 250, -640, "OnBBSgoto", "hints.board", (440, 140))]
+    title_back = [label("Question", "dialog.title_back", (0, 100), (960, 300), 52),
+                  button("Yes", (-250, -300), (400, 160), [call(TITLE_DIALOG, "TitleDaiarogu", "PushYesBot")],
+                         key="dialog.yes"),
+                  _window_button("No", 250, -300, "TitleBackClose", "dialog.no", (400, 160))]
+    quit_confirmation = [label("Question", "dialog.quit", (0, 100), (960, 200), 56),
+                         button("Yes", (-250, -300), (400, 160), [call(QUIT_DIALOG, "Daiarogu", "PushYes")],
+                                key="dialog.yes"),
+                         button("No", (250, -300), (400, 160), [call(QUIT_DIALOG, "Daiarogu", "PushNo")],
+                                key="dialog.no")]
     panels = [
         # The story opens over the how-to-play window when both are unseen.
-        _panel("HowtoWindow", -3000, [_close("CloseHowtoplay")]),
-        _panel("StoryWindow", -7500, [_close("CloseStory")]),
+        _panel("HowtoWindow", -3000, _text_window("howto.title", "howto.body") + [_close("CloseHowtoplay")]),
+        _panel("StoryWindow", -7500, _text_window("story.title", "story.body", 42) + [_close("CloseStory")]),
         _panel("MenuWindow", 3000, menu + [saved, _close("MenuClose")]),
         _panel("SNSWindow", -6500, links + [_close("SNSClose")]),
         _panel("HintWindow", -9000, hints + [_close("HintClose")]),

@@ -1,7 +1,6 @@
 #include "puzzles/dial_lock.hpp"
 
 #include "platform/registry.hpp"
-#include "puzzles/lock_answers.hpp"
 #include "state/vexa_audio_manager.hpp"
 #include "state/vexa_flag_manager.hpp"
 #include "world/view_table.hpp"
@@ -12,9 +11,9 @@ namespace {
 
 using namespace flag;
 
-const DialLockRules kBox2{4, 12, kBox2Answer, {SpotHasItem4, SpotHasItem3, SpotHasItem2}, 19};
-const DialLockRules kBox3{8, 3, kBox3Answer, {}, 117};
-const DialLockRules kBox4{4, 8, kBox4Answer, {Item9Use1}, 124};
+const DialLockRules kBox2{4, 12, {SpotHasItem4, SpotHasItem3, SpotHasItem2}, 19};
+const DialLockRules kBox3{8, 3, {}, 117};
+const DialLockRules kBox4{4, 8, {Item9Use1}, 124};
 
 constexpr int kTurn = 3;
 constexpr int kOpened = 4;
@@ -32,9 +31,17 @@ Vexabox2Answer::Vexabox2Answer() : DialLock(kBox2) {}
 Vexabox3Answer::Vexabox3Answer() : DialLock(kBox3) {}
 Vexabox4Answer::Vexabox4Answer() : DialLock(kBox4) {}
 
-// The scene shows every dial at value 0's picture when it starts.
+// The scene shows every dial at value 0's picture when it starts. An answer that no setting
+// can match would keep the lock shut for good, so it is reported once, at the start.
 void DialLock::onStart() {
     buttonNumber.assign(std::size_t(rules_.dials), 0);
+    bool fits = answer.size() == std::size_t(rules_.dials);
+    for (int v : answer)
+        fits = fits && v >= 0 && v < rules_.values;
+    if (!fits)
+        engine().log().error(std::string(className()) + ".answer: needs " +
+                             std::to_string(rules_.dials) + " values from 0 to " +
+                             std::to_string(rules_.values - 1) + "; the lock cannot open");
 }
 
 void DialLock::pushDial(int dial) {
@@ -51,7 +58,8 @@ void DialLock::ChangeButtonNumberL(int buttonNo) {
 void DialLock::AnswerButton() {
     bool right = true;
     for (int i = 0; i < rules_.dials && right; ++i)
-        right = buttonNumber[std::size_t(i)] == rules_.answer[std::size_t(i)];
+        right = std::size_t(i) < answer.size() &&
+                buttonNumber[std::size_t(i)] == answer[std::size_t(i)];
     if (right) right = FlagCondition(rules_.extraFlags).holds(flagStore());
     if (!right) {
         playSE(kWrong);
@@ -72,7 +80,8 @@ template <class T>
 void describeDialLock(ClassBuilder<T>& c, int dials, const char* successOperation) {
     c.field("PanelRooms", &DialLock::PanelRooms)
         .field("boxButton", &DialLock::boxButton)
-        .field("boxPicture", &DialLock::boxPicture);
+        .field("boxPicture", &DialLock::boxPicture)
+        .field("answer", &DialLock::answer);
     for (int dial = 1; dial <= dials; ++dial)
         c.op("PushBotton" + std::to_string(dial), [dial](T& lock) { lock.pushDial(dial); });
     c.op("ChangeButtonNumberL", &DialLock::ChangeButtonNumberL)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -14,18 +13,19 @@ namespace vexa {
 struct DialLockRules {
     int dials;
     int values;
-    std::span<const int> answer;  // one value per dial
-    FlagList extraFlags;          // must all be set as well
+    FlagList extraFlags;  // must all be set as well
     int successView;
 };
 
 // Picture dials and an answer button. Each tap turns a dial to its next value (after the
 // last comes the first); the answer opens the lock when every dial and the extra flags fit.
+// The answer is level data, filled by the scene: one value per dial, dial 1 first.
 class DialLock : public Component {
 public:
     ObjectRef PanelRooms;
     std::vector<ImageRef> boxButton;
     std::vector<std::string> boxPicture;
+    std::vector<int> answer;
 
     void onStart() override;
     void pushDial(int dial);  // 1-based, as PushBottonN

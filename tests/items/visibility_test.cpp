@@ -60,8 +60,8 @@ TEST_F(Visibility, WorldObjectsVanishForGoodOnceTheirFlagIsSet) {
         int flag;
         std::vector<std::pair<int, int>> objects;  // view, Kesi number
     } rules[] = {
-        {106, {{16, 1}}},  {114, {{110, 2}, {110, 3}}}, {92, {{110, 4}}},
-        {120, {{152, 5}}}, {119, {{147, 6}, {147, 7}}}, {112, {{60, 8}}},
+        {106, {{32, 1}}},  {114, {{31, 2}, {31, 3}}},   {92, {{32, 4}}},
+        {120, {{176, 5}}}, {119, {{166, 6}, {166, 7}}}, {112, {{76, 8}}},
     };
     for (const auto& rule : rules) {
         SCOPED_TRACE(rule.flag);
@@ -85,8 +85,8 @@ TEST_F(Visibility, ContinuedGameShowsItsStateInTheFirstFrame) {
     flags()[87] = true;
     engine().loadScene("vexaroom1");
     engine().runFrame();
-    EXPECT_FALSE(shown(kesi(110, 2)));
-    EXPECT_FALSE(shown(kesi(110, 3)));
+    EXPECT_FALSE(shown(kesi(31, 2)));
+    EXPECT_FALSE(shown(kesi(31, 3)));
     EXPECT_TRUE(shown(icon(5)));
     EXPECT_FALSE(shown(overlay(5)));
     EXPECT_EQ(errorCount(), 0u);

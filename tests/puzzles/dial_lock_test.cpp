@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "puzzles/dial_lock.hpp"
-#include "puzzles/lock_answers.hpp"
 #include "support/play_scene.hpp"
 
 namespace vexa {
@@ -11,15 +10,14 @@ struct LockCase {
     const char* cls;
     int dials;
     int values;
-    std::vector<int> answer;
     std::vector<int> extraFlags;
     int view;
 };
 
 const LockCase kLocks[] = {
-    {"Vexabox2Answer", 4, 12, {kBox2Answer.begin(), kBox2Answer.end()}, {107, 108, 109}, 19},
-    {"Vexabox3Answer", 8, 3, {kBox3Answer.begin(), kBox3Answer.end()}, {}, 117},
-    {"Vexabox4Answer", 4, 8, {kBox4Answer.begin(), kBox4Answer.end()}, {114}, 124},
+    {"Vexabox2Answer", 4, 12, {107, 108, 109}, 19},
+    {"Vexabox3Answer", 8, 3, {}, 117},
+    {"Vexabox4Answer", 4, 8, {114}, 124},
 };
 
 class DialLocks : public test::PlaySceneTest {
@@ -58,7 +56,7 @@ TEST_F(DialLocks, RightSettingAndFlagsOpenTheLock) {
         for (int k : c.extraFlags)
             flags()[std::size_t(k)] = true;
         DialLock& l = lock(c);
-        setTo(l, c.answer);
+        setTo(l, l.answer);
         effects();
         engine().call(moves(), "STAGE001");
         engine().call(l, "AnswerButton");
@@ -90,7 +88,7 @@ TEST_F(DialLocks, WrongSettingOrAMissingFlagFailsAndLeavesTheDials) {
             for (int k : set)
                 flags()[std::size_t(k)] = true;
             DialLock& l = lock(c);
-            std::vector<int> setting = c.answer;
+            std::vector<int> setting = l.answer;
             if (what == "last dial wrong") setting.back() = (setting.back() + 1) % c.values;
             setTo(l, setting);
             effects();
@@ -106,13 +104,54 @@ TEST_F(DialLocks, WrongSettingOrAMissingFlagFailsAndLeavesTheDials) {
 
 TEST_F(DialLocks, UntouchedDialsAreCheckedAndTheThirdLockNeedsNoFlag) {
     DialLock& third = lock(kLocks[1]);
+    ASSERT_NE(third.answer, std::vector<int>(8, 0));
     engine().call(third, "AnswerButton");  // all zero: wrong for this answer
     EXPECT_EQ(effects(), std::vector<int>{5});
     flags().assign(256, true);  // flags change nothing for it
-    setTo(third, kLocks[1].answer);
+    setTo(third, third.answer);
     effects();
     engine().call(third, "AnswerButton");
     EXPECT_EQ(effects(), std::vector<int>{4});
+}
+
+// The answer comes from the scene; one that no setting can match is named in the log at the
+// start instead of leaving a lock that silently never opens.
+class DialLockAnswerFromScene : public test::EngineTest {
+protected:
+    // A lock whose scene gives this answer, started, with its extra flag set.
+    Vexabox4Answer& lockWith(const std::string& answer) {
+        engine().boot();
+        loadText(R"({"objects": [{"name": "Panel"}, {"name": "Lock", "components": [
+            {"class": "Vexabox4Answer", "fields": {"PanelRooms": "Panel", "answer": )" +
+                 answer + "}}]}]}");
+        engine().runFrame();
+        flagStore()[114] = true;
+        return *engine().findFirstActive<Vexabox4Answer>();
+    }
+    bool logged(const std::string& text) {
+        for (const auto& line : engine().log().lines())
+            if (line.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(DialLockAnswerFromScene, ASceneAnswerOpensTheLock) {
+    auto& lock = lockWith("[0, 0, 0, 0]");
+    lock.AnswerButton();
+    EXPECT_EQ(lock.PanelRooms->localPosition.x, -2500.0f * 123);
+    EXPECT_FALSE(logged("Vexabox4Answer.answer"));
+}
+
+TEST_F(DialLockAnswerFromScene, AShortAnswerIsReportedAndNeverOpens) {
+    auto& lock = lockWith("[0, 0]");
+    EXPECT_TRUE(logged("Vexabox4Answer.answer: needs 4 values from 0 to 7"));
+    lock.AnswerButton();
+    EXPECT_EQ(lock.PanelRooms->localPosition.x, 0.0f);
+}
+
+TEST_F(DialLockAnswerFromScene, AnAnswerOutOfRangeIsReported) {
+    lockWith("[0, 0, 0, 8]");
+    EXPECT_TRUE(logged("Vexabox4Answer.answer: needs 4 values from 0 to 7"));
 }
 
 }  // namespace

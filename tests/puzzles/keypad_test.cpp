@@ -82,7 +82,7 @@ TEST_F(Keypad, DisplayCountsCharactersAndEchoesItselfToTheLog) {
 
 TEST_F(Keypad, ReloadingThePlaySceneShowsTheBlankCodeAgain) {
     auto* pad = engine().findFirstActive<Vexabox1Answer>();
-    press(*pad, "0514E");
+    press(*pad, pad->answer + "E");
     EXPECT_EQ(pad->numText->text, "OPEN");
     engine().loadScene("vexaroom1");
     engine().runFrame();

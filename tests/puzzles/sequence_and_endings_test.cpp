@@ -57,7 +57,7 @@ TEST_F(Sequence, PlaysOncePerGame) {
     EXPECT_EQ(panelsShown(), 9);
     engine().call(moves(), "Idou04vexa");
     EXPECT_EQ(roomX(), -2500.0f * 15);
-    EXPECT_FALSE(object("Canvas/PanelRooms/View016/Kesi1").activeSelf());
+    EXPECT_FALSE(object("Canvas/PanelRooms/View032/Kesi1").activeSelf());
 }
 
 class Endings : public test::PlaySceneTest {};

@@ -113,10 +113,11 @@ call MovesVexa.STAGE027             # as a button would
 expect view 27
 expect position MovesVexa.PanelRooms -65000 0 0
 expect position Canvas/PanelRooms -65000.004 0 0
-tap Canvas/PanelRooms/View027/ArrowRight
-expect view 28
-tap 1000 1660
-expect view 29
+call MovesVexa.STAGE002
+tap Canvas/PanelRooms/View002/ArrowRight
+expect view 3
+tap 1000 930
+expect view 4
 call Canvas/GameController:MovesVexa.BgmPlay
 expect playing MovesVexa.MIZU_BGM true
 expect nosound

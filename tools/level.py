@@ -1,0 +1,220 @@
+"""The level data (assets/level/world.json): loading and checking, for tools/make_scenes.py.
+
+Every mistake is reported with the view (or close-up) and the entry that holds it, and all
+of them at once, before any scene is written.
+"""
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+LEVEL = ROOT / "assets" / "level" / "world.json"
+TEXTS = ROOT / "assets" / "level" / "texts.json"
+
+SCREEN_W, SCREEN_H = 1080, 1920
+MIN_TAP = 120
+
+# What each handler of MovesVexa can show: views and close-ups, whatever the flags. The
+# checker's walk follows every outcome, so a view that only a handler shows still counts
+# as reached.
+NAVIGATION = {
+    "LRbox1vexa": [21, 27], "LRbox2vexa": [84, 90], "Idou01vexa": ["ITEM10_2"],
+    "Idou02vexa": [7, 8], "Idou03vexa": [12, 14], "Idou04vexa": [16], "Idou05vexa": [18, 20],
+    "Idou06vexa": [21, 28], "Idou07vexa": [29, 36], "Idou08vexa": [38, 39], "Idou09vexa": [40],
+    "Idou10vexa": [42], "Idou11vexa": [46, 47], "Idou12vexa": [43], "Idou13vexa": [48],
+    "Idou14vexa": [50, 51], "Idou15vexa": [55, 59], "Idou16vexa": [62, 63, 64],
+    "Idou17vexa": list(range(92, 100)), "Idou18vexa": [106, 108], "Idou19vexa": [110, 111],
+    "Idou20vexa": [116, 118], "Idou21vexa": [119, 120], "Idou22vexa": [123, 125],
+    "Idou23vexa": [131, 132], "Idou24vexa": [133, 134], "Idou25vexa": [135, 138],
+    "Idou26vexa": [142, 143, 144], "Idou27vexa": [145, 146], "Idou28vexa": [152, 154],
+    "Idou29vexa": [158, 165], "Idou30vexa": [147, 148], "Idou31vexa": [84, 91],
+}
+ITEM_HANDLERS = {
+    "Item1use1vexa": [105], "Item1use2vexa": [101], "Item1use3vexa": [138],
+    "Item1get1vexa": [118, "ITEM1_1"], "Item1get2vexa": [134, "ITEM1_2"],
+    "Item2use1vexa": [95], "Item2use2vexa": [98], "Item2use3vexa": [97], "Item2use4vexa": [99],
+    "Item2use5vexa": [132], "Item2get1vexa": [64, "ITEM2_1"], "Item2get2vexa": [20, "ITEM2_2"],
+    "Item3use1vexa": [39], "Item3use2vexa": [94], "Item3use3vexa": [96], "Item3use4vexa": [97],
+    "Item3use5vexa": [99], "Item3get1vexa": [125, "ITEM3_1"], "Item3get2vexa": [91, "ITEM3_2"],
+    "Item4use1vexa": [93], "Item4use2vexa": [96], "Item4use3vexa": [98], "Item4use4vexa": [99],
+    "Item4use5vexa": [148], "Item4get1vexa": [47, "ITEM4_1"], "Item4get2vexa": [144, "ITEM4_2"],
+    "Item5use1vexa": [57], "Item5use2vexa": [154], "Item5get1vexa": [108, "ITEM5_1"],
+    "Item5get2vexa": [165, "ITEM5_2"], "Item6get1vexa": [14, "ITEM6_1"], "Item6use1vexa": [107],
+    "Item7get1vexa": [28, "ITEM7_1"], "Item7get2quor": [92, "ITEM7_2"], "Item7use1vexa": [61],
+    "Item7use2quor": [89], "Item7use3quor": [91], "Item8get1vexa": [8, "ITEM8_1", "ITEM8_2"],
+    "Item8get2vexa": [51, "ITEM8_1", "ITEM8_2"], "Item8use1vexa": ["ITEM10_3"],
+    "Item8use2quor": [91], "Item9get1vexa": ["ITEM9_1"], "Item9use1vexa": [111],
+    "Item9use2vexa": ["ITEM9_2", 126], "Item9use3vexa": [151, 146], "Item9use4vexa": ["ITEM9_2"],
+    "Item10get1vexa": [36, "ITEM10_1"], "Item10use1vexa": [70], "Item10use2tulm": [],
+}
+OTHER_MOVES_OPS = {"Oyu1": [146], "GameEnding1": [74], "GameEnding2": [], "Save": [],
+                   "BgmPlay": [], "BgmStop": []}
+OPEN_ITEM = {n: [f"ITEM{n}_1", f"ITEM{n}_2"] if n in (1, 2, 3, 4, 5, 8, 9) else [f"ITEM{n}_1"]
+             for n in range(1, 11)}
+ENDINGS = {"GameEnding1": "vexaending1", "GameEnding2": "vexaending2"}
+
+
+class LevelError(Exception):
+    pass
+
+
+def close_up_names(per_item):
+    return [f"ITEM{item}_{m}" for item, count in enumerate(per_item, 1) for m in range(1, count + 1)]
+
+
+def stage(view):
+    return f"STAGE{view:03d}"
+
+
+def operations(level):
+    """Operation names each class that level calls offers, derived from the level's counts."""
+    views = level["viewCount"]
+    close_ups = close_up_names(level["closeUpsPerItem"])
+    moves = {stage(n): [n] for n in range(1, views + 1)}
+    moves.update({name: [name] for name in close_ups})
+    moves.update(NAVIGATION)
+    moves.update(ITEM_HANDLERS)
+    moves.update(OTHER_MOVES_OPS)
+    about = {name: [name] for name in close_ups}
+    about.update({f"OpenItem{n}": shown for n, shown in OPEN_ITEM.items()})
+    return {"MovesVexa": moves, "MoveAboutItemsVexa": about, "VexaAmime1": {"Anime1": [58, 57]}}
+
+
+def split_call(call):
+    cls, _, op = call.rpartition(".")
+    return (cls or "MovesVexa"), op
+
+
+def overlap(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def lock_regions(level, view):
+    """Screen regions that a lock drawn on this view takes, by name."""
+    from scene_locks import lock_layout  # the one place where locks are laid out
+    return lock_layout(level, view)
+
+
+def load():
+    level = json.loads(LEVEL.read_text(encoding="utf-8"))
+    texts = json.loads(TEXTS.read_text(encoding="utf-8"))["texts"]
+    problems = check(level, texts)
+    if problems:
+        raise LevelError("\n".join(f"{LEVEL.relative_to(ROOT)}: {p}" for p in problems))
+    return level, texts
+
+
+def check(level, texts):
+    problems = []
+    ops = operations(level)
+    screen = level["screen"]
+    arrows = screen["arrows"]
+    furniture = [("top strip", screen["top"]), ("inventory bar", screen["bar"])]
+    views = {}
+    for i, v in enumerate(level["views"]):
+        n = v.get("view")
+        if n in views:
+            problems.append(f"view {n}: listed twice")
+        views[n] = v
+    count = level["viewCount"]
+    missing = [n for n in range(1, count + 1) if n not in views]
+    if missing:
+        problems.append(f"views {missing}: not described")
+    close_ups = {c["name"]: c for c in level["closeUps"]}
+    expected = close_up_names(level["closeUpsPerItem"])
+    if list(close_ups) != expected:
+        problems.append(f"close-ups: expected {expected[0]} … {expected[-1]} in order, found {list(close_ups)}")
+
+    def check_place(where, place, regions_taken):
+        entries = []
+        for side, target in place.get("arrows", {}).items():
+            if side not in arrows:
+                problems.append(f"{where}, arrow {side!r}: no such arrow (left, right, down)")
+                continue
+            entries.append((f"arrow {side}", arrows[side], [target]))
+        for h in place.get("hotspots", []):
+            entries.append((f"hotspot {h.get('name')!r}", h.get("region"), h.get("calls", [])))
+        entries += [(f"lock part {name!r}", r, []) for name, r in regions_taken]
+        for label, region, calls in entries:
+            if not (isinstance(region, list) and len(region) == 4):
+                problems.append(f"{where}, {label}: region must be [x, y, width, height]")
+                continue
+            x, y, w, h = region
+            if x < 0 or y < 0 or x + w > SCREEN_W or y + h > SCREEN_H:
+                problems.append(f"{where}, {label}: region {region} lies outside the 1080 x 1920 screen")
+            if w < MIN_TAP or h < MIN_TAP:
+                problems.append(f"{where}, {label}: region {region} is smaller than {MIN_TAP} x {MIN_TAP}")
+            for name, f in furniture:
+                if overlap(region, f):
+                    problems.append(f"{where}, {label}: region {region} covers the {name}")
+            for call in calls:
+                cls, op = split_call(call)
+                if op not in ops.get(cls, {}):
+                    problems.append(f"{where}, {label}: unknown operation {call!r}")
+        for i, (a_label, a, _) in enumerate(entries):
+            for b_label, b, _ in entries[i + 1:]:
+                if isinstance(a, list) and isinstance(b, list) and len(a) == len(b) == 4 and overlap(a, b):
+                    problems.append(f"{where}: {a_label} {a} lies on {b_label} {b}")
+
+    for n, v in sorted(views.items()):
+        check_place(f"view {n}", v, lock_regions(level, n))
+    for name, c in close_ups.items():
+        check_place(f"close-up {name}", c, [("close button", screen["closeUpClose"])])
+
+    for k, kesi in level["kesi"].items():
+        if kesi["view"] not in views:
+            problems.append(f"kesi {k}: no view {kesi['view']}")
+    for name, lock in level["locks"].items():
+        if "values" in lock:
+            bad = [a for a in lock["answer"] if a not in lock["values"]]
+            if bad or len(lock["answer"]) != lock["dials"]:
+                problems.append(f"lock {name}: answer {lock['answer']} must be {lock['dials']} of {lock['values']}")
+        elif len(lock["answer"]) != len(lock["blank"]) or any(c not in lock["keys"] for c in lock["answer"]):
+            problems.append(f"lock {name}: answer {lock['answer']!r} must fill {lock['blank']!r} with keys {lock['keys']!r}")
+        if lock["clue"]["view"] not in views:
+            problems.append(f"lock {name}: clue on view {lock['clue']['view']}, which is not described")
+
+    if not problems:
+        problems += unreachable(level, views, close_ups, ops)
+    for key, t in texts.items():
+        for lang in ("en", "ja", "ko", "zh"):
+            if lang not in t:
+                problems.append(f"text {key!r}: no {lang!r} version")
+    return problems
+
+
+def targets(level, ops, calls):
+    out = []
+    for call in calls:
+        cls, op = split_call(call)
+        out += ops[cls][op]
+    return out
+
+
+def unreachable(level, views, close_ups, ops):
+    """Views and close-ups that no arrow, hotspot, lock or handler leads to from the start."""
+    edges = {}
+    for n, v in views.items():
+        calls = list(v.get("arrows", {}).values())
+        for h in v.get("hotspots", []):
+            calls += h["calls"]
+        edges[n] = targets(level, ops, calls)
+    for c in close_ups.values():
+        calls = list(c.get("arrows", {}).values())
+        for h in c.get("hotspots", []):
+            calls += h["calls"]
+        edges[c["name"]] = targets(level, ops, calls)
+    for lock in level["locks"].values():
+        edges[lock["view"]].append(lock["successView"])
+    seq = level["sequence"]
+    for start in seq["start"]:
+        edges[start] += [seq["view"], seq["end"]]
+    seen, todo = set(), [level["startView"]]
+    while todo:
+        at = todo.pop()
+        if at in seen:
+            continue
+        seen.add(at)
+        todo += edges.get(at, [])
+    out = [f"view {n}: nothing leads to it" for n in sorted(views) if n not in seen]
+    out += [f"close-up {name}: nothing leads to it" for name in close_ups if name not in seen]
+    return out

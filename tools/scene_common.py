@@ -1,0 +1,54 @@
+"""Small builders shared by the scene modules: calls, screen regions, localised labels."""
+
+DESIGN = [1080, 1920]
+_texts = {}
+
+
+class MissingText(Exception):
+    pass
+
+
+def use_texts(texts):
+    _texts.clear()
+    _texts.update(texts)
+
+
+def call(target, cls, op, arg=None):
+    c = {"target": target, "class": cls, "op": op}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def placed(region):
+    """Position and size of a screen region [x, y, w, h] (top left, y down) in scene units
+    (centre of the screen, y up)."""
+    x, y, w, h = region
+    return {"position": [x + w / 2 - DESIGN[0] / 2, DESIGN[1] / 2 - (y + h / 2)], "size": [w, h]}
+
+
+def text_of(key):
+    if key not in _texts:
+        raise MissingText(f"text {key!r} is used by the scenes but missing from assets/level/texts.json")
+    return _texts[key]
+
+
+def label(name, key, position=(0, 0), size=(900, 120), font=48):
+    """A text object in English, switched by TextLocalizer to the system language."""
+    t = text_of(key)
+    return {"name": name, "position": list(position), "size": list(size),
+            "text": {"text": t["en"], "fontSize": font},
+            "components": [{"class": "TextLocalizer", "fields": {
+                "JapaneseText": t["ja"], "JapaneseFontSize": 0,
+                "koreanText": t["ko"], "koreanFontSize": 0,
+                "ChineseText": t["zh"], "ChineseFontSize": 0}}]}
+
+
+def button(name, position, size, calls, picture=None, key=None, font=48):
+    """A button with its picture and, when key is given, its localised caption."""
+    obj = {"name": name, "position": list(position), "size": list(size),
+           "image": {"picture": picture or f"button_{name.lower()}"},
+           "button": {"calls": calls}}
+    if key:
+        obj["children"] = [label("Label", key, (0, 0), size, font)]
+    return obj

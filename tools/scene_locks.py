@@ -1,0 +1,79 @@
+"""The keypad and the dial locks of the play scene, laid out from the level data."""
+from scene_common import call, placed
+
+KEYPAD_DISPLAY = [190, 300, 700, 180]
+KEY_SIZE = [200, 160]
+ANSWER_BUTTON = [390, 1130, 300, 160]
+DIAL_ROW_Y = 560
+DIAL_HEIGHT = 200
+
+
+def _keypad_keys(lock):
+    """Key name, region, digit or None, in the order they are drawn."""
+    keys = []
+    rows = [["1", "2", "3"], ["4", "5", "6"], ["7", "8", "9"], ["C", "0", "E"]]
+    for r, row in enumerate(rows):
+        for c, k in enumerate(row):
+            region = [190 + 250 * c, 540 + 190 * r] + KEY_SIZE
+            keys.append((f"Key{k}", region, k if k.isdigit() else None))
+    return keys
+
+
+def _dial_regions(dials):
+    width = 120 if dials > 4 else 180
+    gap = (1016 - dials * width) / max(dials - 1, 1) if dials > 1 else 0
+    left = (1080 - (dials * width + (dials - 1) * gap)) / 2
+    return [[round(left + k * (width + gap)), DIAL_ROW_Y, width, DIAL_HEIGHT] for k in range(dials)]
+
+
+def _lock_on(level, view):
+    for name, lock in level["locks"].items():
+        if lock["view"] == view:
+            return name, lock
+    return None, None
+
+
+def lock_layout(level, view):
+    """Named screen regions of the lock on this view (none when it holds no lock)."""
+    name, lock = _lock_on(level, view)
+    if lock is None:
+        return []
+    if "values" not in lock:
+        return [("Display", KEYPAD_DISPLAY)] + [(k, r) for k, r, _ in _keypad_keys(lock)]
+    return [(f"Dial{k + 1}", r) for k, r in enumerate(_dial_regions(lock["dials"]))] + [("Answer", ANSWER_BUTTON)]
+
+
+def dial_pictures(name, lock):
+    return [f"{name.lower()}_{v}" for v in lock["values"]]
+
+
+def lock_objects(level, view, view_path):
+    """The lock's objects for the view at view_path (a child named Keypad or Lock)."""
+    name, lock = _lock_on(level, view)
+    if lock is None:
+        return []
+    if "values" not in lock:
+        path = f"{view_path}/Keypad"
+        keys = []
+        for key, region, digit in _keypad_keys(lock):
+            op, arg = ("numBtn", digit) if digit else (("btnC", None) if key == "KeyC" else ("btnE", None))
+            keys.append({"name": key, **placed(region), "image": {"picture": f"key_{key[3:].lower()}"},
+                         "button": {"calls": [call(path, lock["component"], op, arg)]}})
+        display = {"name": "Display", **placed(KEYPAD_DISPLAY), "text": {"text": lock["blank"], "fontSize": 96}}
+        return [{"name": "Keypad", "children": [display] + keys,
+                 "components": [{"class": lock["component"], "fields": {
+                     "PanelRooms": "Canvas/PanelRooms", "numText": f"{path}/Display",
+                     "answer": lock["answer"]}}]}]
+    path = f"{view_path}/Lock"
+    pictures = dial_pictures(name, lock)
+    dials = [{"name": f"Dial{k + 1}", **placed(r), "image": {"picture": pictures[0]},
+              "button": {"calls": [call(path, name, f"PushBotton{k + 1}")]}}
+             for k, r in enumerate(_dial_regions(lock["dials"]))]
+    answer = {"name": "Answer", **placed(ANSWER_BUTTON), "image": {"picture": "answer_button"},
+              "button": {"calls": [call(path, name, "AnswerButton")]}}
+    return [{"name": "Lock", "children": dials + [answer],
+             "components": [{"class": name, "fields": {
+                 "PanelRooms": "Canvas/PanelRooms",
+                 "boxButton": [f"{path}/Dial{k}" for k in range(1, lock["dials"] + 1)],
+                 "boxPicture": pictures,
+                 "answer": [lock["values"].index(a) for a in lock["answer"]]}}]}]

@@ -1,0 +1,140 @@
+"""The play scene "vexaroom1", built from the level data: the room panel with its views,
+the item panel with its close-ups, the inventory bar and the play scene's controllers."""
+from level import close_up_names, split_call
+from scene_common import DESIGN, button, call, placed
+from scene_locks import lock_objects
+
+CONTROLLERS = {"MovesVexa": "Canvas/GameController", "MoveAboutItemsVexa": "Canvas/ItemController",
+               "VexaAmime1": "Canvas/Sequence"}
+OVERLAY_ITEMS = [1, 2, 3, 4, 5, 8, 9]
+
+
+def view_path(view):
+    return f"Canvas/PanelRooms/View{view:03d}"
+
+
+def _calls(calls):
+    out = []
+    for c in calls:
+        cls, op = split_call(c)
+        out.append(call(CONTROLLERS[cls], cls, op))
+    return out
+
+
+def _arrows(level, place):
+    regions = level["screen"]["arrows"]
+    return [{"name": f"Arrow{side.title()}", **placed(regions[side]),
+             "image": {"picture": f"arrow_{side}"}, "button": {"calls": _calls([target])}}
+            for side, target in place.get("arrows", {}).items()]
+
+
+def _hotspots(place):
+    return [{"name": h["name"], **placed(h["region"]), "button": {"calls": _calls(h["calls"])}}
+            for h in place.get("hotspots", [])]
+
+
+def _kesi(level, view):
+    return [{"name": f"Kesi{k}", **placed(kesi["region"]),
+             "image": {"picture": f"kesi{k}", "blocksTaps": False}}
+            for k, kesi in sorted(level["kesi"].items(), key=lambda kv: int(kv[0])) if kesi["view"] == view]
+
+
+def _sequence_overlays(level, view):
+    seq = level["sequence"]
+    if view != seq["view"]:
+        return []
+    return [{"name": f"Panel{k}", **placed([60 + 106 * (k - 1), 560, 110, 400]),
+             "image": {"picture": f"sequence_panel{k}", "blocksTaps": False}} for k in range(1, 10)]
+
+
+def _view(level, v):
+    n = v["view"]
+    children = _kesi(level, n) + _sequence_overlays(level, n) + lock_objects(level, n, view_path(n))
+    children += _hotspots(v) + _arrows(level, v)
+    return {"name": f"View{n:03d}", "position": [level["cellWidth"] * (n - 1), 0], "size": DESIGN,
+            "image": {"picture": f"view{n:03d}"}, "children": children}
+
+
+def _close_up(level, k, c):
+    close = {"name": "Close", **placed(level["screen"]["closeUpClose"]), "image": {"picture": "close"},
+             "button": {"calls": [call("Canvas/Bar", "ItemWakuVexa", "ITEM_CLOSE")]}}
+    return {"name": c["name"], "position": [-level["cellWidth"] * k, 0], "size": DESIGN,
+            "image": {"picture": f"closeup_{c['name']}"},
+            "children": _hotspots(c) + _arrows(level, c) + [close]}
+
+
+def _bar(level):
+    """Ten slots in two rows; each slot holds its selection frame and, over it, the item's
+    icon, so the frame rings the icon without hiding it."""
+    slots = level["screen"]["slots"]
+    size = slots["size"]
+    out = []
+    for n in range(1, 11):
+        region = [slots["columns"][(n - 1) % 5], slots["rows"][(n - 1) // 5], size, size]
+        icon = {"name": f"Item{n}", "active": False, "size": [size - 30, size - 30],
+                "image": {"picture": f"item{n}_later", "blocksTaps": False}}
+        if n in OVERLAY_ITEMS:
+            icon["children"] = [{"name": f"Icon{n}_1", "size": [size - 30, size - 30],
+                                 "image": {"picture": f"item{n}_first", "blocksTaps": False}}]
+        frame = {"name": f"Waku{n}", "active": False, "size": [size, size],
+                 "image": {"picture": "waku", "blocksTaps": False}}
+        out.append({"name": f"Slot{n}", **placed(region), "image": {"picture": "slot"},
+                    "button": {"calls": [call("Canvas/Bar", "ItemWakuVexa", f"ITEM{n:02d}waku")]},
+                    "children": [frame, icon]})
+    # One magnifier opens the close-up of whichever item is selected.
+    zoom = button("Zoom", placed(level["screen"]["zoomButton"])["position"],
+                  level["screen"]["zoomButton"][2:], _calls([f"MoveAboutItemsVexa.OpenItem{n}" for n in range(1, 11)]),
+                  picture="zoom")
+    fields = {f"Waku{n}": f"Canvas/Bar/Slot{n}/Waku{n}" for n in range(1, 11)}
+    fields["PanelItems"] = "Canvas/PanelItems"
+    return {"name": "Bar", "children": out + [zoom],
+            "components": [{"class": "ItemWakuVexa", "fields": fields}]}
+
+
+def _visibility(level):
+    def kesi_path(k):
+        return f"{view_path(level['kesi'][str(k)]['view'])}/Kesi{k}"
+    return {"name": "Visibility", "components": [
+        {"class": "IconShowDelVexa", "fields": {f"Item{n}": f"Canvas/Bar/Slot{n}/Item{n}" for n in range(1, 11)}},
+        {"class": "ItemIconVexa", "fields": {
+            f"Icon{n}_1": f"Canvas/Bar/Slot{n}/Item{n}/Icon{n}_1" for n in OVERLAY_ITEMS}},
+        {"class": "ImageDelVexa", "fields": {f"Kesi{k}": kesi_path(k) for k in range(1, 9)}},
+    ]}
+
+
+def _sequence(level):
+    fields = {"PanelRooms": "Canvas/PanelRooms"}
+    fields.update({f"PANEL{k}": f"{view_path(level['sequence']['view'])}/Panel{k}" for k in range(1, 10)})
+    return {"name": "Sequence", "components": [{"class": "VexaAmime1", "fields": fields}]}
+
+
+def room_scene(level, music_button, music_window):
+    start = level["startView"]
+    views = [_view(level, v) for v in level["views"]]
+    names = close_up_names(level["closeUpsPerItem"])
+    by_name = {c["name"]: c for c in level["closeUps"]}
+    close_ups = [_close_up(level, k, by_name[name]) for k, name in enumerate(names)]
+    fields = {"PanelRooms": "Canvas/PanelRooms", "PanelItems": "Canvas/PanelItems",
+              "MIZU_BGM": "Canvas/MizuBgm"}
+    fields.update({f"Waku{n}": f"Canvas/Bar/Slot{n}/Waku{n}" for n in range(1, 11)})
+    return {"objects": [{
+        "name": "Canvas", "size": DESIGN,
+        "children": [
+            {"name": "PanelRooms", "position": [-level["cellWidth"] * (start - 1), 0], "children": views},
+            {"name": "PanelItems", "position": [-level["cellWidth"], 0], "children": close_ups},
+            _bar(level),
+            music_button(placed(level["screen"]["musicButton"])),
+            music_window(),
+            # The cold tap in the bath hall runs until someone turns it off.
+            {"name": "MizuBgm", "sound": {"clip": "mizu", "loop": True, "volume": 0.6, "playOnStart": True}},
+            {"name": "RoomBgm", "sound": {"clip": "bgm_room", "loop": True, "volume": 0.8}},
+            {"name": "GameController", "components": [{"class": "MovesVexa", "fields": fields}]},
+            {"name": "ItemController", "components": [
+                {"class": "MoveAboutItemsVexa", "fields": {"PanelItems": "Canvas/PanelItems"}}]},
+            _visibility(level),
+            _sequence(level),
+            {"name": "BgmManager", "components": [{"class": "BgmManagerVexa", "fields": {
+                "BgmWindow": "Canvas/BgmWindow", "SoundSource_BGM": "Canvas/RoomBgm",
+                "slider3": "Canvas/BgmWindow/Volume"}}]},
+        ],
+    }]}
