@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Mistakes in the level data are reported with their view and entry (run by ctest)."""
+import copy
+import json
+import pathlib
+import sys
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import level  # noqa: E402
+
+LEVEL = json.loads(level.LEVEL.read_text(encoding="utf-8"))
+TEXTS = json.loads(level.TEXTS.read_text(encoding="utf-8"))["texts"]
+
+
+def view(data, n):
+    return next(v for v in data["views"] if v["view"] == n)
+
+
+class LevelCheck(unittest.TestCase):
+    def problems(self, change):
+        data = copy.deepcopy(LEVEL)
+        change(data)
+        return level.check(data, TEXTS)
+
+    def test_the_bundled_level_is_clean(self):
+        self.assertEqual(level.check(LEVEL, TEXTS), [])
+
+    def test_each_mistake_names_its_place(self):
+        cases = [
+            ("unknown operation",
+             lambda d: view(d, 5)["hotspots"][0]["calls"].append("Idou99vexa"),
+             "view 5, hotspot 'Locker8': unknown operation 'Idou99vexa'"),
+            ("outside the screen",
+             lambda d: view(d, 6).setdefault("hotspots", []).append(
+                 {"name": "Edge", "region": [1000, 300, 200, 200], "calls": ["STAGE002"]}),
+             "view 6, hotspot 'Edge': region [1000, 300, 200, 200] lies outside the 1080 x 1920 screen"),
+            ("on top of another",
+             lambda d: view(d, 5)["hotspots"].append(
+                 {"name": "Twin", "region": view(d, 5)["hotspots"][0]["region"], "calls": ["STAGE002"]}),
+             "view 5: hotspot 'Locker8'"),
+            ("too small to tap",
+             lambda d: view(d, 6).setdefault("hotspots", []).append(
+                 {"name": "Dot", "region": [300, 300, 60, 60], "calls": ["STAGE002"]}),
+             "view 6, hotspot 'Dot': region [300, 300, 60, 60] is smaller than 120 x 120"),
+            ("over the bar",
+             lambda d: view(d, 6).setdefault("hotspots", []).append(
+                 {"name": "Low", "region": [300, 1500, 200, 200], "calls": ["STAGE002"]}),
+             "view 6, hotspot 'Low': region [300, 1500, 200, 200] covers the inventory bar"),
+            ("a view nothing leads to",
+             lambda d: view(d, 2)["hotspots"].remove(
+                 next(h for h in view(d, 2)["hotspots"] if h["calls"] == ["STAGE006"])),
+             "view 6: nothing leads to it"),
+            ("a lock answer off its dials",
+             lambda d: d["locks"]["Vexabox3Answer"]["answer"].__setitem__(0, "moon"),
+             "lock Vexabox3Answer: answer"),
+        ]
+        for what, change, expected in cases:
+            with self.subTest(what):
+                found = self.problems(change)
+                self.assertTrue(any(expected in p for p in found), found)
+
+
+if __name__ == "__main__":
+    unittest.main()
