@@ -1,5 +1,5 @@
 """The keypad and the dial locks of the play scene, laid out from the level data."""
-from scene_common import call, placed
+from scene_common import call, label, placed
 
 KEYPAD_DISPLAY = [190, 300, 700, 180]
 KEY_SIZE = [200, 160]
@@ -57,10 +57,14 @@ def lock_objects(level, view, view_path):
         keys = []
         for key, region, digit in _keypad_keys(lock):
             op, arg = ("numBtn", digit) if digit else (("btnC", None) if key == "KeyC" else ("btnE", None))
-            keys.append({"name": key, **placed(region), "image": {"picture": f"key_{key[3:].lower()}"},
-                         "button": {"calls": [call(path, lock["component"], op, arg)]}})
+            face = ({"name": "Face", "size": KEY_SIZE, "text": {"text": digit or "C", "fontSize": 80}}
+                    if key != "KeyE" else label("Face", "keypad.enter", (0, 0), KEY_SIZE, 64))
+            keys.append({"name": key, **placed(region), "image": {"picture": "key"},
+                         "button": {"calls": [call(path, lock["component"], op, arg)]}, "children": [face]})
         display = {"name": "Display", **placed(KEYPAD_DISPLAY), "text": {"text": lock["blank"], "fontSize": 96}}
-        return [{"name": "Keypad", "children": [display] + keys,
+        under = placed([KEYPAD_DISPLAY[0], KEYPAD_DISPLAY[1] + KEYPAD_DISPLAY[3] - 10, KEYPAD_DISPLAY[2], 60])
+        caption = label("Caption", "keypad.month_day", under["position"], under["size"], 36)
+        return [{"name": "Keypad", "children": [display, caption] + keys,
                  "components": [{"class": lock["component"], "fields": {
                      "PanelRooms": "Canvas/PanelRooms", "numText": f"{path}/Display",
                      "answer": lock["answer"]}}]}]
@@ -70,7 +74,8 @@ def lock_objects(level, view, view_path):
               "button": {"calls": [call(path, name, f"PushBotton{k + 1}")]}}
              for k, r in enumerate(_dial_regions(lock["dials"]))]
     answer = {"name": "Answer", **placed(ANSWER_BUTTON), "image": {"picture": "answer_button"},
-              "button": {"calls": [call(path, name, "AnswerButton")]}}
+              "button": {"calls": [call(path, name, "AnswerButton")]},
+              "children": [label("Label", "lock.try", (0, 0), ANSWER_BUTTON[2:], 56)]}
     return [{"name": "Lock", "children": dials + [answer],
              "components": [{"class": name, "fields": {
                  "PanelRooms": "Canvas/PanelRooms",
