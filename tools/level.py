@@ -134,6 +134,9 @@ def check(level, texts):
         for h in place.get("hotspots", []):
             entries.append((f"hotspot {h.get('name')!r}", h.get("region"), h.get("calls", [])))
         entries += [(f"lock part {name!r}", r, []) for name, r in regions_taken]
+        names = [h.get("name") for h in place.get("hotspots", [])]
+        for name in sorted({n for n in names if names.count(n) > 1 or not n or "/" in str(n)}, key=str):
+            problems.append(f"{where}, hotspot {name!r}: names must be unique on a view and hold no '/'")
         for label, region, calls in entries:
             if not (isinstance(region, list) and len(region) == 4):
                 problems.append(f"{where}, {label}: region must be [x, y, width, height]")
@@ -163,6 +166,9 @@ def check(level, texts):
     for k, kesi in level["kesi"].items():
         if kesi["view"] not in views:
             problems.append(f"kesi {k}: no view {kesi['view']}")
+        x, y, w, h = kesi["region"]
+        if x < 0 or y < 0 or x + w > SCREEN_W or y + h > SCREEN_H:
+            problems.append(f"kesi {k}: region {kesi['region']} lies outside the 1080 x 1920 screen")
     for name, lock in level["locks"].items():
         if "values" in lock:
             bad = [a for a in lock["answer"] if a not in lock["values"]]

@@ -51,6 +51,10 @@ class LevelCheck(unittest.TestCase):
              lambda d: view(d, 2)["hotspots"].remove(
                  next(h for h in view(d, 2)["hotspots"] if h["calls"] == ["STAGE006"])),
              "view 6: nothing leads to it"),
+            ("two hotspots of one name",
+             lambda d: view(d, 5)["hotspots"].append(
+                 {"name": "Locker8", "region": [170, 620, 200, 200], "calls": ["STAGE002"]}),
+             "view 5, hotspot 'Locker8': names must be unique"),
             ("a lock answer off its dials",
              lambda d: d["locks"]["Vexabox3Answer"]["answer"].__setitem__(0, "moon"),
              "lock Vexabox3Answer: answer"),
