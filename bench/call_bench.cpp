@@ -9,9 +9,9 @@
 namespace vexa::bench {
 namespace {
 
-constexpr int kView = 105;
-// View 104's right arrow is the button bound to STAGE105.
-constexpr const char* kArrowPath = "Canvas/PanelRooms/View104/ArrowRight";
+constexpr int kView = 3;
+// The changing room's east wall (view 2): its right arrow is the button bound to STAGE003.
+constexpr const char* kArrowPath = "Canvas/PanelRooms/View002/ArrowRight";
 
 struct RoomFixture {
     Engine engine{quietConfig()};
@@ -39,10 +39,10 @@ void BM_PressButton(benchmark::State& state) {
     const SceneObject* o = room.engine.find(arrow);
     if (!o || !o->button || o->button->calls.size() != 1 || !o->button->calls[0].op ||
         o->button->calls[0].op->name != stageOperationName(kView))
-        return state.SkipWithError("the arrow is not bound to STAGE105");
+        return state.SkipWithError("the arrow is not bound to STAGE003");
     room.reset();
     if (!room.engine.pressButton(arrow) || !room.showsView(kView))
-        return state.SkipWithError("pressing the arrow did not show view 105");
+        return state.SkipWithError("pressing the arrow did not show view 3");
 
     AllocationsPerIteration allocations;
     for (auto _ : state)
@@ -60,7 +60,7 @@ void BM_ResolveAndCall(benchmark::State& state) {
     const std::string name = stageOperationName(kView);
     room.reset();
     if (!room.engine.call(*room.moves, *cls.method(name)) || !room.showsView(kView))
-        return state.SkipWithError("STAGE105 did not show view 105");
+        return state.SkipWithError("STAGE003 did not show view 3");
 
     AllocationsPerIteration allocations;
     for (auto _ : state) {
@@ -78,7 +78,7 @@ void BM_ResolveOnly(benchmark::State& state) {
     if (const char* error = room.setUp()) return state.SkipWithError(error);
     const ClassInfo& cls = room.moves->classInfo();
     const std::string name = stageOperationName(kView);
-    if (!cls.method(name)) return state.SkipWithError("no STAGE105");
+    if (!cls.method(name)) return state.SkipWithError("no STAGE003");
 
     AllocationsPerIteration allocations;
     for (auto _ : state)
@@ -95,7 +95,7 @@ void BM_CallByName(benchmark::State& state) {
     const std::string name = stageOperationName(kView);
     room.reset();
     if (!room.engine.call(*room.moves, std::string_view(name)) || !room.showsView(kView))
-        return state.SkipWithError("STAGE105 did not show view 105");
+        return state.SkipWithError("STAGE003 did not show view 3");
 
     AllocationsPerIteration allocations;
     for (auto _ : state)

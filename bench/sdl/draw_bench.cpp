@@ -103,7 +103,7 @@ bool startPlayScene(Engine& engine, benchmark::State& state) {
     // A new game opens on windows (the story, how to play); close them as the player does,
     // until view 1's right arrow is what a tap on it reaches.
     for (int i = 0; i < 8; ++i) {
-        const SceneObject* top = engine.find(draw::pointerTargetAt(engine, {1000, 1660}));
+        const SceneObject* top = engine.find(draw::pointerTargetAt(engine, {1000, 930}));
         if (!top || top->button) break;
         ObjectId close;
         for (ObjectId child : top->children())
@@ -182,7 +182,7 @@ void BM_VisitAllViewsMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_VisitAllViewsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A click on view 27's right arrow, then on view 28's left arrow, each pushed as a mouse
+// A click on view 2's right arrow, then on view 3's left arrow, each pushed as a mouse
 // event and followed by one turn of the window's loop: events, the engine's frame, drawing
 // and presenting at 1080 x 1920 on the dummy video driver's software renderer.
 void BM_TapToPresentedFrame(benchmark::State& state) {
@@ -202,9 +202,9 @@ void BM_TapToPresentedFrame(benchmark::State& state) {
     std::string problem;
     auto window = sdl::WindowFrontEnd::open(engine, options, problem);
     if (!window) return state.SkipWithError(problem.c_str());
-    show(engine, 27);
+    show(engine, 2);
     for (int i = 0; i < 10; ++i)
-        window->frame();  // views 26 and 28 decoded ahead
+        window->frame();  // the views its buttons lead to decoded ahead
 
     auto* moves = engine.findFirstActive<MovesVexa>();
     int wrong = 0;
@@ -215,11 +215,11 @@ void BM_TapToPresentedFrame(benchmark::State& state) {
         e.button.windowID = window->windowId();
         e.button.button = SDL_BUTTON_LEFT;
         e.button.state = SDL_PRESSED;
-        e.button.x = right ? 1000 : 80;
-        e.button.y = 1660;
+        e.button.x = right ? 1000 : 75;  // the arrows at the sides, at mid-height
+        e.button.y = 930;
         SDL_PushEvent(&e);
         window->frame();
-        if (moves->PanelRooms->localPosition.x != viewPosition(right ? 28 : 27).x) ++wrong;
+        if (moves->PanelRooms->localPosition.x != viewPosition(right ? 3 : 2).x) ++wrong;
         right = !right;
     }
     if (wrong) state.SkipWithError("a tap did not show the view its arrow leads to");
