@@ -125,6 +125,12 @@ def check(level, texts):
         problems.append(f"close-ups: expected {expected[0]} … {expected[-1]} in order, found {list(close_ups)}")
 
     def check_place(where, place, regions_taken):
+        for w in place.get("writing", []):
+            x, y, w_, h = w.get("region", [0, 0, 0, 0])
+            if x < 0 or y < 0 or x + w_ > SCREEN_W or y + h > SCREEN_H:
+                problems.append(f"{where}, writing {w.get('key')!r}: region {w.get('region')} lies outside the screen")
+            if w.get("key") not in texts:
+                problems.append(f"{where}, writing {w.get('key')!r}: no such text in {TEXTS.name}")
         entries = []
         for side, target in place.get("arrows", {}).items():
             if side not in arrows:

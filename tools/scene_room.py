@@ -1,7 +1,7 @@
 """The play scene "vexaroom1", built from the level data: the room panel with its views,
 the item panel with its close-ups, the inventory bar and the play scene's controllers."""
 from level import close_up_names, split_call
-from scene_common import DESIGN, button, call, placed
+from scene_common import DESIGN, button, call, label, placed
 from scene_locks import lock_objects
 
 CONTROLLERS = {"MovesVexa": "Canvas/GameController", "MoveAboutItemsVexa": "Canvas/ItemController",
@@ -33,6 +33,17 @@ def _hotspots(place):
             for h in place.get("hotspots", [])]
 
 
+def _writing(place):
+    """What is written in the world, drawn by the game over the picture in the player's
+    language, so that no picture holds text."""
+    out = []
+    for w in place.get("writing", []):
+        name = "".join(part.title() for part in w["key"].split(".", 1)[1].split("_"))
+        at = placed(w["region"])
+        out.append(label(name, w["key"], at["position"], at["size"], w["font"]))
+    return out
+
+
 def _kesi(level, view):
     return [{"name": f"Kesi{k}", **placed(kesi["region"]),
              "image": {"picture": f"kesi{k}", "blocksTaps": False}}
@@ -49,7 +60,8 @@ def _sequence_overlays(level, view):
 
 def _view(level, v):
     n = v["view"]
-    children = _kesi(level, n) + _sequence_overlays(level, n) + lock_objects(level, n, view_path(n))
+    children = _writing(v) + _kesi(level, n) + _sequence_overlays(level, n)
+    children += lock_objects(level, n, view_path(n))
     children += _hotspots(v) + _arrows(level, v)
     return {"name": f"View{n:03d}", "position": [level["cellWidth"] * (n - 1), 0], "size": DESIGN,
             "image": {"picture": f"view{n:03d}"}, "children": children}
@@ -60,7 +72,7 @@ def _close_up(level, k, c):
              "button": {"calls": [call("Canvas/Bar", "ItemWakuVexa", "ITEM_CLOSE")]}}
     return {"name": c["name"], "position": [-level["cellWidth"] * k, 0], "size": DESIGN,
             "image": {"picture": f"closeup_{c['name']}"},
-            "children": _hotspots(c) + _arrows(level, c) + [close]}
+            "children": _writing(c) + _hotspots(c) + _arrows(level, c) + [close]}
 
 
 def _bar(level):
