@@ -170,19 +170,22 @@ def ending_scene(number):
     ]}]}
 
 
-def too_small(scene_name, scene):
-    """Buttons and sliders smaller than a fingertip, by path."""
+def scene_problems(scene_name, scene):
+    """Buttons and sliders smaller than a fingertip, and siblings of one name (a path could
+    not tell them apart), by path."""
     out = []
 
-    def walk(obj, path):
-        here = f"{path}/{obj['name']}" if path else obj["name"]
-        if ("button" in obj or "slider" in obj) and obj.get("size") and min(obj["size"]) < level_data.MIN_TAP:
-            out.append(f"assets/scenes/{scene_name}.json: {here}: {obj['size'][0]} x {obj['size'][1]} "
-                       f"is smaller than {level_data.MIN_TAP} x {level_data.MIN_TAP}")
-        for child in obj.get("children", []):
-            walk(child, here)
-    for obj in scene["objects"]:
-        walk(obj, "")
+    def walk(objects, path):
+        names = [o["name"] for o in objects]
+        for name in sorted({n for n in names if names.count(n) > 1}):
+            out.append(f"assets/scenes/{scene_name}.json: {path or '(root)'}: two objects named {name!r}")
+        for obj in objects:
+            here = f"{path}/{obj['name']}" if path else obj["name"]
+            if ("button" in obj or "slider" in obj) and obj.get("size") and min(obj["size"]) < level_data.MIN_TAP:
+                out.append(f"assets/scenes/{scene_name}.json: {here}: {obj['size'][0]} x {obj['size'][1]} "
+                           f"is smaller than {level_data.MIN_TAP} x {level_data.MIN_TAP}")
+            walk(obj.get("children", []), here)
+    walk(scene["objects"], "")
     return out
 
 
@@ -198,12 +201,12 @@ def scenes():
     built = {"boot": boot_scene(), "splash": splash_scene(), "vexatitle": title_scene(),
              "vexaroom1": room_scene(level, music_button, music_window),
              "vexaending1": ending_scene(1), "vexaending2": ending_scene(2)}
-    small = []
+    problems = []
     for name, scene in built.items():
         add_contributions(name, scene)
-        small += too_small(name, scene)
-    if small:
-        raise level_data.LevelError("\n".join(small))
+        problems += scene_problems(name, scene)
+    if problems:
+        raise level_data.LevelError("\n".join(problems))
     files = {f"{name}.json": render(scene) for name, scene in built.items()}
     files["scenes.json"] = json.dumps({"scenes": SCENE_NAMES, "design": DESIGN}, indent=1) + "\n"
     return files
