@@ -8,6 +8,7 @@ import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LEVEL = ROOT / "assets" / "level" / "world.json"
+COMPONENTS_DOC = ROOT / "docs" / "components.md"
 TEXTS = ROOT / "assets" / "level" / "texts.json"
 
 SCREEN_W, SCREEN_H = 1080, 1920
@@ -79,6 +80,25 @@ def operations(level):
     return {"MovesVexa": moves, "MoveAboutItemsVexa": about, "VexaAmime1": {"Anime1": [58, 57]}}
 
 
+def documented_operations(path=COMPONENTS_DOC):
+    """Operation names by class from the generated list of component classes, when the tree
+    has one (`## Class` headings, then a table whose first column is `operation`)."""
+    if not path.exists():
+        return None
+    ops, cls, in_ops = {}, None, False
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if line.startswith("## "):
+            cls, in_ops = line[3:].strip(), False
+            ops[cls] = set()
+        elif line.startswith("| operation"):
+            in_ops = True
+        elif in_ops and line.startswith("| `") and cls:
+            ops[cls].add(line.split("`")[1])
+        elif not line.startswith("|"):
+            in_ops = False
+    return ops
+
+
 def split_call(call):
     cls, _, op = call.rpartition(".")
     return (cls or "MovesVexa"), op
@@ -106,6 +126,7 @@ def load():
 def check(level, texts):
     problems = []
     ops = operations(level)
+    documented = documented_operations()
     screen = level["screen"]
     arrows = screen["arrows"]
     furniture = [("top strip", screen["top"]), ("inventory bar", screen["bar"])]
@@ -157,7 +178,7 @@ def check(level, texts):
                     problems.append(f"{where}, {label}: region {region} covers the {name}")
             for call in calls:
                 cls, op = split_call(call)
-                if op not in ops.get(cls, {}):
+                if op not in ops.get(cls, {}) or (documented is not None and op not in documented.get(cls, set())):
                     problems.append(f"{where}, {label}: unknown operation {call!r}")
         for i, (a_label, a, _) in enumerate(entries):
             for b_label, b, _ in entries[i + 1:]:
