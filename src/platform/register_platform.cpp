@@ -1,0 +1,11 @@
+#include "game_components.hpp"
+#include "platform/registry.hpp"
+#include "platform/scene_fader.hpp"
+
+namespace vexa {
+
+void registerPlatformComponents(Registry& registry) {
+    registry.add<SceneFader>();
+}
+
+}  // namespace vexa
