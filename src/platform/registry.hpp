@@ -81,7 +81,10 @@ public:
     template <class T>
     const ClassInfo& of() const {
         const ClassInfo* info = find(std::type_index(typeid(T)));
-        if (!info) throw DataError(std::string("class not registered: ") + typeid(T).name());
+        if (!info)
+            throw DataError(std::string("class not registered (is registerGameComponents "
+                                        "called?): ") +
+                            typeid(T).name());
         return *info;
     }
     // Sorted by name.
