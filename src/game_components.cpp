@@ -1,5 +1,7 @@
 #include "game_components.hpp"
 
+#include "platform/register_platform.hpp"
+
 namespace vexa {
 
 void registerGameComponents(Registry& registry) {

@@ -4,14 +4,12 @@ namespace vexa {
 
 class Registry;
 
-// Every component class of the game, one line per class in each subsystem's list. Called
-// once per registry, before anything loads a scene: by main, the tests' main and the
-// benchmarks' main. Throws RegistrationError naming the class and the member when a name
-// is given twice (a second call for the same registry therefore throws too).
+// Every component class, the engine layer's and the game's, one line per class in each
+// subsystem's list. Called once per registry, before anything loads a scene: by main, the
+// tests' main and the benchmarks' main. Throws RegistrationError naming the class and the
+// member when a name is given twice (a second call for the same registry therefore throws
+// too).
 void registerGameComponents(Registry& registry);
-
-// The engine layer's own components.
-void registerPlatformComponents(Registry& registry);
 
 // Flags, save data and sound.
 void registerStateComponents(Registry& registry);

@@ -1,4 +1,5 @@
-#include "game_components.hpp"
+#include "platform/register_platform.hpp"
+
 #include "platform/registry.hpp"
 #include "platform/scene_fader.hpp"
 
