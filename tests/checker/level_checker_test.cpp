@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "checker/level_explorer.hpp"
+#include "checker/level_report.hpp"
+#include "checker/soak.hpp"
+
+namespace vexa::checker {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The bundled assets copied to a temporary folder, with the play scene patched.
+fs::path patchedAssets(const std::string& name, const std::function<void(nlohmann::json&)>& patch) {
+    const fs::path dir = fs::temp_directory_path() / ("vexa-checker-" + name);
+    fs::remove_all(dir);
+    fs::copy(VEXA_ASSETS_DIR, dir, fs::copy_options::recursive);
+    const fs::path file = dir / "scenes" / "vexaroom1.json";
+    nlohmann::json scene = nlohmann::json::parse(std::ifstream(file));
+    patch(scene);
+    std::ofstream(file) << scene.dump();
+    return dir;
+}
+
+nlohmann::json& childNamed(nlohmann::json& parent, const std::string& name) {
+    for (auto& c : parent["children"])
+        if (c["name"] == name) return c;
+    throw std::runtime_error("no child " + name);
+}
+
+TEST(LevelChecker, RestoredStateTappedGivesTheSuccessorReachedDirectly) {
+    PlaySession session(VEXA_ASSETS_DIR);
+    std::string problem;
+    ASSERT_TRUE(session.startNewGame(problem)) << problem;
+    // Walk to view 13 and take item 6 there: the state reached directly.
+    for (int i = 0; i < 12; ++i) {
+        const auto points = tapPoints(session);
+        const PlayState from = session.capture();
+        for (const TapPoint& p : points)
+            if (session.scene().buttons[std::size_t(p.button)].path.ends_with("ArrowRight"))
+                perform(session, from, {Move::Kind::Tap, p.button}, points);
+    }
+    const PlayState atView13 = session.capture();
+    const auto points = tapPoints(session);
+    int hotspot = -1;
+    for (const TapPoint& p : points)
+        if (session.scene().buttons[std::size_t(p.button)].path.ends_with("View013/Hotspot1"))
+            hotspot = p.button;
+    ASSERT_GE(hotspot, 0);
+    perform(session, atView13, {Move::Kind::Tap, hotspot}, points);
+    const PlayState direct = session.capture();
+    EXPECT_TRUE(direct.flag(88));
+
+    // Elsewhere, then back by restoring, then the same tap.
+    session.restore(session.newGame());
+    EXPECT_EQ(session.capture(), session.newGame());
+    session.restore(atView13);
+    EXPECT_EQ(session.capture(), atView13);
+    perform(session, atView13, {Move::Kind::Tap, hotspot}, tapPoints(session));
+    EXPECT_EQ(session.capture(), direct);
+}
+
+TEST(LevelChecker, ARemovedArrowLeavesTheViewsBehindItUnreachable) {
+    const fs::path assets = patchedAssets("arrow", [](nlohmann::json& scene) {
+        auto& view = childNamed(childNamed(scene["objects"][0], "PanelRooms"), "View199");
+        auto& children = view["children"];
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (children[i]["name"] == "ArrowRight") children.erase(i);
+    });
+    PlaySession session(assets);
+    std::string problem;
+    ASSERT_TRUE(session.startNewGame(problem)) << problem;
+    ExploreOptions options;
+    options.width = 2;
+    const Exploration e = explore(session, options);
+    const LevelFindings f = analyse(e, session.engine(), session.scene());
+    std::ostringstream report;
+    EXPECT_EQ(printReport(report, e, f, session.scene(), {true}), 1);
+    EXPECT_EQ(f.viewsUnreachable,
+              (std::vector<int>{200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210}));
+    EXPECT_NE(report.str().find("views never shown: 200–210"), std::string::npos) << report.str();
+}
+
+TEST(Soak, TheSameSeedPlaysTheSameRun) {
+    SoakOptions options;
+    options.assets = VEXA_ASSETS_DIR;
+    options.taps = 2000;
+    options.seed = 7;
+    const SoakResult a = soak(options), b = soak(options);
+    EXPECT_EQ(a.steps, b.steps);
+    EXPECT_EQ(a.simulatedSeconds, b.simulatedSeconds);
+    EXPECT_EQ(a.broken, b.broken);
+    EXPECT_GT(a.scenesLoaded, 0u);
+}
+
+}  // namespace
+}  // namespace vexa::checker
