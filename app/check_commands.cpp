@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "checker/dead_ends.hpp"
 #include "checker/level_explorer.hpp"
 #include "checker/level_report.hpp"
 #include "checker/soak.hpp"
@@ -59,8 +60,9 @@ int checkLevel(int argc, char** argv) {
         return 1;
     }
     const vexa::checker::Exploration e = vexa::checker::explore(session, explore);
+    const std::vector<bool> dead = vexa::checker::findDeadEnds(session, e);
     const vexa::checker::LevelFindings f =
-        vexa::checker::analyse(e, session.engine(), session.scene());
+        vexa::checker::analyse(e, session.engine(), session.scene(), dead);
     const int code = vexa::checker::printReport(std::cout, e, f, session.scene(), report);
     if (walkthroughs) {
         if (!vexa::checker::writeWalkthroughs(session, e, f, *walkthroughs, problem)) {

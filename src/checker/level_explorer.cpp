@@ -1,6 +1,7 @@
 #include "checker/level_explorer.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 
 #include "checker/shown_buttons.hpp"
@@ -91,12 +92,13 @@ private:
     const std::vector<TapPoint>& pointsFor(const PlayState& s);
 
     bool novel(const PlayState& s);
+    void fact(std::uint64_t key);
 
     PlaySession& session_;
     ExploreOptions options_;
     std::vector<bool> pairSeen_;
     std::vector<std::uint32_t> atoms_;
-    std::unordered_map<std::uint64_t, std::uint32_t> lockAtoms_;
+    std::unordered_map<std::uint64_t, std::uint32_t> facts_;
     std::unordered_map<std::uint64_t, std::uint32_t> progress_;
     Exploration out_;
     std::unordered_map<std::uint64_t, std::uint32_t> index_;
@@ -105,35 +107,49 @@ private:
     std::vector<std::pair<int, std::string>> errorSeen_;
 };
 
-// Facts are numbered below kAtoms: flags 0..255, then views, close-ups and lock settings.
-constexpr std::uint32_t kAtoms = 1024;
-constexpr std::uint32_t kViewAtoms = 256;
-constexpr std::uint32_t kCloseUpAtoms = kViewAtoms + kViewCount + 1;
-constexpr std::uint32_t kLockAtoms = kCloseUpAtoms + kCloseUpCount + 1;
+// Facts are numbered below kAtoms: flags 0..255, then the others as they first occur.
+constexpr std::uint32_t kAtoms = 4096;
+
+// Each item's pickup flags (second form, pieces, item 9's state): with "in the bar" they
+// make one fact, so that a use's condition (this item, in this form, here) is a pair.
+constexpr int kItemStageFlags[10][2] = {{78, 79}, {80, 81}, {82, 83}, {84, 85},  {86, 87},
+                                        {88, 88}, {89, 89}, {90, 91}, {92, 105}, {93, 93}};
+
+void Explorer::fact(std::uint64_t key) {
+    auto [it, fresh] = facts_.try_emplace(key, 256 + std::uint32_t(facts_.size()));
+    if (it->second < kAtoms) atoms_.push_back(it->second);
+}
 
 bool Explorer::novel(const PlayState& s) {
     atoms_.clear();
     for (std::uint32_t k = 0; k < 256; ++k)
         if (s.flag(int(k))) atoms_.push_back(k);
     const SceneBinding& scene = session_.scene();
-    for (std::size_t i = 0; i < scene.tracked.size(); ++i) {
-        if (scene.tracked[i] == scene.roomPanel)
-            atoms_.push_back(kViewAtoms + std::uint32_t(viewAt(s.objects[i].position).value_or(0)));
-        if (scene.tracked[i] == scene.itemPanel) {
-            const float k = s.objects[i].position.x / 2500.0f;
-            const bool open = k >= 0 && k < float(kCloseUpCount) && k == float(int(k));
-            // Closed counts as a fact of its own, so closing a close-up can be new.
-            atoms_.push_back(open ? kCloseUpAtoms + std::uint32_t(k) : kLockAtoms - 1);
+    // The place: the view with the close-up over it, if any.
+    std::uint64_t place = 1;
+    for (std::size_t i = 0; i < scene.tracked.size(); ++i)
+        if (scene.tracked[i] == scene.roomPanel || scene.tracked[i] == scene.itemPanel)
+            place = place * 1099511628211ULL +
+                    std::uint64_t(std::bit_cast<std::uint32_t>(s.objects[i].position.x));
+    fact(place << 8 | 1);
+    for (int n = 1; n <= 10; ++n) {
+        const auto& stage = kItemStageFlags[n - 1];
+        const std::uint64_t bits = std::uint64_t(s.flag(n) && !s.flag(20 + n)) |
+                                   std::uint64_t(s.flag(stage[0])) << 1 |
+                                   std::uint64_t(s.flag(stage[1])) << 2;
+        fact((std::uint64_t(n) << 4 | bits) << 8 | 2);
+    }
+    std::size_t keypad = 0, dial = 0;
+    for (std::size_t l = 0; l < scene.locks.size(); ++l) {
+        std::uint64_t h = l + 1;
+        if (scene.locks[l].kind == LockKind::Keypad) {
+            h = h * 1099511628211ULL + std::hash<std::string>{}(s.keypads[keypad++]);
+        } else {
+            for (std::size_t d = 0; d < scene.locks[l].answerDials.size(); ++d)
+                h = h * 1099511628211ULL + std::uint64_t(s.dials[dial++]);
         }
+        fact(h << 8 | 3);
     }
-    std::uint64_t h = 0;
-    for (const std::string& k : s.keypads) {
-        h = h * 31 + std::hash<std::string>{}(k);
-        for (int d : s.dials)
-            h = h * 31 + std::uint64_t(d);
-    }
-    auto [it, fresh] = lockAtoms_.try_emplace(h, kLockAtoms + std::uint32_t(lockAtoms_.size()));
-    if (it->second < kAtoms) atoms_.push_back(it->second);
     bool isNew = false;
     for (std::size_t a = 0; a < atoms_.size(); ++a)
         for (std::size_t b = a; b < atoms_.size(); ++b) {
@@ -189,7 +205,7 @@ void Explorer::observe() {
 }
 
 const std::vector<TapPoint>& Explorer::pointsFor(const PlayState& s) {
-    auto [it, fresh] = pointCache_.try_emplace(screenHash(s));
+    auto [it, fresh] = pointCache_.try_emplace(screenHash(s, session_.scene()));
     if (fresh) it->second = tapPoints(session_);
     return it->second;
 }
@@ -219,7 +235,8 @@ void Explorer::expand(std::uint32_t u) {
         const int slot = scene.buttons[std::size_t(p.button)].slot;
         if (!slot || !inBar(from, slot)) continue;
         for (std::size_t m = 0; m < singles; ++m)
-            moves.push_back({Move::Kind::SelectThenTap, moves[m].button, p.button});
+            if (!scene.buttons[std::size_t(moves[m].button)].readsNothing)
+                moves.push_back({Move::Kind::SelectThenTap, moves[m].button, p.button});
     }
     for (std::size_t l = 0; l < lockShown.size(); ++l)
         if (lockShown[l]) {

@@ -15,41 +15,10 @@ namespace vexa::checker {
 
 namespace {
 
-bool isTerminal(const PlayState& s) {
-    return !s.handlersAlive || s.scene != kPlayScene;
-}
-
 int endingOf(const PlayState& s) {
     for (int k = 0; k < 2; ++k)
         if (s.scene == kEndingScenes[k]) return k;
     return -1;
-}
-
-// States from which one of `targets` can be reached over the edges.
-std::vector<bool> reaching(const Exploration& e, const std::vector<bool>& targets) {
-    const std::size_t n = e.states.size();
-    std::vector<std::uint32_t> start(n + 1, 0), from(e.edges.size());
-    for (const auto& [u, v] : e.edges)
-        ++start[v + 1];
-    for (std::size_t i = 0; i < n; ++i)
-        start[i + 1] += start[i];
-    std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
-    for (const auto& [u, v] : e.edges)
-        from[fill[v]++] = u;
-    std::vector<bool> seen = targets;
-    std::vector<std::uint32_t> work;
-    for (std::uint32_t i = 0; i < n; ++i)
-        if (seen[i]) work.push_back(i);
-    while (!work.empty()) {
-        const std::uint32_t v = work.back();
-        work.pop_back();
-        for (std::uint32_t k = start[v]; k < start[v + 1]; ++k)
-            if (!seen[from[k]]) {
-                seen[from[k]] = true;
-                work.push_back(from[k]);
-            }
-    }
-    return seen;
 }
 
 std::string ranges(const std::vector<int>& numbers, const std::string& prefix, int width) {
@@ -120,7 +89,8 @@ std::string describeTaps(const SceneBinding& scene, const std::vector<int>& taps
     return out.str();
 }
 
-LevelFindings analyse(const Exploration& e, Engine& engine, const SceneBinding& scene) {
+LevelFindings analyse(const Exploration& e, Engine& engine, const SceneBinding& scene,
+                      const std::vector<bool>& dead) {
     LevelFindings f;
     for (int v = 1; v <= kViewCount; ++v)
         if (!e.viewShown[std::size_t(v)])
@@ -160,23 +130,15 @@ LevelFindings analyse(const Exploration& e, Engine& engine, const SceneBinding& 
     }
     f.errors = e.errors;
 
-    std::vector<bool> endingOne(e.states.size(), false), open(e.states.size(), false);
     for (std::uint32_t i = 0; i < e.states.size(); ++i) {
         const int k = endingOf(e.states[i].state);
         if (k >= 0 && (!f.ending[k] || e.states[i].taps < e.states[*f.ending[k]].taps))
             f.ending[k] = i;
-        endingOne[i] = k == 0;
-        open[i] = e.states[i].open || !e.states[i].expanded;
     }
-    const std::vector<bool> live = reaching(e, endingOne);
-    const std::vector<bool> unknown = reaching(e, open);
-    auto dead = [&](std::uint32_t i) {
-        return !live[i] && !unknown[i] && !isTerminal(e.states[i].state);
-    };
     for (std::uint32_t i = 0; i < e.states.size(); ++i) {
-        if (!dead(i)) continue;
+        if (!dead[i]) continue;
         ++f.deadStates;
-        if (i == 0 || !dead(e.states[i].parent)) f.deadEntries.push_back(i);
+        if (i == 0 || !dead[e.states[i].parent]) f.deadEntries.push_back(i);
     }
     std::sort(f.deadEntries.begin(), f.deadEntries.end(),
               [&](auto a, auto b) { return e.states[a].taps < e.states[b].taps; });
@@ -272,6 +234,8 @@ bool writeWalkthroughs(PlaySession& session, const Exploration& e, const LevelFi
                        const std::filesystem::path& dir, std::string& problem) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
+    // The scripts wait for the endings' fades as a player does.
+    session.shortEndings = false;
     for (int k = 0; k < 2; ++k) {
         if (!f.ending[k]) continue;
         const std::vector<Move> moves = pathTo(e, *f.ending[k]);

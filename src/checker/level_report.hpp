@@ -28,7 +28,9 @@ struct LevelFindings {
     std::optional<std::uint32_t> ending[2];
 };
 
-LevelFindings analyse(const Exploration& e, Engine& engine, const SceneBinding& scene);
+// `dead` marks the dead ends (findDeadEnds).
+LevelFindings analyse(const Exploration& e, Engine& engine, const SceneBinding& scene,
+                      const std::vector<bool>& dead);
 
 struct ReportOptions {
     // Views and close-ups that no button names do not fail the check.

@@ -1,5 +1,6 @@
 #include "checker/play_session.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "checker/shown_buttons.hpp"
@@ -50,6 +51,14 @@ bool PlaySession::startNewGame(std::string& problem) {
         problem = std::string("the scene \"") + kPlayScene + "\" does not load";
         return false;
     }
+    try {
+        plan_ = readScene(engine_->catalog().fileOf(kPlayScene), Registry::global());
+        for (const ScenePlan::PlannedObject& o : plan_.objects)
+            if (o.parent < 0) planRoots_.push_back(o.name);
+    } catch (const DataError& e) {
+        problem = e.what();
+        return false;
+    }
     // The two windows a new game opens with, closed by their own buttons.
     ShownButtonFinder finder;
     std::vector<ShownButton> shown;
@@ -78,15 +87,56 @@ bool PlaySession::reloadPlayScene() {
     return !scene_.moves.empty();
 }
 
+// The play scene's objects made again from the plan read once, while the play scene is still
+// the current one (its main handler ended without the ending scene loading).
+bool PlaySession::rebuildPlayScene() {
+    // The ending's fade goes with its fader; a new one takes its place.
+    if (Component* fader = engine_->find(fader_)) {
+        const ObjectId holder = fader->objectId();
+        engine_->destroyComponent(fader_);
+        engine_->addComponent(holder, Registry::global().of<SceneFader>());
+    }
+    const std::vector<ObjectId> roots = engine_->roots();
+    for (ObjectId root : roots)
+        if (const SceneObject* o = engine_->find(root);
+            o && std::find(planRoots_.begin(), planRoots_.end(), o->name) != planRoots_.end())
+            engine_->destroyObject(root);
+    const std::vector<ComponentId> created = instantiateScene(*engine_, plan_);
+    engine_->runCreationSteps(created);
+    engine_->runFrame();
+    bind();
+    return !scene_.moves.empty();
+}
+
 void PlaySession::restore(const PlayState& state) {
-    if (!inPlayScene()) reloadPlayScene();
+    endedIn_.clear();
+    if (!inPlayScene()) {
+        if (engine_->currentScene() == kPlayScene && !planRoots_.empty())
+            rebuildPlayScene();
+        else
+            reloadPlayScene();
+    }
     checker::restore(*engine_, scene_, state);
+}
+
+PlayState PlaySession::capture() {
+    PlayState s = checker::capture(*engine_, scene_);
+    if (!endedIn_.empty()) s.scene = endedIn_;
+    if (!s.handlersAlive || s.scene != kPlayScene) {
+        // After an ending only the flags and the scene count.
+        s.objects.clear();
+        s.keypads.clear();
+        s.dials.clear();
+        s.handlersAlive = false;
+    }
+    return s;
 }
 
 bool PlaySession::tap(int button, float x, float y) {
     const ObjectId want = scene_.buttons[std::size_t(button)].id;
     const ObjectId hit = engine_->objectAt(x, y);
     if (!(hit == want)) return false;
+    lastButton_ = button;
     return engine_->pressButton(hit);
 }
 
@@ -101,6 +151,13 @@ bool PlaySession::busy() {
 
 double PlaySession::settle() {
     const double start = engine_->time();
+    const bool ended = engine_->currentScene() == kPlayScene && !engine_->find(scene_.moves);
+    if (ended && shortEndings && lastButton_ >= 0 &&
+        std::size_t(lastButton_) < endingOfButton_.size() &&
+        !endingOfButton_[std::size_t(lastButton_)].empty()) {
+        endedIn_ = endingOfButton_[std::size_t(lastButton_)];
+        return 0;
+    }
     clock_->setStep(SteppedClock::kFrameTicks);
     engine_->runFrame();
     if (afterFrame) afterFrame();
@@ -111,6 +168,11 @@ double PlaySession::settle() {
         if (afterFrame) afterFrame();
     }
     clock_->setStep(SteppedClock::kFrameTicks);
+    if (ended && lastButton_ >= 0 && engine_->currentScene() != kPlayScene) {
+        if (endingOfButton_.size() <= std::size_t(lastButton_))
+            endingOfButton_.resize(std::size_t(lastButton_) + 1);
+        endingOfButton_[std::size_t(lastButton_)] = engine_->currentScene();
+    }
     return engine_->time() - start;
 }
 

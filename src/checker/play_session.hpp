@@ -10,6 +10,7 @@
 #include "checker/scene_binding.hpp"
 #include "checker/stepped_clock.hpp"
 #include "platform/engine.hpp"
+#include "platform/scene_loader.hpp"
 
 namespace vexa::checker {
 
@@ -36,7 +37,7 @@ public:
     bool reloadPlayScene();
     bool inPlayScene() const;
 
-    PlayState capture() { return checker::capture(*engine_, scene_); }
+    PlayState capture();
     // Restores the state, reloading the play scene first if it has ended.
     void restore(const PlayState& state);
 
@@ -46,6 +47,10 @@ public:
     double settle();
     // Runs after every frame that tap and settle run (views shown in passing are seen).
     std::function<void()> afterFrame;
+    // Once a button has ended the game and its ending scene has loaded, the same button
+    // ending it again is taken to lead to the same scene (an ending's scene is fixed by its
+    // operation): its fade is not waited for, and the play scene is rebuilt in place.
+    bool shortEndings = true;
 
     // Error lines logged since the given count of log lines.
     std::size_t logSize() const { return engine_->log().lines().size(); }
@@ -59,6 +64,7 @@ public:
 private:
     void bind();
     bool busy();
+    bool rebuildPlayScene();
 
     SteppedClock* clock_ = nullptr;
     std::unique_ptr<Engine> engine_;
@@ -66,6 +72,11 @@ private:
     PlayState newGame_;
     std::vector<int> openingTaps_;
     ComponentId fader_;
+    ScenePlan plan_;
+    std::vector<std::string> planRoots_;
+    int lastButton_ = -1;
+    std::vector<std::string> endingOfButton_;
+    std::string endedIn_;  // the ending scene a short ending stands for
 };
 
 // The view the room panel shows and the close-up the item panel shows, 0 and -1 for none.

@@ -52,8 +52,16 @@ std::uint64_t PlayState::hash() const {
     return mixObjects(progressHash(*this), objects);
 }
 
-std::uint64_t screenHash(const PlayState& state) {
-    return mixObjects(0x51ed270b2701c3a5ULL, state.objects);
+std::uint64_t screenHash(const PlayState& state, const SceneBinding& scene) {
+    std::uint64_t h = 0x51ed270b2701c3a5ULL;
+    for (std::size_t i = 0; i < state.objects.size() && i < scene.decidesHits.size(); ++i) {
+        if (!scene.decidesHits[i]) continue;
+        const ObjectState& o = state.objects[i];
+        h = mix(h, std::uint64_t(std::bit_cast<std::uint32_t>(o.position.x)) |
+                       std::uint64_t(std::bit_cast<std::uint32_t>(o.position.y)) << 32);
+        h = mix(h, std::uint64_t(o.active) << 1 | std::uint64_t(o.imageEnabled));
+    }
+    return h;
 }
 
 PlayState capture(Engine& engine, const SceneBinding& scene) {

@@ -42,8 +42,8 @@ PlayState capture(Engine& engine, const SceneBinding& scene);
 // its main handler alive. Locks are put back through their own operations.
 void restore(Engine& engine, const SceneBinding& scene, const PlayState& state);
 
-// Hash of the part of the state that decides what is on screen (objects only).
-std::uint64_t screenHash(const PlayState& state);
+// Hash of the part of the state that decides which buttons a finger reaches.
+std::uint64_t screenHash(const PlayState& state, const SceneBinding& scene);
 // Hash of the progress: everything but the objects.
 std::uint64_t progressHash(const PlayState& state);
 

@@ -35,6 +35,20 @@ const DialFacts* dialFacts(std::string_view cls) {
     return nullptr;
 }
 
+// STAGE001 … STAGE210, ITEM1_1 … ITEM10_12 on either panel's component, ITEM_CLOSE.
+bool readsNothing(const ButtonCall& call) {
+    const std::string& op = call.op;
+    if (call.cls == "ItemWakuVexa") return op == "ITEM_CLOSE";
+    if (call.cls != "MovesVexa" && call.cls != "MoveAboutItemsVexa") return false;
+    const bool stage = op.size() == 8 && op.rfind("STAGE", 0) == 0 &&
+                       op.find_first_not_of("0123456789", 5) == std::string::npos;
+    const auto underscore = op.find('_');
+    const bool closeUp = op.rfind("ITEM", 0) == 0 && underscore != std::string::npos &&
+                         underscore > 4 && op.find_first_not_of("0123456789", 4) == underscore &&
+                         op.find_first_not_of("0123456789", underscore + 1) == std::string::npos;
+    return stage || closeUp;
+}
+
 int slotOf(const ButtonCall& call) {
     // ITEM01waku … ITEM10waku
     if (call.cls != "ItemWakuVexa" || call.op.size() != 10 || call.op.rfind("ITEM", 0) != 0 ||
@@ -51,6 +65,7 @@ void visit(Engine& engine, ObjectId id, SceneBinding& out) {
     if (o->button) {
         ButtonInfo b;
         b.id = id;
+        b.readsNothing = !o->button->calls.empty();
         b.path = engine.pathOf(id);
         for (const BoundCall& call : o->button->calls) {
             Component* target = engine.find(call.target);
@@ -59,6 +74,7 @@ void visit(Engine& engine, ObjectId id, SceneBinding& out) {
             c.op = call.op ? call.op->name : "(none)";
             if (const auto* text = std::get_if<std::string>(&call.arg)) c.arg = *text;
             b.level = b.level || isLevelClass(c.cls);
+            b.readsNothing = b.readsNothing && readsNothing(c);
             if (!b.slot) b.slot = slotOf(c);
             b.calls.push_back(std::move(c));
         }
@@ -73,6 +89,15 @@ void visit(Engine& engine, ObjectId id, SceneBinding& out) {
 }
 
 }  // namespace
+
+bool catchesBelow(const Engine& engine, ObjectId id) {
+    const SceneObject* o = engine.find(id);
+    if (!o) return false;
+    if (o->button || o->slider || (o->image && o->image->blocksTaps)) return true;
+    for (ObjectId child : o->children())
+        if (catchesBelow(engine, child)) return true;
+    return false;
+}
 
 bool isLevelClass(std::string_view cls) {
     return std::find(kLevelClasses.begin(), kLevelClasses.end(), cls) != kLevelClasses.end();
@@ -119,6 +144,9 @@ SceneBinding bindScene(Engine& engine) {
             out.locks.push_back(std::move(lock));
         }
     }
+    for (ObjectId id : out.tracked)
+        out.decidesHits.push_back(catchesBelow(engine, id));
+
     // Each lock's controls, found by what their buttons call on that lock.
     for (std::size_t b = 0; b < out.buttons.size(); ++b) {
         ButtonInfo& button = out.buttons[b];

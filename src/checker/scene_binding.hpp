@@ -23,6 +23,10 @@ struct ButtonInfo {
     bool level = false;  // calls one of the game world's components
     int lock = -1;       // index into SceneBinding::locks when it is a lock's control
     int slot = 0;        // 1..10 for the bar's slot buttons
+    // Calls only operations that read nothing: show-view and close-up operations, and the
+    // close button (which clears any selection itself). A selection before it changes
+    // nothing it does.
+    bool readsNothing = false;
 };
 
 enum class LockKind { Keypad, Dials };
@@ -46,6 +50,9 @@ struct LockInfo {
 struct SceneBinding {
     std::vector<ComponentId> components;  // in scene order
     std::vector<ObjectId> tracked;
+    // By tracked object: it or something under it can catch a finger, so its position and
+    // state decide which buttons are on screen.
+    std::vector<bool> decidesHits;
     std::vector<ButtonInfo> buttons;
     std::vector<LockInfo> locks;
     ComponentId moves;  // MovesVexa

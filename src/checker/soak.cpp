@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -22,6 +23,15 @@ namespace {
 
 constexpr int kSelectedFirst = 11;
 
+// Shares encode what the capture returns; a few pixels keep that from being the soak's whole
+// cost, and what a shared picture shows is not what the soak checks.
+class SmallCapture final : public ScreenCapture {
+public:
+    RgbImage capture(int, int) override {
+        return RgbImage{4, 4, std::vector<std::uint8_t>(48, 0x40)};
+    }
+};
+
 struct OnScreen {
     ObjectId id;
     float x, y;  // screen point of its centre
@@ -37,6 +47,7 @@ public:
         config.store = std::make_unique<MemoryStore>();
         config.quietLog = true;
         engine_ = std::make_unique<Engine>(std::move(config));
+        engine_->setScreenCapture(std::make_unique<SmallCapture>());
         buttons_.reserve(256);
     }
 
@@ -47,6 +58,8 @@ private:
     void tapPoint(float x, float y);
     void frames(int n);
     void collectButtons(ObjectId id, float ox, float oy);
+    std::optional<OnScreen> randomShownButton();
+    void listButtons(ObjectId id);
     bool pressOp(std::string_view op);
     void checkInvariants(bool afterFrame = true);
     void fail(std::string what);
@@ -58,6 +71,8 @@ private:
     SoakResult out_;
     std::ostringstream script_;
     std::vector<OnScreen> buttons_;
+    std::vector<ObjectId> allButtons_;  // of the loaded scenes, listed again after a load
+    std::uint64_t listedAt_ = ~std::uint64_t(0);
     std::size_t logMark_ = 0;
     std::uint64_t loads_ = 0;
     bool continuing_ = false;
@@ -118,13 +133,44 @@ void Soak::collectButtons(ObjectId id, float ox, float oy) {
         collectButtons(child, x, y);
 }
 
+void Soak::listButtons(ObjectId id) {
+    const SceneObject* o = engine_->find(id);
+    if (!o) return;
+    if (o->button) allButtons_.push_back(id);
+    for (ObjectId child : o->children())
+        listButtons(child);
+}
+
+// Uniform over the buttons that are active, interactable and on screen: draws from all the
+// scene's buttons until one is (most lie on views off screen), so no step walks the scene.
+std::optional<OnScreen> Soak::randomShownButton() {
+    if (listedAt_ != engine_->loadCount()) {
+        listedAt_ = engine_->loadCount();
+        allButtons_.clear();
+        for (ObjectId root : engine_->roots())
+            listButtons(root);
+    }
+    const float hw = engine_->catalog().design.width / 2;
+    const float hh = engine_->catalog().design.height / 2;
+    for (int attempt = 0; attempt < 256 && !allButtons_.empty(); ++attempt) {
+        const ObjectId id = allButtons_[rng_.below(std::uint32_t(allButtons_.size()))];
+        const SceneObject* o = engine_->find(id);
+        if (!o || !o->button || !o->button->interactable) continue;
+        const Vec3 at = engine_->worldPosition(id);
+        if (at.x < -hw || at.x > hw || at.y < -hh || at.y > hh || !engine_->activeInHierarchy(id))
+            continue;
+        return OnScreen{id, at.x + hw, hh - at.y};
+    }
+    return std::nullopt;
+}
+
 void Soak::tapPoint(float x, float y) {
     const ObjectId hit = engine_->objectAt(x, y);
     if (const SceneObject* o = engine_->find(hit); o && o->button)
         for (const BoundCall& call : o->button->calls)
             if (call.op && call.op->name == "LoadScene") continuing_ = true;
-    script_ << "tap " << x << " " << y << "\n";
-    engine_->pressButton(hit);
+    // A tap where nothing takes it changes nothing, and the script would count it failed.
+    if (engine_->pressButton(hit)) script_ << "tap " << x << " " << y << "\n";
     ++out_.taps;
 }
 
@@ -145,35 +191,29 @@ bool Soak::pressOp(std::string_view op) {
 
 void Soak::step() {
     ++out_.steps;
-    const std::uint32_t roll = rng_.below(1000);
+    const std::uint32_t roll = rng_.below(10000);
     const bool inRoom = engine_->currentScene() == "vexaroom1";
-    if (roll < 450) {
+    if (roll < 4500) {
         const float w = engine_->catalog().design.width, h = engine_->catalog().design.height;
         tapPoint(float(rng_.below(std::uint32_t(w))), float(rng_.below(std::uint32_t(h))));
         checkInvariants(false);
-    } else if (roll < 800) {
-        buttons_.clear();
-        for (ObjectId root : engine_->roots())
-            collectButtons(root, 0, 0);
-        if (!buttons_.empty()) {
-            const OnScreen b = buttons_[rng_.below(std::uint32_t(buttons_.size()))];
-            tapPoint(b.x, b.y);
-        }
+    } else if (roll < 8000) {
+        if (const auto b = randomShownButton()) tapPoint(b->x, b->y);
         checkInvariants(false);
-    } else if (roll < 900) {
+    } else if (roll < 9000) {
         const int n = rng_.chance(0.02) ? int(60 + rng_.below(420)) : int(1 + rng_.below(3));
         script_ << "frames " << n << "\n";
         frames(n);
-    } else if (roll < 930) {
+    } else if (roll < 9300) {
         engine_->pressBack();
         script_ << "key back\n";
         frames(1);
-    } else if (roll < 950) {
+    } else if (roll < 9500) {
         script_ << "app pause\napp resume\nframes 1\n";
         engine_->setPaused(true);
         engine_->setPaused(false);
         frames(1);
-    } else if (roll < 975 && inRoom) {
+    } else if (roll < 9700 && inRoom) {
         // Saving from the menu: open it, save, close it.
         if (pressOp("MenuOpen")) {
             script_ << "frames 60\n";
@@ -187,7 +227,7 @@ void Soak::step() {
                 frames(60);
             }
         }
-    } else if (roll < 985 && inRoom) {
+    } else if (roll < 9705 && inRoom) {
         // Back to the title through the menu and its confirmation.
         if (pressOp("MenuOpen")) {
             script_ << "frames 60\n";
@@ -226,7 +266,9 @@ void Soak::checkInvariants(bool afterFrame) {
         fail(std::to_string(selected) + " of flags 11-20 are set");
         return;
     }
-    if (engine_->currentScene() != "vexaroom1") return;
+    // Until the next frame a new scene's start steps have not run (the selection left from
+    // the last game is cleared there).
+    if (engine_->currentScene() != "vexaroom1" || justLoaded_) return;
     auto* bar = engine_->findFirstActive<ItemWakuVexa>();
     auto* icons = engine_->findFirstActive<IconShowDelVexa>();
     if (!bar || !icons) return;

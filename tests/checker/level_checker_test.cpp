@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "checker/dead_ends.hpp"
 #include "checker/level_explorer.hpp"
 #include "checker/level_report.hpp"
 #include "checker/soak.hpp"
@@ -76,7 +77,7 @@ TEST(LevelChecker, ARemovedArrowLeavesTheViewsBehindItUnreachable) {
     ExploreOptions options;
     options.width = 2;
     const Exploration e = explore(session, options);
-    const LevelFindings f = analyse(e, session.engine(), session.scene());
+    const LevelFindings f = analyse(e, session.engine(), session.scene(), findDeadEnds(session, e));
     std::ostringstream report;
     EXPECT_EQ(printReport(report, e, f, session.scene(), {true}), 1);
     EXPECT_EQ(f.viewsUnreachable,
