@@ -201,7 +201,8 @@ int printReport(std::ostream& out, const Exploration& e, const LevelFindings& f,
     }
 
     if (!f.ending[0]) {
-        out << "dead ends: the first ending is never reached: every state is one\n";
+        out << "dead ends: the first ending is never reached: every state is one, from the new "
+               "game on (no taps)\n";
         failed = true;
     } else {
         out << "dead ends: " << (f.deadStates ? std::to_string(f.deadStates) + " states" : "none")

@@ -8,6 +8,7 @@
 #include "checker/level_explorer.hpp"
 #include "checker/level_report.hpp"
 #include "checker/soak.hpp"
+#include "platform/script/play_script.hpp"
 
 namespace vexa::checker {
 namespace {
@@ -15,14 +16,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // The bundled assets copied to a temporary folder, with the play scene patched.
-fs::path patchedAssets(const std::string& name, const std::function<void(nlohmann::json&)>& patch) {
+fs::path patchedAssets(const std::string& name, const std::function<void(nlohmann::json&)>& patch,
+                       const std::string& scene = "vexaroom1") {
     const fs::path dir = fs::temp_directory_path() / ("vexa-checker-" + name);
     fs::remove_all(dir);
     fs::copy(VEXA_ASSETS_DIR, dir, fs::copy_options::recursive);
-    const fs::path file = dir / "scenes" / "vexaroom1.json";
-    nlohmann::json scene = nlohmann::json::parse(std::ifstream(file));
-    patch(scene);
-    std::ofstream(file) << scene.dump();
+    const fs::path file = dir / "scenes" / (scene + ".json");
+    nlohmann::json data = nlohmann::json::parse(std::ifstream(file));
+    patch(data);
+    std::ofstream(file) << data.dump();
     return dir;
 }
 
@@ -30,6 +32,21 @@ nlohmann::json& childNamed(nlohmann::json& parent, const std::string& name) {
     for (auto& c : parent["children"])
         if (c["name"] == name) return c;
     throw std::runtime_error("no child " + name);
+}
+
+// Runs the checker on the assets; returns its exit code and report.
+std::pair<int, std::string> checkLevel(const fs::path& assets, LevelFindings* findings = nullptr) {
+    PlaySession session(assets);
+    std::string problem;
+    EXPECT_TRUE(session.startNewGame(problem)) << problem;
+    ExploreOptions options;
+    options.width = 2;
+    const Exploration e = explore(session, options);
+    const LevelFindings f = analyse(e, session.engine(), session.scene(), findDeadEnds(session, e));
+    if (findings) *findings = f;
+    std::ostringstream report;
+    const int code = printReport(report, e, f, session.scene(), {true});
+    return {code, report.str()};
 }
 
 TEST(LevelChecker, RestoredStateTappedGivesTheSuccessorReachedDirectly) {
@@ -85,6 +102,23 @@ TEST(LevelChecker, ARemovedArrowLeavesTheViewsBehindItUnreachable) {
     EXPECT_NE(report.str().find("views never shown: 200–210"), std::string::npos) << report.str();
 }
 
+TEST(LevelChecker, AUseHotspotWithTheWrongVariantLeavesTheFirstEndingOutOfReach) {
+    // View 147's use hotspot calls item 4's set-down variant instead of Item4use5vexa.
+    const fs::path assets = patchedAssets("variant", [](nlohmann::json& scene) {
+        auto& view = childNamed(childNamed(scene["objects"][0], "PanelRooms"), "View147");
+        childNamed(view, "Hotspot1")["button"]["calls"][0]["op"] = "Item4use4vexa";
+    });
+    LevelFindings f;
+    const auto [code, report] = checkLevel(assets, &f);
+    EXPECT_EQ(code, 1);
+    EXPECT_FALSE(f.ending[0]);
+    EXPECT_TRUE(f.ending[1]);
+    ASSERT_FALSE(f.deadEntries.empty());
+    EXPECT_EQ(f.deadEntries.front(), 0u);  // the new game itself
+    EXPECT_NE(report.find("the first ending is never reached"), std::string::npos) << report;
+    EXPECT_NE(report.find("shortest way to vexaending1: never reached"), std::string::npos);
+}
+
 TEST(Soak, TheSameSeedPlaysTheSameRun) {
     SoakOptions options;
     options.assets = VEXA_ASSETS_DIR;
@@ -95,6 +129,40 @@ TEST(Soak, TheSameSeedPlaysTheSameRun) {
     EXPECT_EQ(a.simulatedSeconds, b.simulatedSeconds);
     EXPECT_EQ(a.broken, b.broken);
     EXPECT_GT(a.scenesLoaded, 0u);
+}
+
+}  // namespace
+}  // namespace vexa::checker
+
+namespace vexa::checker {
+namespace {
+
+TEST(Soak, StopsAtTheFirstBrokenInvariantWithAScriptThatReplaysIt) {
+    // The title's cover is left unset: lifting it logs a missing reference.
+    SoakOptions options;
+    options.assets = patchedAssets(
+        "cover",
+        [](nlohmann::json& scene) {
+            for (auto& c : childNamed(scene["objects"][0], "Title")["components"])
+                c["fields"].erase("KAKUSHI");
+        },
+        "vexatitle");
+    options.taps = 100000;
+    options.seed = 3;
+    const SoakResult r = soak(options);
+    ASSERT_FALSE(r.ok);
+    EXPECT_NE(r.broken.find("missing reference"), std::string::npos) << r.broken;
+    EXPECT_LT(r.taps, options.taps);
+
+    EngineConfig config;
+    config.assetsDir = options.assets;
+    config.quietLog = true;
+    Engine engine(std::move(config));
+    engine.boot();
+    engine.runFrame();
+    std::ostringstream out;
+    runScriptText(engine, r.script, "soak.play", out);
+    EXPECT_TRUE(engine.log().contains("missing reference")) << out.str();
 }
 
 }  // namespace
