@@ -32,23 +32,17 @@ std::size_t dialOffset(const SceneBinding& scene, int lock) {
     return at;
 }
 
-std::size_t keypadIndex(const SceneBinding& scene, int lock) {
-    std::size_t at = 0;
-    for (int l = 0; l < lock; ++l)
-        if (scene.locks[std::size_t(l)].kind == LockKind::Keypad) ++at;
-    return at;
-}
-
 std::vector<int> lockTaps(const SceneBinding& scene, const PlayState& from, int l, bool right) {
     const LockInfo& lock = scene.locks[std::size_t(l)];
     std::vector<int> out;
     if (lock.enterButton < 0) return {};
     if (lock.kind == LockKind::Keypad) {
-        (void)keypadIndex;
         std::string code = lock.answerText;
         if (code.empty()) return {};
         if (!right) {
-            // The answer with its first digit changed: wrong in the last place it could be.
+            // The answer with its first digit changed. The search's states never hold a
+            // partly entered code (every lock move ends with enter), so the digits fill the
+            // display from its first place.
             for (const std::string& arg : lock.keyArgs)
                 if (!arg.empty() && arg[0] != code[0]) {
                     code[0] = arg[0];

@@ -88,8 +88,7 @@ void visit(Engine& engine, ObjectId id, SceneBinding& out) {
         visit(engine, child, out);
 }
 
-}  // namespace
-
+// It or something under it catches a finger, now or once shown.
 bool catchesBelow(const Engine& engine, ObjectId id) {
     const SceneObject* o = engine.find(id);
     if (!o) return false;
@@ -98,6 +97,8 @@ bool catchesBelow(const Engine& engine, ObjectId id) {
         if (catchesBelow(engine, child)) return true;
     return false;
 }
+
+}  // namespace
 
 bool isLevelClass(std::string_view cls) {
     return std::find(kLevelClasses.begin(), kLevelClasses.end(), cls) != kLevelClasses.end();
