@@ -61,8 +61,7 @@ int checkLevel(int argc, char** argv) {
     }
     const vexa::checker::Exploration e = vexa::checker::explore(session, explore);
     const std::vector<bool> dead = vexa::checker::findDeadEnds(session, e);
-    const vexa::checker::LevelFindings f =
-        vexa::checker::analyse(e, session.engine(), session.scene(), dead);
+    const vexa::checker::LevelFindings f = vexa::checker::analyse(e, session.scene(), dead);
     const int code = vexa::checker::printReport(std::cout, e, f, session.scene(), report);
     if (walkthroughs) {
         if (!vexa::checker::writeWalkthroughs(session, e, f, *walkthroughs, problem)) {

@@ -47,6 +47,46 @@ std::string closeUpList(const std::vector<int>& indices) {
     return out;
 }
 
+// "Idou01vexa" -> {"Idou", 1, "vexa"}; a close-up's name numbers by its index, so that the
+// 41 of them make one run.
+struct NumberedName {
+    std::string head, tail;
+    int number = -1;
+};
+
+NumberedName numbered(const std::string& name) {
+    for (int k = 0; k < kCloseUpCount; ++k)
+        if (closeUpName(k) == name) return {"(close-up)", "", k};
+    const auto first = name.find_first_of("0123456789");
+    if (first == std::string::npos) return {name, "", -1};
+    const auto end = name.find_first_not_of("0123456789", first);
+    const std::string digits = name.substr(first, end - first);
+    return {name.substr(0, first), end == std::string::npos ? "" : name.substr(end),
+            std::stoi(digits)};
+}
+
+// Operation names in their declared order, runs of a numbered family joined: "Idou01vexa–
+// Idou15vexa".
+std::string operationList(const std::vector<std::string>& names) {
+    std::string out;
+    for (std::size_t i = 0; i < names.size();) {
+        const NumberedName a = numbered(names[i]);
+        std::size_t j = i;
+        while (a.number >= 0 && j + 1 < names.size()) {
+            const NumberedName b = numbered(names[j + 1]);
+            if (b.head != a.head || b.tail != a.tail || b.number != a.number + int(j + 1 - i))
+                break;
+            ++j;
+        }
+        out += (out.empty() ? "" : " ") + names[i];
+        if (j > i + 1) out += "–" + names[j];
+        if (j == i + 1) out += " " + names[j];
+        i = j + 1;
+    }
+    return out;
+}
+
+// A path as the report prints it: Canvas/PanelRooms/ left off.
 std::string shortPath(const std::string& path) {
     constexpr std::string_view room = "Canvas/PanelRooms/";
     return path.rfind(room, 0) == 0 ? path.substr(room.size()) : path;
@@ -74,22 +114,48 @@ std::vector<int> tapsOfPath(const Exploration& e, const SceneBinding& scene, std
     return taps;
 }
 
+// "View012/ArrowRight" -> view 12 and "/ArrowRight"; view 0 when the path is not on a view.
+std::pair<int, std::string> onView(const std::string& shortened) {
+    if (shortened.size() < 8 || shortened.rfind("View", 0) != 0) return {0, shortened};
+    const std::string digits = shortened.substr(4, 3);
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return {0, shortened};
+    return {std::stoi(digits), shortened.substr(7)};
+}
+
 std::string describeTaps(const SceneBinding& scene, const std::vector<int>& taps) {
     if (taps.empty()) return "(none: the new game itself)";
     std::ostringstream out;
+    auto path = [&](std::size_t i) { return shortPath(scene.buttons[std::size_t(taps[i])].path); };
     for (std::size_t i = 0; i < taps.size();) {
-        std::size_t j = i;
+        std::size_t j = i + 1;
         while (j < taps.size() && taps[j] == taps[i])
             ++j;
         if (i) out << ", ";
-        out << shortPath(scene.buttons[std::size_t(taps[i])].path);
-        if (j - i > 1) out << " ×" << (j - i);
+        if (j - i > 1) {
+            out << path(i) << " ×" << (j - i);
+            i = j;
+            continue;
+        }
+        // A walk: the same arrow on one view after another.
+        const auto [first, arrow] = onView(path(i));
+        const int step = i + 1 < taps.size() ? onView(path(i + 1)).first - first : 0;
+        j = i + 1;
+        while (first > 0 && (step == 1 || step == -1) && j < taps.size() &&
+               onView(path(j)) == std::pair(first + step * int(j - i), arrow))
+            ++j;
+        if (j - i > 2) {
+            const std::string last = path(j - 1);
+            out << path(i) << " … " << last.substr(0, 7) << arrow << " (" << (j - i) << " taps)";
+        } else {
+            out << path(i);
+            j = i + 1;
+        }
         i = j;
     }
     return out.str();
 }
 
-LevelFindings analyse(const Exploration& e, Engine& engine, const SceneBinding& scene,
+LevelFindings analyse(const Exploration& e, const SceneBinding& scene,
                       const std::vector<bool>& dead) {
     LevelFindings f;
     for (int v = 1; v <= kViewCount; ++v)
@@ -114,9 +180,8 @@ LevelFindings analyse(const Exploration& e, Engine& engine, const SceneBinding& 
         }
     }
     std::set<std::string> classes;
-    for (ComponentId id : scene.components)
-        if (Component* c = engine.find(id); c && isLevelClass(c->className()))
-            classes.insert(std::string(c->className()));
+    for (const std::string& cls : scene.classNames)
+        if (isLevelClass(cls)) classes.insert(cls);
     for (const std::string& cls : classes) {
         for (const MethodInfo& m : Registry::global().find(cls)->methods) {
             if (called.count({cls, m.name})) continue;
@@ -176,12 +241,8 @@ int printReport(std::ostream& out, const Exploration& e, const LevelFindings& f,
         byClass[op.substr(0, dot)].push_back(op.substr(dot + 1));
     }
     out << "operations no reachable button calls:" << (byClass.empty() ? " none" : "") << "\n";
-    for (const auto& [cls, ops] : byClass) {
-        out << "  " << cls << ":";
-        for (const std::string& op : ops)
-            out << " " << op;
-        out << "\n";
-    }
+    for (const auto& [cls, ops] : byClass)
+        out << "  " << cls << ": " << operationList(ops) << "\n";
     section("  STAGE operations no button names (shown by handlers, or not at all)",
             ranges(f.stagesNotNamed, "STAGE", 3), false);
 

@@ -29,7 +29,7 @@ struct LevelFindings {
 };
 
 // `dead` marks the dead ends (findDeadEnds).
-LevelFindings analyse(const Exploration& e, Engine& engine, const SceneBinding& scene,
+LevelFindings analyse(const Exploration& e, const SceneBinding& scene,
                       const std::vector<bool>& dead);
 
 struct ReportOptions {

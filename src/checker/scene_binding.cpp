@@ -61,7 +61,10 @@ void visit(Engine& engine, ObjectId id, SceneBinding& out) {
     SceneObject* o = engine.find(id);
     if (!o) return;
     for (ComponentId cid : o->components())
-        if (engine.find(cid)) out.components.push_back(cid);
+        if (Component* c = engine.find(cid)) {
+            out.components.push_back(cid);
+            out.classNames.emplace_back(c->className());
+        }
     if (o->button) {
         ButtonInfo b;
         b.id = id;

@@ -49,6 +49,7 @@ struct LockInfo {
 // buttons and what they call, and the locks with their answers.
 struct SceneBinding {
     std::vector<ComponentId> components;  // in scene order
+    std::vector<std::string> classNames;  // of the components, in the same order
     std::vector<ObjectId> tracked;
     // By tracked object: it or something under it can catch a finger, so its position and
     // state decide which buttons are on screen.

@@ -42,7 +42,7 @@ std::pair<int, std::string> checkLevel(const fs::path& assets, LevelFindings* fi
     ExploreOptions options;
     options.width = 2;
     const Exploration e = explore(session, options);
-    const LevelFindings f = analyse(e, session.engine(), session.scene(), findDeadEnds(session, e));
+    const LevelFindings f = analyse(e, session.scene(), findDeadEnds(session, e));
     if (findings) *findings = f;
     std::ostringstream report;
     const int code = printReport(report, e, f, session.scene(), {true});
@@ -94,7 +94,7 @@ TEST(LevelChecker, ARemovedArrowLeavesTheViewsBehindItUnreachable) {
     ExploreOptions options;
     options.width = 2;
     const Exploration e = explore(session, options);
-    const LevelFindings f = analyse(e, session.engine(), session.scene(), findDeadEnds(session, e));
+    const LevelFindings f = analyse(e, session.scene(), findDeadEnds(session, e));
     std::ostringstream report;
     EXPECT_EQ(printReport(report, e, f, session.scene(), {true}), 1);
     EXPECT_EQ(f.viewsUnreachable,
