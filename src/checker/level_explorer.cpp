@@ -169,13 +169,13 @@ std::uint32_t Explorer::intern(PlayState&& s, std::uint32_t parent, const Move& 
         auto rep = progress_.find(progressHash(s));
         return rep == progress_.end() ? UINT32_MAX : rep->second;
     }
-    if (fresh) progress_.try_emplace(progressHash(s), id);
     if (fresh) {
         if (out_.states.size() >= options_.maxStates) {
             index_.erase(it);
             out_.complete = false;
             return UINT32_MAX;
         }
+        progress_.try_emplace(progressHash(s), id);
         out_.states.push_back({std::move(s), parent, move, taps, false});
     } else {
         ExploredState& known = out_.states[id];

@@ -119,6 +119,24 @@ TEST(LevelChecker, AUseHotspotWithTheWrongVariantLeavesTheFirstEndingOutOfReach)
     EXPECT_NE(report.find("shortest way to vexaending1: never reached"), std::string::npos);
 }
 
+TEST(LevelChecker, ATapWhoseCallLogsAnErrorIsReportedWithItsTaps) {
+    // The second music source is left unset; the hotspot that stops it logs the fault.
+    const fs::path assets = patchedAssets("music", [](nlohmann::json& scene) {
+        for (auto& c : childNamed(scene["objects"][0], "GameController")["components"])
+            c["fields"].erase("MIZU_BGM");
+    });
+    LevelFindings f;
+    const auto [code, report] = checkLevel(assets, &f);
+    EXPECT_EQ(code, 1);
+    ASSERT_FALSE(f.errors.empty());
+    EXPECT_NE(report.find("View125/Hotspot1: MovesVexa.Item9use2vexa: missing reference MIZU_BGM"),
+              std::string::npos)
+        << report;
+    // The taps that lead there end with the hotspot itself.
+    EXPECT_NE(report.find("    after View001/ArrowRight"), std::string::npos) << report;
+    EXPECT_NE(report.find(", View125/Hotspot1\n"), std::string::npos) << report;
+}
+
 TEST(Soak, TheSameSeedPlaysTheSameRun) {
     SoakOptions options;
     options.assets = VEXA_ASSETS_DIR;
