@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -15,18 +17,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The bundled assets copied to a temporary folder, with the play scene patched.
-fs::path patchedAssets(const std::string& name, const std::function<void(nlohmann::json&)>& patch,
-                       const std::string& scene = "vexaroom1") {
-    const fs::path dir = fs::temp_directory_path() / ("vexa-checker-" + name);
-    fs::remove_all(dir);
-    fs::copy(VEXA_ASSETS_DIR, dir, fs::copy_options::recursive);
-    const fs::path file = dir / "scenes" / (scene + ".json");
-    nlohmann::json data = nlohmann::json::parse(std::ifstream(file));
-    patch(data);
-    std::ofstream(file) << data.dump();
-    return dir;
-}
+// The bundled assets copied to a temporary folder, one scene patched; removed afterwards.
+class PatchedAssets {
+public:
+    PatchedAssets(const std::string& name, const std::function<void(nlohmann::json&)>& patch,
+                  const std::string& scene = "vexaroom1")
+        // The process id keeps parallel test runs (two build trees) apart.
+        : dir_(fs::temp_directory_path() /
+               ("vexa-checker-" + name + "-" + std::to_string(::getpid()))) {
+        fs::remove_all(dir_);
+        fs::copy(VEXA_ASSETS_DIR, dir_, fs::copy_options::recursive);
+        const fs::path file = dir_ / "scenes" / (scene + ".json");
+        nlohmann::json data = nlohmann::json::parse(std::ifstream(file));
+        patch(data);
+        std::ofstream(file) << data.dump();
+    }
+    ~PatchedAssets() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    PatchedAssets(const PatchedAssets&) = delete;
+    PatchedAssets& operator=(const PatchedAssets&) = delete;
+    operator const fs::path&() const { return dir_; }
+
+private:
+    fs::path dir_;
+};
 
 nlohmann::json& childNamed(nlohmann::json& parent, const std::string& name) {
     for (auto& c : parent["children"])
@@ -82,7 +98,7 @@ TEST(LevelChecker, RestoredStateTappedGivesTheSuccessorReachedDirectly) {
 }
 
 TEST(LevelChecker, ARemovedArrowLeavesTheViewsBehindItUnreachable) {
-    const fs::path assets = patchedAssets("arrow", [](nlohmann::json& scene) {
+    const PatchedAssets assets("arrow", [](nlohmann::json& scene) {
         auto& view = childNamed(childNamed(scene["objects"][0], "PanelRooms"), "View199");
         auto& children = view["children"];
         for (std::size_t i = 0; i < children.size(); ++i)
@@ -104,7 +120,7 @@ TEST(LevelChecker, ARemovedArrowLeavesTheViewsBehindItUnreachable) {
 
 TEST(LevelChecker, AUseHotspotWithTheWrongVariantLeavesTheFirstEndingOutOfReach) {
     // View 147's use hotspot calls item 4's set-down variant instead of Item4use5vexa.
-    const fs::path assets = patchedAssets("variant", [](nlohmann::json& scene) {
+    const PatchedAssets assets("variant", [](nlohmann::json& scene) {
         auto& view = childNamed(childNamed(scene["objects"][0], "PanelRooms"), "View147");
         childNamed(view, "Hotspot1")["button"]["calls"][0]["op"] = "Item4use4vexa";
     });
@@ -121,7 +137,7 @@ TEST(LevelChecker, AUseHotspotWithTheWrongVariantLeavesTheFirstEndingOutOfReach)
 
 TEST(LevelChecker, ATapWhoseCallLogsAnErrorIsReportedWithItsTaps) {
     // The second music source is left unset; the hotspot that stops it logs the fault.
-    const fs::path assets = patchedAssets("music", [](nlohmann::json& scene) {
+    const PatchedAssets assets("music", [](nlohmann::json& scene) {
         for (auto& c : childNamed(scene["objects"][0], "GameController")["components"])
             c["fields"].erase("MIZU_BGM");
     });
@@ -158,13 +174,14 @@ namespace {
 TEST(Soak, StopsAtTheFirstBrokenInvariantWithAScriptThatReplaysIt) {
     // The title's cover is left unset: lifting it logs a missing reference.
     SoakOptions options;
-    options.assets = patchedAssets(
+    const PatchedAssets assets(
         "cover",
         [](nlohmann::json& scene) {
             for (auto& c : childNamed(scene["objects"][0], "Title")["components"])
                 c["fields"].erase("KAKUSHI");
         },
         "vexatitle");
+    options.assets = assets;
     options.taps = 100000;
     options.seed = 3;
     const SoakResult r = soak(options);
