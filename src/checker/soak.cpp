@@ -86,6 +86,7 @@ void Soak::frames(int n) {
         if (engine_->loadCount() != before) {
             // The new scene's components start in the next frame: check after it.
             ++out_.scenesLoaded;
+            ++out_.loadsByScene[engine_->currentScene()];
             justLoaded_ = true;
             continue;
         }
@@ -239,6 +240,17 @@ void Soak::step() {
                     script_ << "frames 180\n";
                     frames(180);
                 }
+            }
+        }
+    } else if (roll < 9805) {
+        // Tapping on at one place, a frame after each tap, as a player walks with an arrow
+        // that stands at the same place on every view.
+        if (const auto b = randomShownButton()) {
+            const int count = int(1 + rng_.below(150));
+            for (int i = 0; i < count && out_.ok && out_.taps < options_.taps; ++i) {
+                tapPoint(b->x, b->y);
+                script_ << "frames 1\n";
+                frames(1);
             }
         }
     } else {

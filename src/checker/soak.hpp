@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace vexa::checker {
@@ -19,6 +20,7 @@ struct SoakResult {
     double seconds = 0;           // wall clock
     double simulatedSeconds = 0;  // game time played
     std::uint64_t scenesLoaded = 0;
+    std::map<std::string, std::uint64_t> loadsByScene;
     std::string broken;  // the invariant that broke, with what was seen
     std::string script;  // a play script replaying the steps up to it
 };
