@@ -153,6 +153,53 @@ TEST(LevelChecker, ATapWhoseCallLogsAnErrorIsReportedWithItsTaps) {
     EXPECT_NE(report.find(", View125/Hotspot1\n"), std::string::npos) << report;
 }
 
+TEST(LevelChecker, TheWidthSearchFindsWhatTheExhaustiveOneFindsOnASmallLevel) {
+    // Only the arrows, item 4's way to the first ending and the second ending's hotspot
+    // still take taps; the locks and the sequence stay, without their buttons.
+    const PatchedAssets assets("small", [](nlohmann::json& scene) {
+        for (auto& view : childNamed(scene["objects"][0], "PanelRooms")["children"]) {
+            const int n = std::stoi(view["name"].get<std::string>().substr(4));
+            if (n == 46 || n == 143 || n == 147 || n == 148 || n == 149) continue;
+            auto& children = view["children"];
+            for (std::size_t i = children.size(); i-- > 0;) {
+                const std::string name = children[i]["name"];
+                if (name.starts_with("Hotspot")) children.erase(i);
+                if (name == "Keypad" || name == "Lock")
+                    for (auto& key : children[i]["children"])
+                        key.erase("button");
+                if (name == "SequenceStart") children[i].erase("button");
+            }
+        }
+    });
+    struct Run {
+        Exploration e;
+        LevelFindings f;
+    };
+    auto run = [&](int width) {
+        PlaySession session(assets);
+        std::string problem;
+        EXPECT_TRUE(session.startNewGame(problem)) << problem;
+        ExploreOptions options;
+        options.width = width;
+        Run r{explore(session, options), {}};
+        r.f = analyse(r.e, session.scene(), findDeadEnds(session, r.e));
+        return r;
+    };
+    const Run all = run(0), width = run(2);
+    ASSERT_TRUE(all.e.complete);
+    EXPECT_LE(width.e.states.size(), all.e.states.size());
+    EXPECT_EQ(width.e.viewShown, all.e.viewShown);
+    EXPECT_EQ(width.e.closeUpShown, all.e.closeUpShown);
+    EXPECT_EQ(width.e.buttonShown, all.e.buttonShown);
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_TRUE(all.f.ending[k]);
+        ASSERT_TRUE(width.f.ending[k]);
+        EXPECT_EQ(width.e.states[*width.f.ending[k]].taps, all.e.states[*all.f.ending[k]].taps);
+    }
+    EXPECT_EQ(all.f.deadStates, 0u);
+    EXPECT_EQ(width.f.deadStates, 0u);
+}
+
 TEST(Soak, TheSameSeedPlaysTheSameRun) {
     SoakOptions options;
     options.assets = VEXA_ASSETS_DIR;
