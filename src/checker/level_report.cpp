@@ -261,7 +261,10 @@ int printReport(std::ostream& out, const Exploration& e, const LevelFindings& f,
         failed = true;
     }
 
-    if (!f.ending[0]) {
+    if (!f.ending[0] && !e.complete) {
+        out << "dead ends: not judged: the search stopped before it reached the first ending\n";
+        failed = true;
+    } else if (!f.ending[0]) {
         out << "dead ends: the first ending is never reached: every state is one, from the new "
                "game on (no taps)\n";
         failed = true;
