@@ -25,9 +25,10 @@ struct DialFacts {
     std::span<const int> answer;
     int values;
 };
-const DialFacts kDialFacts[] = {{"Vexabox2Answer", kBox2Answer, 12},
-                                {"Vexabox3Answer", kBox3Answer, 3},
-                                {"Vexabox4Answer", kBox4Answer, 8}};
+// Values per dial: one past each class's last value constant.
+const DialFacts kDialFacts[] = {{"Vexabox2Answer", kBox2Answer, Vexabox2Answer::NUMBER11 + 1},
+                                {"Vexabox3Answer", kBox3Answer, Vexabox3Answer::NUMBER2 + 1},
+                                {"Vexabox4Answer", kBox4Answer, Vexabox4Answer::NUMBER7 + 1}};
 
 const DialFacts* dialFacts(std::string_view cls) {
     for (const DialFacts& f : kDialFacts)
