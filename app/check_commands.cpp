@@ -106,6 +106,9 @@ int soak(int argc, char** argv) {
         static_cast<unsigned long long>(r.steps), r.simulatedSeconds,
         static_cast<unsigned long long>(r.scenesLoaded), r.seconds,
         double(r.taps) / std::max(r.seconds, 1e-9));
+    std::printf("%llu saves from the menu, %llu continues compared with the save\n",
+                static_cast<unsigned long long>(r.saves),
+                static_cast<unsigned long long>(r.continues));
     std::printf("scenes loaded:");
     for (const auto& [scene, count] : r.loadsByScene)
         std::printf(" %s %llu", scene.c_str(), static_cast<unsigned long long>(count));

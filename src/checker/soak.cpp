@@ -93,6 +93,7 @@ void Soak::frames(int n) {
         if (std::exchange(justLoaded_, false)) {
             if (continuing_ && engine_->currentScene() == "vexaroom1") {
                 continuing_ = false;
+                ++out_.continues;
                 const std::vector<bool> saved = savedFlags();
                 const std::vector<bool>& now = flagStore();
                 for (int k = 0; k < int(now.size()); ++k) {
@@ -220,6 +221,7 @@ void Soak::step() {
             script_ << "frames 60\n";
             frames(60);
             if (pressOp("Save")) {
+                ++out_.saves;
                 script_ << "frames 1\n";
                 frames(1);
             }

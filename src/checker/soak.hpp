@@ -21,8 +21,10 @@ struct SoakResult {
     double simulatedSeconds = 0;  // game time played
     std::uint64_t scenesLoaded = 0;
     std::map<std::string, std::uint64_t> loadsByScene;
-    std::string broken;  // the invariant that broke, with what was seen
-    std::string script;  // a play script replaying the steps up to it
+    std::uint64_t saves = 0;      // saves from the menu
+    std::uint64_t continues = 0;  // continues whose flags were compared with the save
+    std::string broken;           // the invariant that broke, with what was seen
+    std::string script;           // a play script replaying the steps up to it
 };
 
 // Random play from boot over every scene: taps at random points and on random buttons on
