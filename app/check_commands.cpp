@@ -11,6 +11,8 @@
 #include "checker/level_explorer.hpp"
 #include "checker/level_report.hpp"
 #include "checker/soak.hpp"
+#include "game_components.hpp"
+#include "platform/registry.hpp"
 
 namespace fs = std::filesystem;
 
@@ -126,6 +128,13 @@ int soak(int argc, char** argv) {
 }  // namespace
 
 int runCheckCommand(int argc, char** argv) {
+    // main dispatches here before its own start-up, so the components are registered here.
+    try {
+        vexa::registerGameComponents(vexa::Registry::global());
+    } catch (const vexa::RegistrationError& e) {
+        std::fprintf(stderr, "vexa: %s\n", e.what());
+        return 1;
+    }
     const std::string_view command = argc > 1 ? argv[1] : "";
     if (command == "check-level") return checkLevel(argc, argv);
     if (command == "soak") return soak(argc, argv);
