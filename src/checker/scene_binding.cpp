@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 #include <variant>
 
 #include "puzzles/dial_lock.hpp"
 #include "puzzles/keypad_lock.hpp"
-#include "puzzles/lock_answers.hpp"
 #include "world/moves_vexa.hpp"
 
 namespace vexa::checker {
@@ -20,15 +18,15 @@ constexpr std::array kLevelClasses{
     std::string_view("Vexabox2Answer"),     std::string_view("Vexabox3Answer"),
     std::string_view("Vexabox4Answer"),     std::string_view("VexaAmime1")};
 
+// Values per dial: one past each class's last value constant. The answers are the scene's,
+// each lock's answer field.
 struct DialFacts {
     std::string_view cls;
-    std::span<const int> answer;
     int values;
 };
-// Values per dial: one past each class's last value constant.
-const DialFacts kDialFacts[] = {{"Vexabox2Answer", kBox2Answer, Vexabox2Answer::NUMBER11 + 1},
-                                {"Vexabox3Answer", kBox3Answer, Vexabox3Answer::NUMBER2 + 1},
-                                {"Vexabox4Answer", kBox4Answer, Vexabox4Answer::NUMBER7 + 1}};
+const DialFacts kDialFacts[] = {{"Vexabox2Answer", Vexabox2Answer::NUMBER11 + 1},
+                                {"Vexabox3Answer", Vexabox3Answer::NUMBER2 + 1},
+                                {"Vexabox4Answer", Vexabox4Answer::NUMBER7 + 1}};
 
 const DialFacts* dialFacts(std::string_view cls) {
     for (const DialFacts& f : kDialFacts)
@@ -141,8 +139,8 @@ SceneBinding bindScene(Engine& engine) {
             lock.id = cid;
             lock.kind = LockKind::Dials;
             lock.cls = c->className();
+            lock.answerDials = dials->answer;
             if (const DialFacts* facts = dialFacts(lock.cls)) {
-                lock.answerDials.assign(facts->answer.begin(), facts->answer.end());
                 lock.values = facts->values;
             }
             lock.keyButtons.assign(dials->boxButton.size(), -1);

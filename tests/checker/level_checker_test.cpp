@@ -50,6 +50,22 @@ nlohmann::json& childNamed(nlohmann::json& parent, const std::string& name) {
     throw std::runtime_error("no child " + name);
 }
 
+nlohmann::json& viewNamed(nlohmann::json& scene, const std::string& name) {
+    return childNamed(childNamed(scene["objects"][0], "PanelRooms"), name);
+}
+
+// Taps the shown button whose path ends so, as the player would.
+void tapButton(PlaySession& session, const std::string& pathEnd) {
+    const auto points = tapPoints(session);
+    const PlayState from = session.capture();
+    for (const TapPoint& p : points)
+        if (session.scene().buttons[std::size_t(p.button)].path.ends_with(pathEnd)) {
+            perform(session, from, {Move::Kind::Tap, p.button}, points);
+            return;
+        }
+    ADD_FAILURE() << "no shown button " << pathEnd;
+}
+
 // Runs the checker on the assets; returns its exit code and report.
 std::pair<int, std::string> checkLevel(const fs::path& assets, LevelFindings* findings = nullptr) {
     PlaySession session(assets);
@@ -69,60 +85,55 @@ TEST(LevelChecker, RestoredStateTappedGivesTheSuccessorReachedDirectly) {
     PlaySession session(VEXA_ASSETS_DIR);
     std::string problem;
     ASSERT_TRUE(session.startNewGame(problem)) << problem;
-    // Walk to view 13 and take item 6 there: the state reached directly.
-    for (int i = 0; i < 12; ++i) {
-        const auto points = tapPoints(session);
-        const PlayState from = session.capture();
-        for (const TapPoint& p : points)
-            if (session.scene().buttons[std::size_t(p.button)].path.ends_with("ArrowRight"))
-                perform(session, from, {Move::Kind::Tap, p.button}, points);
-    }
-    const PlayState atView13 = session.capture();
+    // Walk into the bath hall to its wash station and take the pail there: the state
+    // reached directly.
+    for (const char* step : {"View001/Noren", "View030/ArrowRight", "View031/ArrowRight"})
+        tapButton(session, step);
+    const PlayState atView32 = session.capture();
     const auto points = tapPoints(session);
     int hotspot = -1;
     for (const TapPoint& p : points)
-        if (session.scene().buttons[std::size_t(p.button)].path.ends_with("View013/Hotspot1"))
+        if (session.scene().buttons[std::size_t(p.button)].path.ends_with("View032/Pail"))
             hotspot = p.button;
     ASSERT_GE(hotspot, 0);
-    perform(session, atView13, {Move::Kind::Tap, hotspot}, points);
+    perform(session, atView32, {Move::Kind::Tap, hotspot}, points);
     const PlayState direct = session.capture();
-    EXPECT_TRUE(direct.flag(88));
+    EXPECT_TRUE(direct.flag(92));
 
     // Elsewhere, then back by restoring, then the same tap.
     session.restore(session.newGame());
     EXPECT_EQ(session.capture(), session.newGame());
-    session.restore(atView13);
-    EXPECT_EQ(session.capture(), atView13);
-    perform(session, atView13, {Move::Kind::Tap, hotspot}, tapPoints(session));
+    session.restore(atView32);
+    EXPECT_EQ(session.capture(), atView32);
+    perform(session, atView32, {Move::Kind::Tap, hotspot}, tapPoints(session));
     EXPECT_EQ(session.capture(), direct);
 }
 
-TEST(LevelChecker, ARemovedArrowLeavesTheViewsBehindItUnreachable) {
+TEST(LevelChecker, ARemovedWayInLeavesTheViewsBehindItUnreachable) {
+    // The lost-and-found box (view 22) is entered only by its tap on the changing room's east
+    // wall, and the hair clip in it (view 186) only from there.
     const PatchedAssets assets("arrow", [](nlohmann::json& scene) {
-        auto& view = childNamed(childNamed(scene["objects"][0], "PanelRooms"), "View199");
-        auto& children = view["children"];
+        auto& children = viewNamed(scene, "View002")["children"];
         for (std::size_t i = 0; i < children.size(); ++i)
-            if (children[i]["name"] == "ArrowRight") children.erase(i);
+            if (children[i]["name"] == "LostAndFound") children.erase(i);
     });
-    PlaySession session(assets);
-    std::string problem;
-    ASSERT_TRUE(session.startNewGame(problem)) << problem;
-    ExploreOptions options;
-    options.width = 2;
-    const Exploration e = explore(session, options);
-    const LevelFindings f = analyse(e, session.scene(), findDeadEnds(session, e));
-    std::ostringstream report;
-    EXPECT_EQ(printReport(report, e, f, session.scene(), {true}), 1);
-    EXPECT_EQ(f.viewsUnreachable,
-              (std::vector<int>{200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210}));
-    EXPECT_NE(report.str().find("views never shown: 200–210"), std::string::npos) << report.str();
+    LevelFindings before, after;
+    checkLevel(VEXA_ASSETS_DIR, &before);
+    const auto [code, report] = checkLevel(assets, &after);
+    EXPECT_EQ(code, 1);
+    std::vector<int> expected = before.viewsUnreachable;
+    for (int view : {22, 186})
+        expected.insert(std::lower_bound(expected.begin(), expected.end(), view), view);
+    EXPECT_EQ(after.viewsUnreachable, expected);
+    EXPECT_EQ(after.viewsWithoutButton, before.viewsWithoutButton);  // the clip's arrow names 22
+    EXPECT_NE(report.find("views never shown: 22, "), std::string::npos) << report;
 }
 
 TEST(LevelChecker, AUseHotspotWithTheWrongVariantLeavesTheFirstEndingOutOfReach) {
-    // View 147's use hotspot calls item 4's set-down variant instead of Item4use5vexa.
+    // The front door's padlock calls item 4's set-down variant instead of Item4use5vexa.
     const PatchedAssets assets("variant", [](nlohmann::json& scene) {
-        auto& view = childNamed(childNamed(scene["objects"][0], "PanelRooms"), "View147");
-        childNamed(view, "Hotspot1")["button"]["calls"][0]["op"] = "Item4use4vexa";
+        childNamed(viewNamed(scene, "View147"), "Padlock")["button"]["calls"][0]["op"] =
+            "Item4use4vexa";
     });
     LevelFindings f;
     const auto [code, report] = checkLevel(assets, &f);
@@ -145,31 +156,50 @@ TEST(LevelChecker, ATapWhoseCallLogsAnErrorIsReportedWithItsTaps) {
     const auto [code, report] = checkLevel(assets, &f);
     EXPECT_EQ(code, 1);
     ASSERT_FALSE(f.errors.empty());
-    EXPECT_NE(report.find("View125/Hotspot1: MovesVexa.Item9use2vexa: missing reference MIZU_BGM"),
+    EXPECT_NE(report.find("View034/Tap: MovesVexa.Item9use2vexa: missing reference MIZU_BGM"),
               std::string::npos)
         << report;
-    // The taps that lead there end with the hotspot itself.
-    EXPECT_NE(report.find("    after View001/ArrowRight"), std::string::npos) << report;
-    EXPECT_NE(report.find(", View125/Hotspot1\n"), std::string::npos) << report;
+    // The taps that lead there end with the hotspot itself: the cold tap, turned off.
+    EXPECT_NE(report.find("    after View001/Noren"), std::string::npos) << report;
+    EXPECT_NE(report.find(", View034/Tap\n"), std::string::npos) << report;
 }
 
 TEST(LevelChecker, TheWidthSearchFindsWhatTheExhaustiveOneFindsOnASmallLevel) {
-    // Only the arrows, item 4's way to the first ending and the second ending's hotspot
-    // still take taps; the locks and the sequence stay, without their buttons.
+    // Only the ways about (arrows, and taps that only move), item 4's two forms (the
+    // front-door key put in the cold tub beside the koi), the front door and, on the
+    // changing room's bench, the second ending still take taps; the locks stay, without
+    // their buttons.
     const PatchedAssets assets("small", [](nlohmann::json& scene) {
+        const auto moves = [](const nlohmann::json& button) {
+            for (const auto& c : button["calls"]) {
+                const std::string op = c["op"];
+                if (!op.starts_with("STAGE") && !op.starts_with("Idou") && !op.starts_with("LRbox"))
+                    return false;
+            }
+            return true;
+        };
         for (auto& view : childNamed(scene["objects"][0], "PanelRooms")["children"]) {
-            const int n = std::stoi(view["name"].get<std::string>().substr(4));
-            if (n == 46 || n == 143 || n == 147 || n == 148 || n == 149) continue;
             auto& children = view["children"];
             for (std::size_t i = children.size(); i-- > 0;) {
-                const std::string name = children[i]["name"];
-                if (name.starts_with("Hotspot")) children.erase(i);
-                if (name == "Keypad" || name == "Lock")
-                    for (auto& key : children[i]["children"])
+                auto& child = children[i];
+                const std::string path =
+                    view["name"].get<std::string>() + "/" + child["name"].get<std::string>();
+                if (path == "View046/Koi" || path == "View147/Padlock" || path == "View148/Doorway")
+                    continue;
+                if (path == "View004/Bench") {
+                    child["button"]["calls"][0]["op"] = "GameEnding2";
+                    continue;
+                }
+                if (child.contains("button") && !moves(child["button"])) children.erase(i);
+                if (child.contains("children"))
+                    for (auto& key : child["children"])
                         key.erase("button");
-                if (name == "SequenceStart") children[i].erase("button");
             }
         }
+        auto& coldTub = viewNamed(scene, "View047");
+        coldTub["children"].push_back(childNamed(viewNamed(scene, "View046"), "Koi"));
+        coldTub["children"].back()["name"] = "DoorKey";
+        coldTub["children"].back()["button"]["calls"][0]["op"] = "Item4get2vexa";
     });
     struct Run {
         Exploration e;
