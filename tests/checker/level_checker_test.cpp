@@ -190,7 +190,10 @@ TEST(LevelChecker, TheWidthSearchFindsWhatTheExhaustiveOneFindsOnASmallLevel) {
                     child["button"]["calls"][0]["op"] = "GameEnding2";
                     continue;
                 }
-                if (child.contains("button") && !moves(child["button"])) children.erase(i);
+                if (child.contains("button") && !moves(child["button"])) {
+                    children.erase(i);
+                    continue;
+                }
                 if (child.contains("children"))
                     for (auto& key : child["children"])
                         key.erase("button");
