@@ -97,7 +97,7 @@ public:
     void setActive(bool active) { active_ = active; }
 
 private:
-    friend class Engine;
+    friend class ObjectTable;
     ObjectId id_;
     ObjectId parent_;
     std::vector<ObjectId> children_;
