@@ -56,9 +56,4 @@ const MethodInfo* GameCalls::method(const Component& target, std::string_view op
     return nullptr;
 }
 
-void GameCalls::callBound(const BoundCall& bound, const CallArg& arg) {
-    // A target that has ended (a removed duplicate, a finished ending) ignores the tap.
-    if (Component* c = objects_.find(bound.target)) call(*c, *bound.op, arg);
-}
-
 }  // namespace vexa

@@ -11,7 +11,6 @@
 namespace vexa {
 
 struct MethodInfo;
-struct BoundCall;
 
 // Every entry into game code goes through here: an error is logged as one line naming the
 // component and what was called, and the game goes on.
@@ -39,8 +38,11 @@ public:
     // The operation, or null after an error line; `purpose` ends that line (may be empty).
     const MethodInfo* method(const Component& target, std::string_view op,
                              std::string_view purpose) const;
-    // A button's or a slider's call; a target that has ended ignores it.
-    void callBound(const BoundCall& bound, const CallArg& arg);
+    // A button's or a slider's call; a target that has ended (a removed duplicate, a
+    // finished ending) ignores it.
+    void callBound(const BoundCall& bound, const CallArg& arg) {
+        if (Component* c = objects_.find(bound.target)) call(*c, *bound.op, arg);
+    }
 
     void report(const Component* c, std::string_view what, const std::exception& e);
     // The line that closes a run of failures already reported once.

@@ -36,8 +36,7 @@ bool SceneSwitcher::load(std::string_view name) {
     return true;
 }
 
-void SceneSwitcher::loadRequested() {
-    if (requests_.empty()) return;
+void SceneSwitcher::loadRequests() {
     std::vector<std::string> loads;
     loads.swap(requests_);
     for (const std::string& name : loads)

@@ -32,13 +32,17 @@ public:
     // On bad data the current scene stays as it was and an error line names the place.
     bool load(std::string_view name);
     void request(std::string name) { requests_.push_back(std::move(name)); }
-    void loadRequested();
+    void loadRequested() {
+        if (!requests_.empty()) loadRequests();
+    }
     void runCreationSteps(const std::vector<ComponentId>& created);
 
     const std::string& current() const { return current_; }
     std::uint64_t loadCount() const { return loadCount_; }
 
 private:
+    void loadRequests();
+
     Engine& engine_;  // the loader builds the scene through the engine's own calls
     ObjectTable& objects_;
     GameCalls& calls_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/engine/frame_time.hpp"
 #include "platform/registry.hpp"
 
 namespace vexa {
@@ -17,7 +16,7 @@ void Scheduler::callAt(Component& target, const MethodInfo& op, double due) {
     delayed_.insert(at, call);
 }
 
-void Scheduler::runDueCalls(double now) {
+void Scheduler::runCallsDue(double now) {
     const std::uint64_t limit = callOrder_;
     std::size_t i = 0;
     while (i < delayed_.size() && delayed_[i].due <= now + kFrameTimeSlack) {
@@ -58,7 +57,7 @@ bool Scheduler::step(RunningRoutine& r) {
     return true;
 }
 
-void Scheduler::resume(Routine::Wait which, double now) {
+void Scheduler::resumeWaiting(Routine::Wait which, double now) {
     const std::size_t count = routines_.size();
     bool finished = false;
     for (std::size_t i = 0; i < count; ++i) {

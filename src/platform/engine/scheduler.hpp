@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/frame_time.hpp"
 #include "platform/engine/game_calls.hpp"
 #include "platform/engine/object_table.hpp"
 #include "platform/routine.hpp"
@@ -27,12 +28,16 @@ public:
 
     void callAt(Component& target, const MethodInfo& op, double due);
     // Calls scheduled while these run wait at least until the next frame.
-    void runDueCalls(double now);
+    void runDueCalls(double now) {
+        if (!delayed_.empty() && delayed_.front().due <= now + kFrameTimeSlack) runCallsDue(now);
+    }
     std::size_t pendingCallCount() const { return delayed_.size(); }
 
     // Runs the routine at once up to its first wait.
     void start(Component& owner, Routine routine, const char* name);
-    void resume(Routine::Wait which, double now);
+    void resume(Routine::Wait which, double now) {
+        if (!routines_.empty()) resumeWaiting(which, now);
+    }
 
     // Safe from any thread; run on the main thread by runPosted().
     void post(ComponentId owner, std::function<void()> callback, std::string what);
@@ -61,6 +66,8 @@ private:
         std::string what;
     };
 
+    void runCallsDue(double now);
+    void resumeWaiting(Routine::Wait which, double now);
     bool step(RunningRoutine& r);
 
     ObjectTable& objects_;
