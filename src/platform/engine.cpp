@@ -114,6 +114,14 @@ void Engine::runSeconds(double seconds) {
         runFrame();
 }
 
+SceneObject* Engine::find(ObjectId id) {
+    return objects_.find(id);
+}
+
+const SceneObject* Engine::find(ObjectId id) const {
+    return objects_.find(id);
+}
+
 // --- components and calls --------------------------------------------------------------
 
 Component& Engine::addComponent(ObjectId objectId, const ClassInfo& cls, bool runCreation) {

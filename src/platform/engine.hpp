@@ -86,8 +86,9 @@ public:
     ObjectId createObject(std::string name, ObjectId parent = {}) {
         return objects_.create(std::move(name), parent);
     }
-    SceneObject* find(ObjectId id) { return objects_.find(id); }
-    const SceneObject* find(ObjectId id) const { return objects_.find(id); }
+    // Out of line on purpose: inlined into the draw list's recursive walk it measured slower.
+    SceneObject* find(ObjectId id);
+    const SceneObject* find(ObjectId id) const;
     bool activeInHierarchy(ObjectId id) const { return objects_.activeInHierarchy(id); }
     // The first active object with this name, over all loaded scenes.
     SceneObject* findActiveByName(std::string_view name) { return objects_.findActiveByName(name); }

@@ -28,15 +28,6 @@ void GameCalls::reportRepeats(const Component& c, std::string_view what, std::ui
     log_.error(line);
 }
 
-bool GameCalls::call(Component& target, const MethodInfo& op, const CallArg& arg) {
-    if (!objects_.find(target.id())) return false;
-    return guarded(&target, op.name, [&] {
-        if (!argFits(op.arg, arg))
-            throw DataError(std::string("expects ") + argKindName(op.arg) + " argument");
-        op.call(target, arg);
-    });
-}
-
 bool GameCalls::call(Component& target, std::string_view opName, const CallArg& arg) {
     const MethodInfo* op = method(target, opName, "");
     return op && call(target, *op, arg);

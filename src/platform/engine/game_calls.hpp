@@ -2,15 +2,15 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/call_arg.hpp"
 #include "platform/engine/object_table.hpp"
 #include "platform/log.hpp"
+#include "platform/registry.hpp"
 
 namespace vexa {
-
-struct MethodInfo;
 
 // Every entry into game code goes through here: an error is logged as one line naming the
 // component and what was called, and the game goes on.
@@ -32,7 +32,15 @@ public:
     }
 
     // Calls a live component's operation, checking the argument against the operation.
-    bool call(Component& target, const MethodInfo& op, const CallArg& arg);
+    // Inline: a tap on a button comes this way.
+    bool call(Component& target, const MethodInfo& op, const CallArg& arg) {
+        if (!objects_.find(target.id())) return false;
+        return guarded(&target, op.name, [&] {
+            if (!argFits(op.arg, arg))
+                throw DataError(std::string("expects ") + argKindName(op.arg) + " argument");
+            op.call(target, arg);
+        });
+    }
     // Resolves the operation by name; an unknown name is an error line.
     bool call(Component& target, std::string_view op, const CallArg& arg);
     // The operation, or null after an error line; `purpose` ends that line (may be empty).

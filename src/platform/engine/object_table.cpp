@@ -44,16 +44,6 @@ const SceneObject* ObjectTable::slotObject(ObjectId id) const {
     return slot.generation == id.generation ? slot.object.get() : nullptr;
 }
 
-bool ObjectTable::activeInHierarchy(ObjectId id) const {
-    const SceneObject* o = find(id);
-    if (!o) return false;
-    while (o) {
-        if (!o->active_) return false;
-        o = o->parent_.empty() ? nullptr : find(o->parent_);
-    }
-    return true;
-}
-
 SceneObject* ObjectTable::findActiveByName(std::string_view name) {
     for (auto& slot : objects_) {
         SceneObject* o = slot.object.get();

@@ -41,7 +41,16 @@ public:
     SceneObject* find(ObjectId id) {
         return const_cast<SceneObject*>(std::as_const(*this).find(id));
     }
-    bool activeInHierarchy(ObjectId id) const;
+    // Inline: every step of every component asks it, every frame.
+    bool activeInHierarchy(ObjectId id) const {
+        const SceneObject* o = find(id);
+        if (!o) return false;
+        while (o) {
+            if (!o->active_) return false;
+            o = o->parent_.empty() ? nullptr : find(o->parent_);
+        }
+        return true;
+    }
     SceneObject* findActiveByName(std::string_view name);
     ObjectId findByPath(std::string_view path) const;
     // "(none)" for an object that is gone; one destroyed in this frame still has its path.
