@@ -6,20 +6,25 @@ namespace {
 constexpr const char* kFrame = "frame";
 }  // namespace
 
+// The loops hold the table in a local: through the member the compiler would fetch it
+// again after every call into game code.
+
 void StepRunner::runStartSteps() {
-    for (std::size_t i = 0; i < objects_.orderedCount(); ++i) {
-        Component* c = objects_.ordered(i).component.get();
-        if (!c || c->started_ || !objects_.isActive(*c)) continue;
+    ObjectTable& objects = objects_;
+    for (std::size_t i = 0; i < objects.orderedCount(); ++i) {
+        Component* c = objects.ordered(i).component.get();
+        if (!c || c->started_ || !objects.isActive(*c)) continue;
         c->started_ = true;
         calls_.guarded(c, "start", [c] { c->onStart(); });
     }
 }
 
 void StepRunner::runFrameSteps() {
-    for (std::size_t i = 0; i < objects_.orderedCount(); ++i) {
-        ObjectTable::ComponentSlot& slot = objects_.ordered(i);
+    ObjectTable& objects = objects_;
+    for (std::size_t i = 0; i < objects.orderedCount(); ++i) {
+        ObjectTable::ComponentSlot& slot = objects.ordered(i);
         Component* c = slot.component.get();
-        if (!c || !c->started_ || !objects_.isActive(*c)) continue;
+        if (!c || !c->started_ || !objects.isActive(*c)) continue;
         if (slot.failedFrames == 0) {
             if (!calls_.guarded(c, kFrame, [c] { c->onFrame(); })) slot.failedFrames = 1;
             continue;
