@@ -6,6 +6,7 @@
 
 #include "platform/engine.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/test_components.hpp"
 
 namespace vexa {
 
@@ -28,6 +29,8 @@ namespace {
 
 class FrameFailures : public test::EngineTest {
 protected:
+    FrameFailures() { test::registerTestComponent<Jammer>(); }
+
     Jammer& load(int jams) {
         loadText(R"({"objects": [{"name": "Gear", "components": [{"class": "Jammer"}]}]})");
         auto* jammer = static_cast<Jammer*>(
