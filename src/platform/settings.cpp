@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/handles.hpp"
+#include "platform/json_text.hpp"
 
 namespace vexa {
 
@@ -36,12 +37,7 @@ void readSection(const nlohmann::json& doc, const std::string& file, const char*
 }  // namespace
 
 Settings Settings::parse(const std::string& text, const std::string& file) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(file + ": bad JSON: " + e.what());
-    }
+    const nlohmann::json doc = parseJsonText(text, file);
     if (!doc.is_object()) throw DataError(file + ": expected an object");
     Settings s;
     auto& a = s.addresses;
