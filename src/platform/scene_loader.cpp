@@ -95,7 +95,8 @@ public:
         static const char* const known[] = {"name",  "active", "position",   "rotation",
                                             "size",  "image",  "text",       "slider",
                                             "sound", "button", "components", "children"};
-        for (const auto& [key, value] : node.items()) {
+        for (auto item = node.begin(); item != node.end(); ++item) {
+            const std::string& key = item.key();
             if (std::find_if(std::begin(known), std::end(known),
                              [&](const char* k) { return key == k; }) == std::end(known))
                 fail(ptr + "/" + key, parentPath, "unknown key \"" + key + "\"");
@@ -255,10 +256,12 @@ private:
                      const std::string& ptr, const std::string& at) const {
         const json& v = node[key];
         if (!v.is_object()) fail(ptr + "/" + key, at, "expected an object");
-        for (const auto& [k, value] : v.items())
+        for (auto item = v.begin(); item != v.end(); ++item) {
+            const std::string& k = item.key();
             if (std::find_if(keys.begin(), keys.end(), [&](const char* x) { return k == x; }) ==
                 keys.end())
                 fail(ptr + "/" + key + "/" + k, at, "unknown key \"" + k + "\"");
+        }
         return v;
     }
     // Reads a part from its table: unknown keys are refused, absent ones take their default.
@@ -269,10 +272,12 @@ private:
         const json& v = node[name];
         const std::string where = ptr + "/" + name;
         if (!v.is_object()) fail(where, at, "expected an object");
-        for (const auto& [k, value] : v.items())
+        for (auto item = v.begin(); item != v.end(); ++item) {
+            const std::string& k = item.key();
             if (std::none_of(std::begin(keys), std::end(keys),
                              [&](const PartKey<Part>& row) { return k == row.key; }))
                 fail(where + "/" + k, at, "unknown key \"" + k + "\"");
+        }
         Part part;
         for (const PartKey<Part>& row : keys) {
             const json& value = v.contains(row.key) ? v[row.key] : row.fallback;
