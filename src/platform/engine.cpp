@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cctype>
 
+#include "platform/cache_dir.hpp"
 #include "platform/scene_loader.hpp"
 #include "platform/store/memory_store.hpp"
 #include "platform/store/sqlite_store.hpp"
@@ -551,9 +552,7 @@ bool Engine::openAddress(const std::string& address) {
 
 std::filesystem::path Engine::cacheDir() const {
     if (!platform_.cacheDir.empty()) return platform_.cacheDir;
-    std::error_code ec;
-    auto base = std::filesystem::temp_directory_path(ec);
-    return (ec ? std::filesystem::path(".") : base) / "vexa-cache";
+    return userCacheDir();
 }
 
 void Engine::post(ComponentId owner, std::function<void()> callback, std::string what) {

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/handles.hpp"
+#include "platform/png_file.hpp"
 
 namespace vexa {
 
@@ -75,6 +78,18 @@ private:
 };
 
 }  // namespace
+
+std::string readDataFile(const std::filesystem::path& file) {
+    try {
+        const std::vector<std::uint8_t> bytes = readFileBytes(file);
+        return std::string(bytes.begin(), bytes.end());
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        const auto colon = what.rfind(": ");
+        throw DataError(file.string() + ": cannot be read" +
+                        (colon == std::string::npos ? "" : " (" + what.substr(colon + 2) + ")"));
+    }
+}
 
 std::string jsonMessage(const nlohmann::json::exception& e) {
     std::string what = e.what();

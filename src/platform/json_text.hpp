@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -13,6 +14,10 @@ inline constexpr int kMaxJsonDepth = 256;
 // nesting deeper than kMaxJsonDepth included, throws DataError "FILE: bad JSON: ..." with the
 // line and column.
 nlohmann::json parseJsonText(const std::string& text, const std::string& file);
+
+// The text of a data file (opened close-on-exec, like every file of ours). Throws DataError
+// "FILE: cannot be read (cause)".
+std::string readDataFile(const std::filesystem::path& file);
 
 // The library's message without its "[json.exception.type_error.302] " prefix.
 std::string jsonMessage(const nlohmann::json::exception& e);

@@ -33,7 +33,7 @@ struct PlatformFacts {
     bool quitRequested = false;
     int screenWidth = 1080;
     int screenHeight = 1920;
-    std::filesystem::path cacheDir;  // the app's temporary cache; empty: the system's temp
+    std::filesystem::path cacheDir;  // the app's temporary cache; empty: userCacheDir()
     std::vector<std::string> openedAddresses;
     // The front end opens addresses; headless, they are only recorded.
     std::function<void(const std::string&)> addressOpener;

@@ -1,9 +1,7 @@
 #include "platform/scene_catalog.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/handles.hpp"
 #include "platform/json_text.hpp"
@@ -25,11 +23,7 @@ std::filesystem::path SceneCatalog::fileOf(std::string_view name) const {
 SceneCatalog SceneCatalog::read(const std::filesystem::path& scenesDir) {
     const std::filesystem::path file = scenesDir / "scenes.json";
     const std::string where = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError(where + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    SceneCatalog catalog = parse(text.str(), where);
+    SceneCatalog catalog = parse(readDataFile(file), where);
     catalog.directory = scenesDir;
     return catalog;
 }

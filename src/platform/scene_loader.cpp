@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "platform/engine.hpp"
 #include "platform/json_text.hpp"
@@ -422,11 +420,7 @@ ScenePlan parseScene(const std::string& text, const std::string& file, const Reg
 }
 
 ScenePlan readScene(const std::filesystem::path& file, const Registry& registry) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseScene(text.str(), file.string(), registry);
+    return parseScene(readDataFile(file), file.string(), registry);
 }
 
 std::vector<ComponentId> instantiateScene(Engine& engine, const ScenePlan& plan) {

@@ -1,7 +1,5 @@
 #include "platform/settings.hpp"
 
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -64,11 +62,7 @@ Settings Settings::parse(const std::string& text, const std::string& file) {
 }
 
 Settings Settings::read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    return parse(readDataFile(file), file.string());
 }
 
 }  // namespace vexa
