@@ -420,6 +420,11 @@ std::unique_ptr<MemoryStore> readSnapshot(const fs::path& file, const char* vfs,
     if (db)
         rc = runForText(db.get(), "SELECT count(*) FROM sqlite_master WHERE name = 'kv'", &hasKv);
     if (rc != SQLITE_OK) {
+        // A reader that skips the journal would see a save half rolled back.
+        if (pathExists(file.string() + "-journal")) {
+            why = db ? describe(rc, db.get()).what : failure.what;
+            return nullptr;
+        }
         db = openDb(immutableAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs, failure);
         if (!db) {
             why = failure.what;
