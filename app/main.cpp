@@ -12,8 +12,10 @@
 #include <variant>
 #include <vector>
 
+#include "game_components.hpp"
 #include "platform/ads/ad_placeholders.hpp"
 #include "platform/ads/simulated_sdks.hpp"
+#include "platform/component_list.hpp"
 #include "platform/draw/draw_list.hpp"
 #include "platform/engine.hpp"
 #include "platform/script/play_script.hpp"
@@ -34,7 +36,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vexa [--headless] [--script FILE] [--data-dir DIR] [--fresh] [--seconds N] "
-    "[--assets DIR] [--scene NAME] [--screenshots DIR] [--help]";
+    "[--assets DIR] [--scene NAME] [--screenshots DIR] [--list-components] [--help]";
 
 constexpr const char* kHelp = R"(
   (no option)       play in a window; without a display, play the walkthrough headless
@@ -50,6 +52,7 @@ constexpr const char* kHelp = R"(
   --scene NAME      load this scene right after the boot scene
   --screenshots DIR where the walkthrough without a display writes its screenshots
                     (default: DATA_DIR/screenshots)
+  --list-components every component class with its fields and operations, as Markdown
   --help            this text
 )";
 
@@ -66,6 +69,7 @@ struct Options {
     fs::path assets = VEXA_ASSETS_DIR;
     double seconds = 10;
     bool help = false;
+    bool listComponents = false;
 };
 
 // Returns the complaint, or nothing when the arguments are good.
@@ -84,6 +88,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
             o.fresh = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--list-components") {
+            o.listComponents = true;
         } else if (arg == "--script" || arg == "--data-dir" || arg == "--assets" ||
                    arg == "--seconds" || arg == "--scene" || arg == "--screenshots") {
             if (!value(v) || v.empty()) return std::string(arg) + " needs a value";
@@ -243,6 +249,16 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::printf("%s\n%s", kUsage, kHelp);
+        return 0;
+    }
+    try {
+        vexa::registerGameComponents(vexa::Registry::global());
+    } catch (const vexa::RegistrationError& e) {
+        std::fprintf(stderr, "vexa: %s\n", e.what());
+        return 1;
+    }
+    if (options.listComponents) {
+        std::fputs(vexa::componentList(vexa::Registry::global()).c_str(), stdout);
         return 0;
     }
 

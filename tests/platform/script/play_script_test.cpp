@@ -10,6 +10,7 @@
 
 #include "state/vexa_flag_manager.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/test_components.hpp"
 
 namespace vexa {
 
@@ -82,6 +83,7 @@ struct Played {
 class PlayScriptTest : public test::EngineTest {
 protected:
     PlayScriptTest() {
+        test::registerTestComponent<ScriptProbe>();
         engine().boot();
         loadText(kProbeScene);
         engine().runFrame();
