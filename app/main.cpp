@@ -241,7 +241,12 @@ int runWalkthrough(vexa::Engine& engine, const Options& options, const fs::path&
 
 }  // namespace
 
+int runCheckCommand(int argc, char** argv);
+
 int main(int argc, char** argv) {
+    if (argc > 1 &&
+        (std::string_view(argv[1]) == "check-level" || std::string_view(argv[1]) == "soak"))
+        return runCheckCommand(argc, argv);
     Options options;
     if (auto complaint = parseOptions(argc, argv, options)) {
         std::fprintf(stderr, "vexa: %s; %s\n", complaint->c_str(), kUsage);
