@@ -308,25 +308,25 @@ int main(int argc, char** argv) {
         config.storeFile = dataDir / vexa::kStoreFileName;  // falls back to memory, with a line
     if (window) config.clock = std::make_unique<vexa::RealClock>();
 
-    vexa::Engine engine(std::move(config));
-    vexa::draw::setLookaheadHook(vexa::app::lookAheadFromButtons);
+    config.services.lookahead = vexa::app::lookAheadFromButtons;
     // The simulated ads have no pictures of their own: they show as marked panels.
-    vexa::draw::setOverlayHook([](vexa::Engine&, vexa::draw::DrawList& list) {
+    config.services.overlay = [](vexa::Engine&, vexa::draw::DrawList& list) {
         static std::vector<vexa::ads::AdPlaceholder> ads;  // reused: this runs every frame
         vexa::ads::adPlaceholders(ads);
         for (const auto& ad : ads)
             if (ad.shown)
                 list.addPanel({ad.rect.x, ad.rect.y, ad.rect.width, ad.rect.height},
                               {40, 40, 160, 255}, ad.label);
-    });
+    };
     // A full-screen ad is modal: a tap closes it, as its close button would, and goes no
     // further.
-    vexa::draw::setPressHook([](vexa::Engine&, vexa::draw::Point) {
+    config.services.press = [](vexa::Engine&, vexa::draw::Point) {
         auto& network = vexa::ads::simulatedSdks().network;
         if (!network.showingInterstitial()) return false;
         network.closeInterstitial();
         return true;
-    });
+    };
+    vexa::Engine engine(std::move(config));
 
 #ifdef VEXA_HAVE_SDL
     if (window) return runWindow(engine, options, dataDir);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,10 +32,8 @@ struct PlatformFacts {
     bool quitRequested = false;
     int screenWidth = 1080;
     int screenHeight = 1920;
-    std::filesystem::path cacheDir;  // the app's temporary cache; empty: userCacheDir()
-    std::vector<std::string> openedAddresses;
-    // The front end opens addresses; headless, they are only recorded.
-    std::function<void(const std::string&)> addressOpener;
+    std::filesystem::path cacheDir;            // the app's temporary cache; empty: userCacheDir()
+    std::vector<std::string> openedAddresses;  // the front end opens them (EngineServices)
 };
 
 }  // namespace vexa
