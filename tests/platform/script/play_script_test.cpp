@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_script_verbs.hpp"
 #include "state/vexa_flag_manager.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -89,9 +90,11 @@ protected:
 
     Played play(const std::string& text) {
         std::ostringstream out;
-        const ScriptResult result = runScriptText(engine(), text, "t.play", out);
+        const ScriptResult result = runScriptText(engine(), text, "t.play", out, options_);
         return {result, out.str()};
     }
+
+    ScriptOptions options_{&gameScriptVerbs(), {}};
 
     ScriptProbe& probe(std::string_view path) {
         return *static_cast<ScriptProbe*>(
@@ -252,9 +255,8 @@ TEST_F(PlayScriptTest, ReferencesNameAPathOrARegisteredClassField) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ref);
-        const PlayScript script = parseScript(std::string("expect active ") + c.ref + " true", "t");
-        ASSERT_TRUE(script.errors.empty()) << script.errors[0].message;
-        const auto& ref = std::get<step::ExpectActive>(script.steps.at(0).action).object;
+        const std::vector<ScriptWord> words = splitScriptLine(c.ref);
+        const ObjectSpec ref = ScriptArgs(words, 0, "REF").object(0);
         EXPECT_EQ(ref.path, c.path);
         EXPECT_EQ(ref.field, c.field);
         ASSERT_EQ(ref.owner.has_value(), c.ownerClass != nullptr);
@@ -263,10 +265,11 @@ TEST_F(PlayScriptTest, ReferencesNameAPathOrARegisteredClassField) {
             EXPECT_EQ(ref.owner->className, c.ownerClass);
         }
     }
-    const PlayScript quoted =
-        parseScript("expect text Box/Label \"a # b \\\"c\\\"\"  # comment", "t");
-    ASSERT_TRUE(quoted.errors.empty());
-    EXPECT_EQ(std::get<step::ExpectText>(quoted.steps.at(0).action).text, "a # b \"c\"");
+    const std::vector<ScriptWord> quoted =
+        splitScriptLine("expect text Box/Label \"a # b \\\"c\\\"\"  # comment");
+    ASSERT_EQ(quoted.size(), 4u);
+    EXPECT_EQ(quoted[3].text, "a # b \"c\"");
+    EXPECT_TRUE(quoted[3].quoted);
 }
 
 TEST_F(PlayScriptTest, CallsTapsAndSlidesReachTheirTargetsWithTheirArguments) {
