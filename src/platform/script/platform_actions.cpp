@@ -221,7 +221,7 @@ ScriptAction setField(const ScriptArgs& a) {
             f->fill(owner, value, LiveFields(ctx.engine()));
             if (f->label) f->label(*owner, f->name.c_str());
         } catch (const DataError& e) {
-            ctx.fail(expected, std::string("a ") + f->type + " field: " + e.what());
+            ctx.fail(expected, std::string("a value it cannot take (") + e.what() + ")");
         }
     };
 }

@@ -42,10 +42,10 @@ ScriptAction consentAnswer(const ScriptArgs& a) {
         answer = ConsentStatus::Given;
     else if (word == "refused")
         answer = ConsentStatus::Refused;
-    else if (word == "none")
+    else if (word == "unknown")
         answer = ConsentStatus::Unknown;
     else
-        throw DataError("expected given, refused or none, found " + quoteWord(word));
+        throw DataError("expected given, refused or unknown, found " + quoteWord(word));
     return onSdks([answer](ads::SimulatedSdks& s) { s.consent.settings().formAnswer = answer; });
 }
 
@@ -78,7 +78,7 @@ void addSimulatedSdkVerbs(ScriptVerbs& v) {
     v.add("ads fill", "ads fill true|false", adsFill);
     v.add("ads error", "ads error \"MESSAGE\"", adsError);
     v.add("ads latency", "ads latency FRAMES", adsLatency);
-    v.add("consent answer", "consent answer given|refused|none", consentAnswer);
+    v.add("consent answer", "consent answer given|refused|unknown", consentAnswer);
     v.add("consent required", "consent required true|false", consentRequired);
     v.add("consent latency", "consent latency FRAMES", consentLatency);
     v.add("consent error", "consent error update|form \"MESSAGE\"", consentError);
