@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "front_end.hpp"
-#include "game/game_script_verbs.hpp"
+#include "game_script_verbs.hpp"
 #include "options.hpp"
 #include "platform/ads/ad_placeholders.hpp"
 #include "platform/ads/simulated_sdks.hpp"

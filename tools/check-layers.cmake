@@ -2,9 +2,11 @@
 # The platform layer (src/platform/) is the common layer under the game: it includes nothing
 # from the game's folders. A verb, check or hook that needs a game class is registered by the
 # game instead. Prints every offending include as FILE:LINE and fails.
-set(game_folders state world items puzzles screens ads game)
+
+# The game's folders, and the lists at the top of src/ that gather them (game_*.hpp).
+set(game_folders state world items puzzles screens ads)
 list(JOIN game_folders "|" game_pattern)
-set(include_pattern "^[ \t]*#[ \t]*include[ \t]*[\"<](${game_pattern})/")
+set(include_pattern "^[ \t]*#[ \t]*include[ \t]*[\"<]((${game_pattern})/|game_)")
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/src/platform/*.cpp ${SOURCE_DIR}/src/platform/*.hpp

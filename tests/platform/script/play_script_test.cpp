@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_script_verbs.hpp"
+#include "game_script_verbs.hpp"
 #include "platform/ads/simulated_sdks.hpp"
 #include "state/vexa_flag_manager.hpp"
 #include "support/engine_fixture.hpp"

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "game/game_script_verbs.hpp"
+#include "game_script_verbs.hpp"
 #include "platform/script/play_script.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/offscreen.hpp"

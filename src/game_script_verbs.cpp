@@ -1,4 +1,4 @@
-#include "game/game_script_verbs.hpp"
+#include "game_script_verbs.hpp"
 
 #include "platform/script/script_verbs.hpp"
 #include "state/script_verbs.hpp"
