@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "front_end.hpp"
+#include "game_components.hpp"
 #include "game_script_verbs.hpp"
 #include "options.hpp"
 #include "platform/ads/ad_placeholders.hpp"
 #include "platform/ads/simulated_sdks.hpp"
+#include "platform/component_list.hpp"
 #include "platform/draw/draw_list.hpp"
 #include "platform/draw/pointer.hpp"
 #include "platform/engine.hpp"
@@ -122,6 +124,16 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::printf("%s\n%s", vexa::app::kUsage, vexa::app::kHelp);
+        return 0;
+    }
+    try {
+        vexa::registerGameComponents(vexa::Registry::global());
+    } catch (const vexa::RegistrationError& e) {
+        std::fprintf(stderr, "vexa: %s\n", e.what());
+        return 1;
+    }
+    if (options.listComponents) {
+        std::fputs(vexa::componentList(vexa::Registry::global()).c_str(), stdout);
         return 0;
     }
     if (!assetsUsable(options)) return 1;

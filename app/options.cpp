@@ -21,6 +21,7 @@ const char* const kHelp = R"(
   --scene NAME      load this scene right after the boot scene
   --screenshots DIR where the walkthrough without a display writes its screenshots
                     (default: DATA_DIR/screenshots)
+  --list-components every component class with its fields and operations, as Markdown
   --help            this text
 )";
 
@@ -45,6 +46,8 @@ std::optional<std::string> parseOptions(int argc, const char* const* argv, Optio
             o.fresh = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--list-components") {
+            o.listComponents = true;
         } else if (arg == "--script" || arg == "--data-dir" || arg == "--assets" ||
                    arg == "--seconds" || arg == "--scene" || arg == "--screenshots") {
             const std::string needs = std::string(arg) + " needs " + valueName(arg);

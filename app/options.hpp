@@ -8,7 +8,7 @@ namespace vexa::app {
 
 inline constexpr const char* kUsage =
     "usage: vexa [--headless] [--script FILE] [--data-dir DIR] [--fresh] [--seconds N] "
-    "[--assets DIR] [--scene NAME] [--screenshots DIR] [--help]";
+    "[--assets DIR] [--scene NAME] [--screenshots DIR] [--list-components] [--help]";
 
 extern const char* const kHelp;
 
@@ -22,6 +22,7 @@ struct Options {
     std::filesystem::path assets = VEXA_ASSETS_DIR;
     double seconds = 10;
     bool help = false;
+    bool listComponents = false;
 };
 
 // Returns the complaint, or nothing when the arguments are good.

@@ -2,6 +2,7 @@
 
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
+#include "platform/registration.hpp"
 
 namespace vexa {
 
@@ -16,5 +17,6 @@ public:
 
     void onFrame() override;
 };
+VEXA_DECLARE_COMPONENT(BenchVisibility);
 
 }  // namespace vexa

@@ -5,6 +5,7 @@
 #include "platform/ads/advertising_sdk.hpp"
 #include "platform/ads/consent_sdk.hpp"
 #include "platform/component.hpp"
+#include "platform/registration.hpp"
 
 namespace vexa {
 
@@ -20,11 +21,13 @@ private:
     void onFormDismissed(const std::optional<ads::ConsentError>& formError);
     void onInitialized(const ads::InitializationStatus& status);
 };
+VEXA_DECLARE_COMPONENT(GdprDoui);
 
 // Where the platform's app-tracking prompt would go; this platform needs none.
 class AttPermissionRequest final : public Component {
 public:
     void onCreate() override {}
 };
+VEXA_DECLARE_COMPONENT(AttPermissionRequest);
 
 }  // namespace vexa

@@ -7,6 +7,7 @@
 #include "platform/ads/advertising_sdk.hpp"
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
+#include "platform/registration.hpp"
 #include "platform/settings.hpp"
 
 namespace vexa {
@@ -44,6 +45,7 @@ public:
     void HeaderHide() { hideBanner(); }
     void HeaderHideEnding() { hideBannerForEnding(); }
 };
+VEXA_DECLARE_COMPONENT(KokokuHeader);
 
 class KokokuFooter final : public BannerAds {
 public:
@@ -53,6 +55,7 @@ public:
     void FooterHide() { hideBanner(); }
     void FooterHideEnding() { hideBannerForEnding(); }
 };
+VEXA_DECLARE_COMPONENT(KokokuFooter);
 
 // The load shared by the two interstitial components: one ad held at a time, failures only
 // logged.
@@ -88,6 +91,7 @@ public:
     void insute();
     void insuteoff();
 };
+VEXA_DECLARE_COMPONENT(KokokuBG);
 
 // The opening interstitial, behind the black cover KURO, shown when the scene calls LoadTo.
 // It loads once; nothing hides KURO again.
@@ -101,5 +105,6 @@ public:
     void LoadTo();
     void AdEND();
 };
+VEXA_DECLARE_COMPONENT(KokokuOP);
 
 }  // namespace vexa

@@ -136,7 +136,7 @@ constexpr Handler consume(const char* name, FlagCondition tests, int progress, i
     return {name, tests, {progress, usedUp(item)}, {selected(item)}, item, steps};
 }
 
-constexpr std::array<Handler, 50> kHandlers{{
+constexpr auto kHandlers = std::to_array<Handler>({
     {"Item1use1vexa", {{selected(1), Item1Get2}}, {}, {}, 0, {S(4), V(105)}},
     consume("Item1use2vexa", {{selected(1), Item1Get1}}, Item1Use2, 1, {S(4), V(101)}),
     consume("Item1use3vexa", {{selected(1), Item1Get2}}, Item1Use3, 1, {S(4), V(138)}),
@@ -210,7 +210,8 @@ constexpr std::array<Handler, 50> kHandlers{{
     {"Item10use1vexa", {{selected(10), Item10Get, Item8Use1}}, {}, {}, 0, {S(6), V(70)}},
     // Tests item 9's pickup flag, not item 10's own; works once, as it sets what it needs clear.
     {"Item10use2tulm", {{selected(10), Item9Get}, {Item7Use1}}, {Item7Use1}, {}, 0, {S(18)}},
-}};
+});
+static_assert(kHandlers.size() == 50, "the 49 pickup and use handlers and Oyu1");
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
+#include "platform/registration.hpp"
 
 namespace vexa {
 
@@ -24,5 +25,6 @@ private:
     void hideAllFrames();
     const ObjectRef& frame(int slot) const;
 };
+VEXA_DECLARE_COMPONENT(ItemWakuVexa);
 
 }  // namespace vexa

@@ -11,11 +11,12 @@ namespace {
 
 using namespace flag;
 
-constexpr std::array<ObjectRef IconShowDelVexa::*, 10> kIcons{
-    &IconShowDelVexa::Item1, &IconShowDelVexa::Item2, &IconShowDelVexa::Item3,
-    &IconShowDelVexa::Item4, &IconShowDelVexa::Item5, &IconShowDelVexa::Item6,
-    &IconShowDelVexa::Item7, &IconShowDelVexa::Item8, &IconShowDelVexa::Item9,
-    &IconShowDelVexa::Item10};
+constexpr auto kIcons = std::to_array<ObjectRef IconShowDelVexa::*>(
+    {&IconShowDelVexa::Item1, &IconShowDelVexa::Item2, &IconShowDelVexa::Item3,
+     &IconShowDelVexa::Item4, &IconShowDelVexa::Item5, &IconShowDelVexa::Item6,
+     &IconShowDelVexa::Item7, &IconShowDelVexa::Item8, &IconShowDelVexa::Item9,
+     &IconShowDelVexa::Item10});
+static_assert(kIcons.size() == 10, "one icon for each item");
 
 // Overlay rules, in their order: hide the overlay once the later form is held. Item 9's
 // overlay follows its state both ways.
@@ -25,7 +26,7 @@ struct OverlayRule {
     FlagCondition hideWhen;
     bool bothWays;
 };
-constexpr std::array<OverlayRule, 7> kOverlays{{
+constexpr auto kOverlays = std::to_array<OverlayRule>({
     {"ITEM1_1", &ItemIconVexa::Icon1_1, {{Item1Get2}}, false},
     {"ITEM2_1", &ItemIconVexa::Icon2_1, {{Item2Get2}}, false},
     {"ITEM3_1", &ItemIconVexa::Icon3_1, {{Item3Get2}}, false},
@@ -33,7 +34,7 @@ constexpr std::array<OverlayRule, 7> kOverlays{{
     {"ITEM5_1", &ItemIconVexa::Icon5_1, {{Item5Get2}}, false},
     {"ITEM8_1", &ItemIconVexa::Icon8_1, {{Item8Get1, Item8Get2}}, false},
     {"ITEM9_1", &ItemIconVexa::Icon9_1, {{Item9SecondState}}, true},
-}};
+});
 
 // World objects that vanish for good once their flag is set.
 struct RemovalRule {
@@ -41,14 +42,14 @@ struct RemovalRule {
     int flag;
     std::array<ObjectRef ImageDelVexa::*, 2> objects;
 };
-constexpr std::array<RemovalRule, 6> kRemovals{{
+constexpr auto kRemovals = std::to_array<RemovalRule>({
     {"Del1vexa", SequencePlayed, {&ImageDelVexa::Kesi1, nullptr}},
     {"Del2vexa", Item9Use1, {&ImageDelVexa::Kesi2, &ImageDelVexa::Kesi3}},
     {"Del3vexa", Item9Get, {&ImageDelVexa::Kesi4, nullptr}},
     {"Del4vexa", Item5Use2, {&ImageDelVexa::Kesi5, nullptr}},
     {"Del5vexa", Item4Use5, {&ImageDelVexa::Kesi6, &ImageDelVexa::Kesi7}},
     {"Del6vexa", Item7Use1, {&ImageDelVexa::Kesi8, nullptr}},
-}};
+});
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
+#include "platform/registration.hpp"
 
 namespace vexa {
 
@@ -17,6 +18,7 @@ public:
 private:
     void iconRule(int item);
 };
+VEXA_DECLARE_COMPONENT(IconShowDelVexa);
 
 class ItemIconVexa final : public Component {
 public:
@@ -25,6 +27,7 @@ public:
     void onFrame() override;
     void overlayRule(int rule);
 };
+VEXA_DECLARE_COMPONENT(ItemIconVexa);
 
 class ImageDelVexa final : public Component {
 public:
@@ -33,5 +36,6 @@ public:
     void onFrame() override;
     void removalRule(int rule);
 };
+VEXA_DECLARE_COMPONENT(ImageDelVexa);
 
 }  // namespace vexa

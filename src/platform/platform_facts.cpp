@@ -9,21 +9,21 @@ namespace vexa {
 
 namespace {
 
-constexpr std::array<std::pair<const char*, SystemLanguage>, 6> kLanguages{{
+constexpr auto kLanguages = std::to_array<std::pair<const char*, SystemLanguage>>({
     {"English", SystemLanguage::English},
     {"Japanese", SystemLanguage::Japanese},
     {"Korean", SystemLanguage::Korean},
     {"ChineseTraditional", SystemLanguage::ChineseTraditional},
     {"ChineseSimplified", SystemLanguage::ChineseSimplified},
     {"Other", SystemLanguage::Other},
-}};
+});
 
-constexpr std::array<std::pair<const char*, RuntimePlatform>, 4> kPlatforms{{
+constexpr auto kPlatforms = std::to_array<std::pair<const char*, RuntimePlatform>>({
     {"Desktop", RuntimePlatform::Desktop},
     {"Android", RuntimePlatform::Android},
     {"iPhone", RuntimePlatform::IPhone},
     {"Web", RuntimePlatform::Web},
-}};
+});
 
 bool sameWord(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

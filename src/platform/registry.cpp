@@ -17,10 +17,14 @@ const MethodInfo* ClassInfo::method(std::string_view methodName) const {
 }
 
 void ClassInfo::index() {
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (fields[j].name == fields[i].name)
+                throw RegistrationError(name + " declares field " + fields[i].name + " twice");
     methodIndex_.clear();
     for (std::size_t i = 0; i < methods.size(); ++i) {
         if (!methodIndex_.emplace(methods[i].name, i).second)
-            throw std::logic_error(name + " declares operation " + methods[i].name + " twice");
+            throw RegistrationError(name + " declares operation " + methods[i].name + " twice");
     }
 }
 
@@ -51,7 +55,11 @@ std::vector<const ClassInfo*> Registry::all() const {
 }
 
 void Registry::add(std::unique_ptr<ClassInfo> info) {
-    if (find(info->name)) throw std::logic_error("component class registered twice: " + info->name);
+    if (find(info->name))
+        throw RegistrationError("component class " + info->name + " registered twice");
+    if (const ClassInfo* same = find(info->type))
+        throw RegistrationError("component class " + same->name + " registered twice, again as " +
+                                info->name);
     info->index();
     classes_.push_back(std::move(info));
 }

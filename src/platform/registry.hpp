@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,8 +14,16 @@
 #include "platform/call_arg.hpp"
 #include "platform/component.hpp"
 #include "platform/field_codec.hpp"
+#include "platform/registration.hpp"
 
 namespace vexa {
+
+// A mistake in the registration code itself (a name given twice), found when the
+// registration list runs.
+class RegistrationError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
 struct MethodInfo {
     std::string name;
@@ -56,9 +65,15 @@ private:
     void index();
 };
 
-// Every component class, registered once next to its definition.
+template <class T>
+class ClassBuilder;
+
+// Every component class, each registered once by the game's list (registerGameComponents),
+// each described next to its definition (VEXA_COMPONENT). A name registered twice is an
+// error, so a list runs once per registry.
 class Registry {
 public:
+    // The registry that engines, scene loads and play scripts read.
     static Registry& global();
 
     const ClassInfo* find(std::string_view name) const;
@@ -66,11 +81,26 @@ public:
     template <class T>
     const ClassInfo& of() const {
         const ClassInfo* info = find(std::type_index(typeid(T)));
-        if (!info) throw DataError(std::string("class not registered: ") + typeid(T).name());
+        if (!info)
+            throw DataError(std::string("class not registered (is registerGameComponents "
+                                        "called?): ") +
+                            typeid(T).name());
         return *info;
     }
+    // Sorted by name.
     std::vector<const ClassInfo*> all() const;
 
+    // Registers T as its VEXA_COMPONENT describes it; T's header declares that with
+    // VEXA_DECLARE_COMPONENT(T).
+    template <class T>
+    void add() {
+        registerComponent(*this, ComponentType<T>{});
+    }
+    // What VEXA_COMPONENT's registration does: builds T's description and adds it.
+    template <class T>
+    void define(const char* name, void (*describe)(ClassBuilder<T>&));
+    // Throws RegistrationError, leaving the registry as it was, when the class's name is
+    // taken or the class declares a field or an operation twice.
     void add(std::unique_ptr<ClassInfo> info);
 
 private:
@@ -181,28 +211,28 @@ struct Describe {
 };
 
 template <class T>
-struct Registrar {
-    explicit Registrar(const char* name) {
-        auto info = std::make_unique<ClassInfo>();
-        info->name = name;
-        info->type = std::type_index(typeid(T));
-        info->create = [] { return std::unique_ptr<Component>(new T()); };
-        ClassBuilder<T> builder(*info);
-        Describe<T>::run(builder);
-        Registry::global().add(std::move(info));
-    }
-};
+void Registry::define(const char* name, void (*describe)(ClassBuilder<T>&)) {
+    auto info = std::make_unique<ClassInfo>();
+    info->name = name;
+    info->type = std::type_index(typeid(T));
+    info->create = [] { return std::unique_ptr<Component>(new T()); };
+    ClassBuilder<T> builder(*info);
+    describe(builder);
+    add(std::move(info));
+}
 
 }  // namespace vexa
 
-// Declares a component class to the registry, next to its definition, inside namespace
-// vexa:
+// Describes a component class next to its definition, inside namespace vexa, and defines
+// the registration that Registry::add<T>() runs:
 //   VEXA_COMPONENT(MovesVexa) { c.field(VEXA_MEMBER(PanelRooms)).op(VEXA_MEMBER(Save)); }
-#define VEXA_COMPONENT(T)                             \
-    template <>                                       \
-    void Describe<T>::run(ClassBuilder<T>&);          \
-    static const Registrar<T> vexa_registrar_##T{#T}; \
-    template <>                                       \
+#define VEXA_COMPONENT(T)                                          \
+    template <>                                                    \
+    void Describe<T>::run(ClassBuilder<T>&);                       \
+    void registerComponent(Registry& registry, ComponentType<T>) { \
+        registry.define<T>(#T, &Describe<T>::run);                 \
+    }                                                              \
+    template <>                                                    \
     void Describe<T>::run(ClassBuilder<T>& c)
 
 // The member's name as text and its pointer, so that each name is written once.

@@ -5,6 +5,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/refs.hpp"
+#include "platform/registration.hpp"
 
 namespace vexa {
 
@@ -35,5 +36,6 @@ private:
     std::vector<Fade> fades_;
     float opacity_ = 0;
 };
+VEXA_DECLARE_COMPONENT(SceneFader);
 
 }  // namespace vexa

@@ -6,6 +6,7 @@
 
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
+#include "platform/registration.hpp"
 #include "state/flag_condition.hpp"
 
 namespace vexa {
@@ -61,17 +62,20 @@ public:
     };
     Vexabox2Answer();
 };
+VEXA_DECLARE_COMPONENT(Vexabox2Answer);
 
 class Vexabox3Answer final : public DialLock {
 public:
     enum : int { NUMBER0, NUMBER1, NUMBER2 };
     Vexabox3Answer();
 };
+VEXA_DECLARE_COMPONENT(Vexabox3Answer);
 
 class Vexabox4Answer final : public DialLock {
 public:
     enum : int { NUMBER0, NUMBER1, NUMBER2, NUMBER3, NUMBER4, NUMBER5, NUMBER6, NUMBER7 };
     Vexabox4Answer();
 };
+VEXA_DECLARE_COMPONENT(Vexabox4Answer);
 
 }  // namespace vexa

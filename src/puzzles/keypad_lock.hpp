@@ -4,6 +4,7 @@
 
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
+#include "platform/registration.hpp"
 
 namespace vexa {
 
@@ -25,5 +26,6 @@ private:
     int num_counter = 0;
     std::string default_string;
 };
+VEXA_DECLARE_COMPONENT(Vexabox1Answer);
 
 }  // namespace vexa

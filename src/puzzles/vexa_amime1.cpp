@@ -11,25 +11,27 @@ namespace vexa {
 
 namespace {
 
-constexpr std::array<ObjectRef VexaAmime1::*, 9> kPanels{
-    &VexaAmime1::PANEL1, &VexaAmime1::PANEL2, &VexaAmime1::PANEL3,
-    &VexaAmime1::PANEL4, &VexaAmime1::PANEL5, &VexaAmime1::PANEL6,
-    &VexaAmime1::PANEL7, &VexaAmime1::PANEL8, &VexaAmime1::PANEL9};
+constexpr auto kPanels = std::to_array<ObjectRef VexaAmime1::*>(
+    {&VexaAmime1::PANEL1, &VexaAmime1::PANEL2, &VexaAmime1::PANEL3, &VexaAmime1::PANEL4,
+     &VexaAmime1::PANEL5, &VexaAmime1::PANEL6, &VexaAmime1::PANEL7, &VexaAmime1::PANEL8,
+     &VexaAmime1::PANEL9});
 
 struct Step {
     const char* name;
     double delay;  // seconds after Anime1
 };
-constexpr std::array<Step, 10> kSteps{{{"mo1", 0.2},
-                                       {"mo2", 0.4},
-                                       {"mo3", 0.6},
-                                       {"mo4", 0.8},
-                                       {"mo5", 1},
-                                       {"mo6", 2},
-                                       {"mo7", 3},
-                                       {"mo8", 4},
-                                       {"mo9", 5},
-                                       {"mo10", 7}}};
+constexpr auto kSteps = std::to_array<Step>({{"mo1", 0.2},
+                                             {"mo2", 0.4},
+                                             {"mo3", 0.6},
+                                             {"mo4", 0.8},
+                                             {"mo5", 1},
+                                             {"mo6", 2},
+                                             {"mo7", 3},
+                                             {"mo8", 4},
+                                             {"mo9", 5},
+                                             {"mo10", 7}});
+static_assert(kSteps.size() == kPanels.size() + 1,
+              "mo1 … mo9 each hide a panel, mo10 shows a view");
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
+#include "platform/registration.hpp"
 
 namespace vexa {
 
@@ -18,5 +19,6 @@ public:
     void STAGE058();
     void STAGE057();
 };
+VEXA_DECLARE_COMPONENT(VexaAmime1);
 
 }  // namespace vexa

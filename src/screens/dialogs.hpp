@@ -2,6 +2,7 @@
 
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
+#include "platform/registration.hpp"
 
 namespace vexa {
 
@@ -16,6 +17,7 @@ public:
     void PushYesBot();
     void PushNoBot();
 };
+VEXA_DECLARE_COMPONENT(TitleDaiarogu);
 
 // The quit confirmation, opened by the Android back key; the only reader of that key, so a
 // scene without one ignores it.
@@ -27,5 +29,6 @@ public:
     void PushYes();
     void PushNo();
 };
+VEXA_DECLARE_COMPONENT(Daiarogu);
 
 }  // namespace vexa

@@ -2,6 +2,7 @@
 
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
+#include "platform/registration.hpp"
 
 namespace vexa {
 
@@ -16,5 +17,6 @@ public:
     void GamesApp();
     void OnTitle();
 };
+VEXA_DECLARE_COMPONENT(MoveEndVexa);
 
 }  // namespace vexa

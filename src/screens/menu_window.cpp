@@ -28,7 +28,7 @@ struct PanelMove {
 };
 
 using W = MovesWindowVexa;
-constexpr std::array<PanelMove, 11> kPanelMoves{{
+constexpr auto kPanelMoves = std::to_array<PanelMove>({
     {"OpenHowtoplay", &W::Howto, kShown, true, -1, false},
     {"CloseHowtoplay", &W::Howto, {-3000, 0, 0}, true, flag::HowToPlaySeen, false},
     {"CloseStory", &W::storywindow, {-7500, 0, 0}, false, flag::StorySeen, false},
@@ -40,7 +40,7 @@ constexpr std::array<PanelMove, 11> kPanelMoves{{
     {"HintClose", &W::HINTwindow, {-9000, 0, 0}, true, -1, false},
     {"TitleBackOpen", &W::TITLEBACKWINDOW, kShown, false, -1, false},
     {"TitleBackClose", &W::TITLEBACKWINDOW, {6500, 0, 0}, false, -1, false},
-}};
+});
 
 void movePanel(MovesWindowVexa& w, const PanelMove& move) {
     if (move.seenFlag >= 0) flagStore()[std::size_t(move.seenFlag)] = true;
@@ -54,14 +54,14 @@ struct Link {
     const char* name;
     std::string Settings::Addresses::*address;
 };
-constexpr std::array<Link, 6> kLinks{{
+constexpr auto kLinks = std::to_array<Link>({
     {"OnBBSgoto", &Settings::Addresses::board},
     {"FollowTwitter", &Settings::Addresses::twitter},
     {"FollowFacebook", &Settings::Addresses::facebook},
     {"FollowYouTube", &Settings::Addresses::youtube},
     {"GamesApp", &Settings::Addresses::developerPage},
     {"HintYoutube", &Settings::Addresses::hintVideo},
-}};
+});
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
+#include "platform/registration.hpp"
 
 namespace vexa {
 
@@ -21,5 +22,6 @@ public:
     void onStart() override;
     void Save();
 };
+VEXA_DECLARE_COMPONENT(MovesWindowVexa);
 
 }  // namespace vexa

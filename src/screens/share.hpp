@@ -2,6 +2,7 @@
 
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
+#include "platform/registration.hpp"
 #include "platform/routine.hpp"
 
 namespace vexa {
@@ -16,5 +17,6 @@ public:
     void SSS();
     Routine TakeSSAndShare();
 };
+VEXA_DECLARE_COMPONENT(Share);
 
 }  // namespace vexa

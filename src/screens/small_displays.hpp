@@ -4,6 +4,7 @@
 
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
+#include "platform/registration.hpp"
 
 namespace vexa {
 
@@ -18,6 +19,7 @@ public:
 private:
     double nextTime = 0;  // seconds since launch, in the clock's own precision
 };
+VEXA_DECLARE_COMPONENT(Tenmetsu);
 
 // Fills an image bar by a fixed step every frame, whatever the frame's length.
 class FillImageScript final : public Component {
@@ -26,6 +28,7 @@ public:
 
     void onFrame() override;
 };
+VEXA_DECLARE_COMPONENT(FillImageScript);
 
 // Swaps its own object's text for the device language's version; every language without a
 // field of its own (simplified Chinese and English among them) keeps the scene's text.
@@ -40,5 +43,6 @@ public:
 
     void onStart() override;
 };
+VEXA_DECLARE_COMPONENT(TextLocalizer);
 
 }  // namespace vexa

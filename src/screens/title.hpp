@@ -2,6 +2,7 @@
 
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
+#include "platform/registration.hpp"
 
 namespace vexa {
 
@@ -22,5 +23,6 @@ public:
 private:
     void Load();
 };
+VEXA_DECLARE_COMPONENT(MovesTitleVexa);
 
 }  // namespace vexa

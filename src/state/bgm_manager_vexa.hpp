@@ -2,6 +2,7 @@
 
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
+#include "platform/registration.hpp"
 
 namespace vexa {
 
@@ -21,6 +22,7 @@ public:
     void OpenBgmWindow();
     void CloseBgmWindow();
 };
+VEXA_DECLARE_COMPONENT(BgmManagerVexa);
 
 // Scene buttons that play one sound effect by number.
 class Se_goVexa final : public Component {
@@ -28,11 +30,13 @@ public:
     int noSE = 0;
     void Sego();
 };
+VEXA_DECLARE_COMPONENT(Se_goVexa);
 
 class Se_go2Vexa final : public Component {
 public:
     int noSE = 0;
     void Sego2();
 };
+VEXA_DECLARE_COMPONENT(Se_go2Vexa);
 
 }  // namespace vexa

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/refs.hpp"
+#include "platform/registration.hpp"
 #include "state/singleton_component.hpp"
 
 namespace vexa {
@@ -18,6 +19,7 @@ public:
     void PlaySE(int soundNumber);
     void onCreate() override;
 };
+VEXA_DECLARE_COMPONENT(vexaAudioManager);
 
 // What every handler does to make a sound: vexaAudioManager.Instance.PlaySE(n).
 inline void playSE(int soundNumber) {

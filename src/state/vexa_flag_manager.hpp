@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/registration.hpp"
 #include "state/flag_index.hpp"
 #include "state/singleton_component.hpp"
 
@@ -15,6 +16,7 @@ public:
     void ResetFlags();
     void onCreate() override;
 };
+VEXA_DECLARE_COMPONENT(vexaFlagManager);
 
 // A second boolean table, filled from the store at the splash; only entry 2 is used.
 class GdManager final : public SingletonComponent<GdManager> {
@@ -25,6 +27,7 @@ public:
     void ResetFlags();
     void onCreate() override;
 };
+VEXA_DECLARE_COMPONENT(GdManager);
 
 // The live flag store, as every handler reaches it: vexaFlagManager.Instance.flags.
 inline std::vector<bool>& flagStore() {

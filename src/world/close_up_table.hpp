@@ -14,7 +14,8 @@ inline constexpr int kCloseUpCount = 41;
 inline constexpr Vec3 kCloseUpsClosed{-2500.0f, 0.0f, 0.0f};
 
 // How many close-ups each item has, items 1 to 10; indices run item by item.
-inline constexpr std::array<int, 10> kCloseUpsPerItem{3, 3, 3, 3, 3, 3, 3, 4, 4, 12};
+inline constexpr auto kCloseUpsPerItem = std::to_array({3, 3, 3, 3, 3, 3, 3, 4, 4, 12});
+static_assert(kCloseUpsPerItem.size() == 10, "one count for each item");
 
 constexpr int closeUpIndex(int item, int number) {
     int index = 0;
@@ -22,6 +23,8 @@ constexpr int closeUpIndex(int item, int number) {
         index += kCloseUpsPerItem[std::size_t(i - 1)];
     return index + number - 1;
 }
+
+static_assert(closeUpIndex(11, 1) == kCloseUpCount, "the ten items' close-ups are all 41");
 
 constexpr Vec3 closeUpPosition(int index) {
     return {2500.0f * float(index), 0.0f, 0.0f};

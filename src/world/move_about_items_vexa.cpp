@@ -21,8 +21,7 @@ struct OpenRow {
 
 // Tested in order for the item; the first row that holds opens its close-up. Item 8's
 // "exactly one piece" is its first two rows.
-constexpr int kRowCount = 18;
-constexpr std::array<OpenRow, kRowCount> kOpenRows{{
+constexpr auto kOpenRows = std::to_array<OpenRow>({
     {1, {{selected(1), Item1Get1}, {Item1Get2}}, closeUpIndex(1, 1)},
     {1, {{selected(1), Item1Get1, Item1Get2}}, closeUpIndex(1, 2)},
     {2, {{selected(2), Item2Get1}, {Item2Get2}}, closeUpIndex(2, 1)},
@@ -41,7 +40,7 @@ constexpr std::array<OpenRow, kRowCount> kOpenRows{{
     {9, {{selected(9), Item9Get}, {Item9SecondState}}, closeUpIndex(9, 1)},
     {9, {{selected(9), Item9Get, Item9SecondState}}, closeUpIndex(9, 2)},
     {10, {{selected(10), Item10Get}}, closeUpIndex(10, 1)},
-}};
+});
 
 }  // namespace
 

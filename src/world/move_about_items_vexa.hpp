@@ -2,6 +2,7 @@
 
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
+#include "platform/registration.hpp"
 
 namespace vexa {
 
@@ -13,5 +14,6 @@ public:
 
     void openItem(int item);
 };
+VEXA_DECLARE_COMPONENT(MoveAboutItemsVexa);
 
 }  // namespace vexa

@@ -2,6 +2,7 @@
 
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
+#include "platform/registration.hpp"
 
 namespace vexa {
 
@@ -26,5 +27,6 @@ public:
     // Selection frame N (1..10).
     const ObjectRef& waku(int item) const;
 };
+VEXA_DECLARE_COMPONENT(MovesVexa);
 
 }  // namespace vexa

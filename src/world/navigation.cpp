@@ -40,7 +40,7 @@ struct OneFlagRule {
     Outcome whenClear;
 };
 
-constexpr std::array<OneFlagRule, 30> kOneFlagRules{{
+constexpr auto kOneFlagRules = std::to_array<OneFlagRule>({
     {"LRbox1vexa", Item8Use1, show(27, 4), show(21)},
     {"LRbox2vexa", Item3Use1, show(90, 4), show(84)},
     {"Idou01vexa", Item8Use1, nothing, openCloseUp(closeUpIndex(10, 2))},
@@ -71,22 +71,25 @@ constexpr std::array<OneFlagRule, 30> kOneFlagRules{{
     {"Idou29vexa", Item5Get2, show(165, 11), show(158)},
     {"Idou30vexa", Item4Use5, show(148), show(147)},
     {"Idou31vexa", Item3Get2, show(91, 9), show(84)},
-}};
+});
+
+// With Idou16vexa, Idou17vexa and Idou26vexa below: the 33 navigation handlers.
+static_assert(kOneFlagRules.size() == 30);
 
 struct Row {
     FlagCondition when;
     Outcome outcome;
 };
 
-constexpr std::array<Row, 4> kIdou16{{
+constexpr auto kIdou16 = std::to_array<Row>({
     {{{Item7Use1, Item2Get1}}, show(64, 9)},
     {{{Item7Use1}, {Item2Get1}}, show(63, 9)},
     {{{}, {Item7Use1, Item2Get1}}, show(62)},
     {{{Item2Get1}, {Item7Use1}}, nothing},
-}};
+});
 
 // The three-item spot: views 92–99 by which of items 4, 3, 2 have been set down.
-constexpr std::array<Row, 8> kIdou17{{
+constexpr auto kIdou17 = std::to_array<Row>({
     {{{SpotHasItem4, SpotHasItem3, SpotHasItem2}}, show(99, 9)},
     {{{SpotHasItem4, SpotHasItem3}, {SpotHasItem2}}, show(96, 9)},
     {{{SpotHasItem4, SpotHasItem2}, {SpotHasItem3}}, show(98, 9)},
@@ -95,14 +98,15 @@ constexpr std::array<Row, 8> kIdou17{{
     {{{SpotHasItem3}, {SpotHasItem4, SpotHasItem2}}, show(94, 9)},
     {{{SpotHasItem2}, {SpotHasItem4, SpotHasItem3}}, show(95, 9)},
     {{{}, {SpotHasItem4, SpotHasItem3, SpotHasItem2}}, show(92, 9)},
-}};
+});
+static_assert(kIdou17.size() == 8, "one row for each combination of the three items");
 
-constexpr std::array<Row, 4> kIdou26{{
+constexpr auto kIdou26 = std::to_array<Row>({
     {{{Item9Use3, Item4Get2}}, show(144, 26)},
     {{{Item9Use3}, {Item4Get2}}, show(143, 26)},
     {{{}, {Item9Use3, Item4Get2}}, show(142, 26)},
     {{{Item4Get2}, {Item9Use3}}, nothing},
-}};
+});
 
 void perform(MovesVexa& m, const Outcome& outcome) {
     if (outcome.view > 0) m.showView(outcome.view);

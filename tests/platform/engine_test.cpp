@@ -3,6 +3,7 @@
 #include "platform/engine.hpp"
 #include "platform/routine.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/test_components.hpp"
 
 namespace vexa {
 
@@ -68,7 +69,10 @@ namespace {
 
 class EngineLayer : public test::EngineTest {
 protected:
-    EngineLayer() { Probe::events().clear(); }
+    EngineLayer() {
+        test::registerTestComponent<Probe>();
+        Probe::events().clear();
+    }
 
     Probe& probe(std::string_view path) {
         return *static_cast<Probe*>(

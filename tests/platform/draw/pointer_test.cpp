@@ -2,6 +2,7 @@
 
 #include "platform/draw/pointer.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/test_components.hpp"
 
 namespace vexa {
 
@@ -32,6 +33,7 @@ constexpr const char* kScene = R"({"objects": [
 class PointerTest : public test::EngineTest {
 protected:
     PointerTest() {
+        test::registerTestComponent<PointerProbe>();
         loadText(kScene);
         probe_ = engine().findFirstActive<PointerProbe>();
     }

@@ -14,6 +14,7 @@
 #include "platform/ads/simulated_sdks.hpp"
 #include "state/vexa_flag_manager.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/test_components.hpp"
 
 namespace vexa {
 
@@ -98,6 +99,7 @@ struct Played {
 class PlayScriptTest : public test::EngineTest {
 protected:
     PlayScriptTest() {
+        test::registerTestComponent<ScriptProbe>();
         engine().boot();
         loadText(kProbeScene);
         engine().runFrame();

@@ -13,6 +13,7 @@
 #include "platform/sdl/window.hpp"
 #include "sdl_support.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/test_components.hpp"
 #include "view_lookahead.hpp"
 #include "world/moves_vexa.hpp"
 
@@ -47,6 +48,8 @@ constexpr int kWindowH = 1200;
 
 class FrontEndTest : public test::EngineTest {
 protected:
+    FrontEndTest() { test::registerTestComponent<FrontEndProbe>(); }
+
     void open() {
         sdl::WindowOptions options;
         options.width = kWindowW;

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace vexa {
+
+class Registry;
+
+// Every component class, the engine layer's and the game's, one line per class in each
+// subsystem's list. Called once per registry, before anything loads a scene: by main, the
+// tests' main and the benchmarks' main. Throws RegistrationError naming the class and the
+// member when a name is given twice (a second call for the same registry therefore throws
+// too).
+void registerGameComponents(Registry& registry);
+
+// Flags, save data and sound.
+void registerStateComponents(Registry& registry);
+
+// Views, navigation and close-ups.
+void registerWorldComponents(Registry& registry);
+
+// The inventory bar and what the items show.
+void registerItemComponents(Registry& registry);
+
+// The locks and the animated sequence.
+void registerPuzzleComponents(Registry& registry);
+
+// Scene flow, title, menu, endings and small displays.
+void registerScreenComponents(Registry& registry);
+
+// Banners, interstitials and consent.
+void registerAdComponents(Registry& registry);
+
+}  // namespace vexa

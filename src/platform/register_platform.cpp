@@ -1,0 +1,12 @@
+#include "platform/register_platform.hpp"
+
+#include "platform/registry.hpp"
+#include "platform/scene_fader.hpp"
+
+namespace vexa {
+
+void registerPlatformComponents(Registry& registry) {
+    registry.add<SceneFader>();
+}
+
+}  // namespace vexa

@@ -1,0 +1,13 @@
+#include "game_components.hpp"
+#include "platform/registry.hpp"
+#include "world/move_about_items_vexa.hpp"
+#include "world/moves_vexa.hpp"
+
+namespace vexa {
+
+void registerWorldComponents(Registry& registry) {
+    registry.add<MovesVexa>();
+    registry.add<MoveAboutItemsVexa>();
+}
+
+}  // namespace vexa
