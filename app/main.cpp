@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -116,7 +117,12 @@ void installGameHooks() {
 
 }  // namespace
 
+int runCheckCommand(int argc, char** argv);
+
 int main(int argc, char** argv) {
+    if (argc > 1 &&
+        (std::string_view(argv[1]) == "check-level" || std::string_view(argv[1]) == "soak"))
+        return runCheckCommand(argc, argv);
     Options options;
     if (auto complaint = vexa::app::parseOptions(argc, argv, options)) {
         std::fprintf(stderr, "vexa: %s; %s\n", complaint->c_str(), vexa::app::kUsage);

@@ -1,0 +1,143 @@
+// `vexa check-level` and `vexa soak`: the level explored by machine, and random play.
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "checker/dead_ends.hpp"
+#include "checker/level_explorer.hpp"
+#include "checker/level_report.hpp"
+#include "checker/soak.hpp"
+#include "game_components.hpp"
+#include "platform/registry.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCheckUsage =
+    "usage: vexa check-level [--assets DIR] [--write-walkthrough DIR] [--exhaustive] "
+    "[--max-states N] [--allow-missing-content]";
+constexpr const char* kSoakUsage = "usage: vexa soak --taps N --seed S [--assets DIR]";
+
+template <class N>
+bool number(std::string_view text, N& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+int checkLevel(int argc, char** argv) {
+    fs::path assets = VEXA_ASSETS_DIR;
+    std::optional<fs::path> walkthroughs;
+    vexa::checker::ExploreOptions explore;
+    explore.width = 2;
+    vexa::checker::ReportOptions report;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--assets" && hasValue) {
+            assets = argv[++i];
+        } else if (arg == "--write-walkthrough" && hasValue) {
+            walkthroughs = fs::path(argv[++i]);
+        } else if (arg == "--max-states" && hasValue && number(argv[i + 1], explore.maxStates)) {
+            ++i;
+        } else if (arg == "--exhaustive") {
+            explore.width = 0;
+        } else if (arg == "--allow-missing-content") {
+            report.allowMissingContent = true;
+        } else {
+            std::fprintf(stderr, "vexa: unknown or incomplete option \"%s\"; %s\n",
+                         std::string(arg).c_str(), kCheckUsage);
+            return 2;
+        }
+    }
+    vexa::checker::PlaySession session(assets);
+    std::string problem;
+    if (!session.startNewGame(problem)) {
+        std::fprintf(stderr, "vexa check-level: %s (assets %s)\n", problem.c_str(),
+                     assets.string().c_str());
+        return 1;
+    }
+    const vexa::checker::Exploration e = vexa::checker::explore(session, explore);
+    const std::vector<bool> dead = vexa::checker::findDeadEnds(session, e);
+    const vexa::checker::LevelFindings f = vexa::checker::analyse(e, session.scene(), dead);
+    const int code = vexa::checker::printReport(std::cout, e, f, session.scene(), report);
+    if (walkthroughs) {
+        if (!vexa::checker::writeWalkthroughs(session, e, f, *walkthroughs, problem)) {
+            std::fprintf(stderr, "vexa check-level: %s\n", problem.c_str());
+            return 1;
+        }
+        std::cout << "walkthroughs written to " << walkthroughs->string() << "\n";
+    }
+    return code;
+}
+
+int soak(int argc, char** argv) {
+    vexa::checker::SoakOptions options;
+    options.assets = VEXA_ASSETS_DIR;
+    bool taps = false, seed = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--assets" && hasValue) {
+            options.assets = argv[++i];
+        } else if (arg == "--taps" && hasValue && number(argv[i + 1], options.taps)) {
+            taps = true;
+            ++i;
+        } else if (arg == "--seed" && hasValue && number(argv[i + 1], options.seed)) {
+            seed = true;
+            ++i;
+        } else {
+            std::fprintf(stderr, "vexa: unknown or incomplete option \"%s\"; %s\n",
+                         std::string(arg).c_str(), kSoakUsage);
+            return 2;
+        }
+    }
+    if (!taps || !seed) {
+        std::fprintf(stderr, "vexa: soak needs --taps and --seed; %s\n", kSoakUsage);
+        return 2;
+    }
+    const vexa::checker::SoakResult r = vexa::checker::soak(options);
+    std::printf(
+        "vexa soak --seed %llu: %llu taps in %llu steps, %.1f s of play, %llu scenes "
+        "loaded, in %.2f s: %.0f taps/s\n",
+        static_cast<unsigned long long>(options.seed), static_cast<unsigned long long>(r.taps),
+        static_cast<unsigned long long>(r.steps), r.simulatedSeconds,
+        static_cast<unsigned long long>(r.scenesLoaded), r.seconds,
+        double(r.taps) / std::max(r.seconds, 1e-9));
+    std::printf("%llu saves from the menu, %llu continues compared with the save\n",
+                static_cast<unsigned long long>(r.saves),
+                static_cast<unsigned long long>(r.continues));
+    std::printf("scenes loaded:");
+    for (const auto& [scene, count] : r.loadsByScene)
+        std::printf(" %s %llu", scene.c_str(), static_cast<unsigned long long>(count));
+    std::printf("\n");
+    if (r.ok) {
+        std::printf("result: pass, every invariant held\n");
+        return 0;
+    }
+    std::printf("result: FAIL at step %llu (seed %llu): %s\nreplay:\n%s",
+                static_cast<unsigned long long>(r.steps),
+                static_cast<unsigned long long>(options.seed), r.broken.c_str(), r.script.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int runCheckCommand(int argc, char** argv) {
+    // main dispatches here before its own start-up, so the components are registered here.
+    try {
+        vexa::registerGameComponents(vexa::Registry::global());
+    } catch (const vexa::RegistrationError& e) {
+        std::fprintf(stderr, "vexa: %s\n", e.what());
+        return 1;
+    }
+    const std::string_view command = argc > 1 ? argv[1] : "";
+    if (command == "check-level") return checkLevel(argc, argv);
+    if (command == "soak") return soak(argc, argv);
+    std::fprintf(stderr, "vexa: unknown command \"%s\"\n", std::string(command).c_str());
+    return 2;
+}

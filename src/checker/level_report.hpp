@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checker/level_explorer.hpp"
+
+namespace vexa::checker {
+
+inline constexpr const char* kEndingScenes[] = {"vexaending1", "vexaending2"};
+
+// What the search found, sorted into the report's sections.
+struct LevelFindings {
+    // Never shown, split by whether some button of the scene names the operation that shows
+    // it: without one, the level lacks the content; with one, the button is out of reach.
+    std::vector<int> viewsUnreachable, viewsWithoutButton;
+    std::vector<int> closeUpsUnreachable, closeUpsWithoutButton;
+    std::vector<std::string> operationsNotCalled;  // "Class.operation"
+    std::vector<int> stagesNotNamed;               // STAGE operations no button names
+    std::vector<int> buttonsNeverShown;
+    std::vector<ErrorTap> errors;
+    std::size_t deadStates = 0;
+    std::vector<std::uint32_t> deadEntries;  // the first dead state on a shortest path
+    std::optional<std::uint32_t> ending[2];
+};
+
+// `dead` marks the dead ends (findDeadEnds).
+LevelFindings analyse(const Exploration& e, const SceneBinding& scene,
+                      const std::vector<bool>& dead);
+
+struct ReportOptions {
+    // Views and close-ups that no button names do not fail the check.
+    bool allowMissingContent = false;
+};
+
+// The short report; returns the exit code: 1 on a dead end, a view or close-up never
+// shown, an error line, or a first ending never reached; 0 otherwise.
+int printReport(std::ostream& out, const Exploration& e, const LevelFindings& f,
+                const SceneBinding& scene, const ReportOptions& options);
+
+// The taps of a path as the report prints them: runs of the same button counted.
+std::string describeTaps(const SceneBinding& scene, const std::vector<int>& taps);
+// The buttons a path taps, from the new game.
+std::vector<int> tapsOfPath(const Exploration& e, const SceneBinding& scene, std::uint32_t state);
+
+// Replays the shortest way to each ending reached and writes it as a play script
+// (ending1.play, ending2.play) that `vexa --script` passes. False with the reason when a
+// file cannot be written.
+bool writeWalkthroughs(PlaySession& session, const Exploration& e, const LevelFindings& f,
+                       const std::filesystem::path& dir, std::string& problem);
+
+}  // namespace vexa::checker

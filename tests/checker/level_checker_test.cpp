@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "checker/dead_ends.hpp"
+#include "checker/level_explorer.hpp"
+#include "checker/level_report.hpp"
+#include "checker/soak.hpp"
+#include "game_script_verbs.hpp"
+#include "platform/script/play_script.hpp"
+
+namespace vexa::checker {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The bundled assets copied to a temporary folder, one scene patched; removed afterwards.
+class PatchedAssets {
+public:
+    PatchedAssets(const std::string& name, const std::function<void(nlohmann::json&)>& patch,
+                  const std::string& scene = "vexaroom1")
+        // The process id keeps parallel test runs (two build trees) apart.
+        : dir_(fs::temp_directory_path() /
+               ("vexa-checker-" + name + "-" + std::to_string(::getpid()))) {
+        fs::remove_all(dir_);
+        fs::copy(VEXA_ASSETS_DIR, dir_, fs::copy_options::recursive);
+        const fs::path file = dir_ / "scenes" / (scene + ".json");
+        nlohmann::json data = nlohmann::json::parse(std::ifstream(file));
+        patch(data);
+        std::ofstream(file) << data.dump();
+    }
+    ~PatchedAssets() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    PatchedAssets(const PatchedAssets&) = delete;
+    PatchedAssets& operator=(const PatchedAssets&) = delete;
+    operator const fs::path&() const { return dir_; }
+
+private:
+    fs::path dir_;
+};
+
+nlohmann::json& childNamed(nlohmann::json& parent, const std::string& name) {
+    for (auto& c : parent["children"])
+        if (c["name"] == name) return c;
+    throw std::runtime_error("no child " + name);
+}
+
+// Runs the checker on the assets; returns its exit code and report.
+std::pair<int, std::string> checkLevel(const fs::path& assets, LevelFindings* findings = nullptr) {
+    PlaySession session(assets);
+    std::string problem;
+    EXPECT_TRUE(session.startNewGame(problem)) << problem;
+    ExploreOptions options;
+    options.width = 2;
+    const Exploration e = explore(session, options);
+    const LevelFindings f = analyse(e, session.scene(), findDeadEnds(session, e));
+    if (findings) *findings = f;
+    std::ostringstream report;
+    const int code = printReport(report, e, f, session.scene(), {true});
+    return {code, report.str()};
+}
+
+TEST(LevelChecker, RestoredStateTappedGivesTheSuccessorReachedDirectly) {
+    PlaySession session(VEXA_ASSETS_DIR);
+    std::string problem;
+    ASSERT_TRUE(session.startNewGame(problem)) << problem;
+    // Walk to view 13 and take item 6 there: the state reached directly.
+    for (int i = 0; i < 12; ++i) {
+        const auto points = tapPoints(session);
+        const PlayState from = session.capture();
+        for (const TapPoint& p : points)
+            if (session.scene().buttons[std::size_t(p.button)].path.ends_with("ArrowRight"))
+                perform(session, from, {Move::Kind::Tap, p.button}, points);
+    }
+    const PlayState atView13 = session.capture();
+    const auto points = tapPoints(session);
+    int hotspot = -1;
+    for (const TapPoint& p : points)
+        if (session.scene().buttons[std::size_t(p.button)].path.ends_with("View013/Hotspot1"))
+            hotspot = p.button;
+    ASSERT_GE(hotspot, 0);
+    perform(session, atView13, {Move::Kind::Tap, hotspot}, points);
+    const PlayState direct = session.capture();
+    EXPECT_TRUE(direct.flag(88));
+
+    // Elsewhere, then back by restoring, then the same tap.
+    session.restore(session.newGame());
+    EXPECT_EQ(session.capture(), session.newGame());
+    session.restore(atView13);
+    EXPECT_EQ(session.capture(), atView13);
+    perform(session, atView13, {Move::Kind::Tap, hotspot}, tapPoints(session));
+    EXPECT_EQ(session.capture(), direct);
+}
+
+TEST(LevelChecker, ARemovedArrowLeavesTheViewsBehindItUnreachable) {
+    const PatchedAssets assets("arrow", [](nlohmann::json& scene) {
+        auto& view = childNamed(childNamed(scene["objects"][0], "PanelRooms"), "View199");
+        auto& children = view["children"];
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (children[i]["name"] == "ArrowRight") children.erase(i);
+    });
+    PlaySession session(assets);
+    std::string problem;
+    ASSERT_TRUE(session.startNewGame(problem)) << problem;
+    ExploreOptions options;
+    options.width = 2;
+    const Exploration e = explore(session, options);
+    const LevelFindings f = analyse(e, session.scene(), findDeadEnds(session, e));
+    std::ostringstream report;
+    EXPECT_EQ(printReport(report, e, f, session.scene(), {true}), 1);
+    EXPECT_EQ(f.viewsUnreachable,
+              (std::vector<int>{200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210}));
+    EXPECT_NE(report.str().find("views never shown: 200–210"), std::string::npos) << report.str();
+}
+
+TEST(LevelChecker, AUseHotspotWithTheWrongVariantLeavesTheFirstEndingOutOfReach) {
+    // View 147's use hotspot calls item 4's set-down variant instead of Item4use5vexa.
+    const PatchedAssets assets("variant", [](nlohmann::json& scene) {
+        auto& view = childNamed(childNamed(scene["objects"][0], "PanelRooms"), "View147");
+        childNamed(view, "Hotspot1")["button"]["calls"][0]["op"] = "Item4use4vexa";
+    });
+    LevelFindings f;
+    const auto [code, report] = checkLevel(assets, &f);
+    EXPECT_EQ(code, 1);
+    EXPECT_FALSE(f.ending[0]);
+    EXPECT_TRUE(f.ending[1]);
+    ASSERT_FALSE(f.deadEntries.empty());
+    EXPECT_EQ(f.deadEntries.front(), 0u);  // the new game itself
+    EXPECT_NE(report.find("the first ending is never reached"), std::string::npos) << report;
+    EXPECT_NE(report.find("shortest way to vexaending1: never reached"), std::string::npos);
+}
+
+TEST(LevelChecker, ATapWhoseCallLogsAnErrorIsReportedWithItsTaps) {
+    // The second music source is left unset; the hotspot that stops it logs the fault.
+    const PatchedAssets assets("music", [](nlohmann::json& scene) {
+        for (auto& c : childNamed(scene["objects"][0], "GameController")["components"])
+            c["fields"].erase("MIZU_BGM");
+    });
+    LevelFindings f;
+    const auto [code, report] = checkLevel(assets, &f);
+    EXPECT_EQ(code, 1);
+    ASSERT_FALSE(f.errors.empty());
+    EXPECT_NE(report.find("View125/Hotspot1: MovesVexa.Item9use2vexa: missing reference MIZU_BGM"),
+              std::string::npos)
+        << report;
+    // The taps that lead there end with the hotspot itself.
+    EXPECT_NE(report.find("    after View001/ArrowRight"), std::string::npos) << report;
+    EXPECT_NE(report.find(", View125/Hotspot1\n"), std::string::npos) << report;
+}
+
+TEST(LevelChecker, TheWidthSearchFindsWhatTheExhaustiveOneFindsOnASmallLevel) {
+    // Only the arrows, item 4's way to the first ending and the second ending's hotspot
+    // still take taps; the locks and the sequence stay, without their buttons.
+    const PatchedAssets assets("small", [](nlohmann::json& scene) {
+        for (auto& view : childNamed(scene["objects"][0], "PanelRooms")["children"]) {
+            const int n = std::stoi(view["name"].get<std::string>().substr(4));
+            if (n == 46 || n == 143 || n == 147 || n == 148 || n == 149) continue;
+            auto& children = view["children"];
+            for (std::size_t i = children.size(); i-- > 0;) {
+                const std::string name = children[i]["name"];
+                if (name.starts_with("Hotspot")) children.erase(i);
+                if (name == "Keypad" || name == "Lock")
+                    for (auto& key : children[i]["children"])
+                        key.erase("button");
+                if (name == "SequenceStart") children[i].erase("button");
+            }
+        }
+    });
+    struct Run {
+        Exploration e;
+        LevelFindings f;
+    };
+    auto run = [&](int width) {
+        PlaySession session(assets);
+        std::string problem;
+        EXPECT_TRUE(session.startNewGame(problem)) << problem;
+        ExploreOptions options;
+        options.width = width;
+        Run r{explore(session, options), {}};
+        r.f = analyse(r.e, session.scene(), findDeadEnds(session, r.e));
+        return r;
+    };
+    const Run all = run(0), width = run(2);
+    ASSERT_TRUE(all.e.complete);
+    EXPECT_LE(width.e.states.size(), all.e.states.size());
+    EXPECT_EQ(width.e.viewShown, all.e.viewShown);
+    EXPECT_EQ(width.e.closeUpShown, all.e.closeUpShown);
+    EXPECT_EQ(width.e.buttonShown, all.e.buttonShown);
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_TRUE(all.f.ending[k]);
+        ASSERT_TRUE(width.f.ending[k]);
+        EXPECT_EQ(width.e.states[*width.f.ending[k]].taps, all.e.states[*all.f.ending[k]].taps);
+    }
+    EXPECT_EQ(all.f.deadStates, 0u);
+    EXPECT_EQ(width.f.deadStates, 0u);
+}
+
+TEST(Soak, TheSameSeedPlaysTheSameRun) {
+    SoakOptions options;
+    options.assets = VEXA_ASSETS_DIR;
+    options.taps = 2000;
+    options.seed = 7;
+    const SoakResult a = soak(options), b = soak(options);
+    EXPECT_EQ(a.steps, b.steps);
+    EXPECT_EQ(a.simulatedSeconds, b.simulatedSeconds);
+    EXPECT_EQ(a.broken, b.broken);
+    EXPECT_GT(a.scenesLoaded, 0u);
+}
+
+}  // namespace
+}  // namespace vexa::checker
+
+namespace vexa::checker {
+namespace {
+
+TEST(Soak, StopsAtTheFirstBrokenInvariantWithAScriptThatReplaysIt) {
+    // The title's cover is left unset: lifting it logs a missing reference.
+    SoakOptions options;
+    const PatchedAssets assets(
+        "cover",
+        [](nlohmann::json& scene) {
+            for (auto& c : childNamed(scene["objects"][0], "Title")["components"])
+                c["fields"].erase("KAKUSHI");
+        },
+        "vexatitle");
+    options.assets = assets;
+    options.taps = 100000;
+    options.seed = 3;
+    const SoakResult r = soak(options);
+    ASSERT_FALSE(r.ok);
+    EXPECT_NE(r.broken.find("missing reference"), std::string::npos) << r.broken;
+    EXPECT_LT(r.taps, options.taps);
+
+    EngineConfig config;
+    config.assetsDir = options.assets;
+    config.quietLog = true;
+    Engine engine(std::move(config));
+    engine.boot();
+    engine.runFrame();
+    std::ostringstream out;
+    runScriptText(engine, r.script, "soak.play", out, {&gameScriptVerbs(), {}});
+    EXPECT_TRUE(engine.log().contains("missing reference")) << out.str();
+}
+
+}  // namespace
+}  // namespace vexa::checker
