@@ -14,7 +14,7 @@
 #include "platform/ads/simulated_sdks.hpp"
 #include "platform/component_list.hpp"
 #include "platform/draw/draw_list.hpp"
-#include "platform/draw/pointer.hpp"
+#include "platform/draw/letterbox.hpp"
 #include "platform/engine.hpp"
 #include "platform/script/play_script.hpp"
 #include "platform/store/failing_store.hpp"
@@ -94,25 +94,27 @@ int runWindow(vexa::Engine& engine, const Options& options,
     return code;
 }
 
-void installGameHooks() {
-    vexa::draw::setLookaheadHook(vexa::app::lookAheadFromButtons);
+// What the game lends the engine's draw list and pointer: the ads drawn over the scene, and
+// the pictures the buttons lead to.
+void lendGameHooks(vexa::EngineServices& services) {
+    services.lookahead = vexa::app::lookAheadFromButtons;
     // The simulated ads have no pictures of their own: they show as marked panels.
-    vexa::draw::setOverlayHook([](vexa::Engine&, vexa::draw::DrawList& list) {
+    services.overlay = [](vexa::Engine&, vexa::draw::DrawList& list) {
         static std::vector<vexa::ads::AdPlaceholder> ads;  // reused: this runs every frame
         vexa::ads::adPlaceholders(ads);
         for (const auto& ad : ads)
             if (ad.shown)
                 list.addPanel({ad.rect.x, ad.rect.y, ad.rect.width, ad.rect.height},
                               {40, 40, 160, 255}, ad.label);
-    });
+    };
     // A full-screen ad is modal: a tap closes it, as its close button would, and goes no
     // further.
-    vexa::draw::setPressHook([](vexa::Engine&, vexa::draw::Point) {
+    services.press = [](vexa::Engine&, vexa::draw::Point) {
         auto& network = vexa::ads::simulatedSdks().network;
         if (!network.showingInterstitial()) return false;
         network.closeInterstitial();
         return true;
-    });
+    };
 }
 
 }  // namespace
@@ -170,8 +172,8 @@ int main(int argc, char** argv) {
         config.storeFile = dataDir / vexa::kStoreFileName;  // falls back to memory, with a line
     if (window) config.clock = std::make_unique<vexa::RealClock>();
 
+    lendGameHooks(config.services);
     vexa::Engine engine(std::move(config));
-    installGameHooks();
     const vexa::app::FrontEndOptions frontEnd{options.assets, dataDir};
     if (window) return runWindow(engine, options, frontEnd);
 

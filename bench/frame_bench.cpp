@@ -36,6 +36,9 @@ void BM_Frame(benchmark::State& state) {
     const GeneratedScene scene = makeBenchScene(kVisibilityComponents);
     Engine engine(quietConfig());
     if (!engine.boot()) return state.SkipWithError("boot scene failed to load");
+    // The boot scene moves on to the splash after 3 s, which would unload the bench scene
+    // in the middle of the timed loop; its singletons stay.
+    engine.destroyObject(engine.findByPath("Boot"));
     const ScenePlan plan = parseScene(scene.text, "bench_frame.json", Registry::global());
     engine.runCreationSteps(instantiateScene(engine, plan));
 

@@ -155,7 +155,7 @@ void BM_VisitAllViewsMemory(benchmark::State& state) {
     Engine engine(quietConfig());
     if (!startPlayScene(engine, state)) return;
     assets.cover(engine);
-    const auto previous = draw::setLookaheadHook(app::lookAheadFromButtons);
+    engine.services().lookahead = app::lookAheadFromButtons;
     sdl::PainterOptions options;
     options.assetsDir = assets.dir();
     const long long before = residentBytes();
@@ -178,7 +178,6 @@ void BM_VisitAllViewsMemory(benchmark::State& state) {
     state.counters["budget_mb"] = double(cache.budget()) / kMiB;
     state.counters["decodes"] = double(cache.decodes());
     state.counters["all_decoded_mb"] = double(kViewCount) * 1080 * 1920 * 4 / kMiB;
-    draw::setLookaheadHook(previous);
 }
 BENCHMARK(BM_VisitAllViewsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -193,7 +192,7 @@ void BM_TapToPresentedFrame(benchmark::State& state) {
     Engine engine(quietConfig());
     if (!startPlayScene(engine, state)) return;
     assets.cover(engine);
-    const auto previous = draw::setLookaheadHook(app::lookAheadFromButtons);
+    engine.services().lookahead = app::lookAheadFromButtons;
     sdl::WindowOptions options;
     options.width = 1080;
     options.height = 1920;
@@ -224,7 +223,6 @@ void BM_TapToPresentedFrame(benchmark::State& state) {
     }
     if (wrong) state.SkipWithError("a tap did not show the view its arrow leads to");
     state.counters["decodes"] = double(window->painter().pictures().decodes());
-    draw::setLookaheadHook(previous);
 }
 BENCHMARK(BM_TapToPresentedFrame)->Unit(benchmark::kMillisecond);
 

@@ -44,6 +44,8 @@ public:
 
 private:
     friend class Engine;
+    friend class ObjectTable;
+    friend class StepRunner;
     ComponentId id_;
     ObjectId object_;
     const ClassInfo* class_ = nullptr;

@@ -13,6 +13,15 @@
 #include "platform/call_arg.hpp"
 #include "platform/clock.hpp"
 #include "platform/component.hpp"
+#include "platform/engine/frame_time.hpp"
+#include "platform/engine/game_calls.hpp"
+#include "platform/engine/input.hpp"
+#include "platform/engine/object_table.hpp"
+#include "platform/engine/scene_switcher.hpp"
+#include "platform/engine/scheduler.hpp"
+#include "platform/engine/services.hpp"
+#include "platform/engine/sound_log.hpp"
+#include "platform/engine/step_runner.hpp"
 #include "platform/log.hpp"
 #include "platform/platform_facts.hpp"
 #include "platform/registry.hpp"
@@ -34,10 +43,13 @@ struct EngineConfig {
     std::filesystem::path storeFile;       // else the SQLite store there; empty: in memory
     std::filesystem::path logFile;         // the log is appended there too; empty: none
     bool quietLog = false;
+    EngineServices services;  // what the front end lends; stand-ins for what it leaves out
 };
 
 // The engine layer: scene objects, components and their steps, calls by name, timers,
 // routines, scene loading and the services the game reads. One engine lives at a time.
+// It is a front over parts with one job each (engine/): the object table, the calls into
+// game code, the steps, the scheduler, input, scene switching and the sound log.
 class Engine {
 public:
     explicit Engine(EngineConfig config = {});
@@ -53,36 +65,41 @@ public:
     PlatformFacts& platform() { return platform_; }
     const SceneCatalog& catalog() const { return catalog_; }
     Settings& settings() { return settings_; }
-    ScreenCapture& screenCapture() { return *capture_; }
-    ShareSheet& shareSheet() { return *share_; }
-    void setScreenCapture(std::unique_ptr<ScreenCapture> capture) { capture_ = std::move(capture); }
-    void setShareSheet(std::unique_ptr<ShareSheet> sheet) { share_ = std::move(sheet); }
+    EngineServices& services() { return services_; }
+    ScreenCapture& screenCapture() { return *services_.screenCapture; }
+    ShareSheet& shareSheet() { return *services_.shareSheet; }
+    // For services that need the engine's log to be made.
+    void setScreenCapture(std::unique_ptr<ScreenCapture> capture);
+    void setShareSheet(std::unique_ptr<ShareSheet> sheet);
     std::filesystem::path cacheDir() const;
     Tweens& tweens() { return tweens_; }
 
     // --- time -------------------------------------------------------------------------
-    double deltaTime() const { return deltaTime_; }
-    double time() const { return time_; }
-    std::uint64_t frameCount() const { return frameCount_; }
+    double deltaTime() const { return time_.delta(); }
+    double time() const { return time_.time(); }
+    std::uint64_t frameCount() const { return time_.frames(); }
     void runFrame();
     void runFrames(int count);
     void runSeconds(double seconds);
 
     // --- objects ----------------------------------------------------------------------
-    ObjectId createObject(std::string name, ObjectId parent = {});
+    ObjectId createObject(std::string name, ObjectId parent = {}) {
+        return objects_.create(std::move(name), parent);
+    }
+    // Out of line on purpose: inlined into the draw list's recursive walk it measured slower.
     SceneObject* find(ObjectId id);
     const SceneObject* find(ObjectId id) const;
-    bool activeInHierarchy(ObjectId id) const;
+    bool activeInHierarchy(ObjectId id) const { return objects_.activeInHierarchy(id); }
     // The first active object with this name, over all loaded scenes.
-    SceneObject* findActiveByName(std::string_view name);
+    SceneObject* findActiveByName(std::string_view name) { return objects_.findActiveByName(name); }
     // "Root/Child/Leaf" from the roots, whatever their active state; empty if none.
-    ObjectId findByPath(std::string_view path) const;
-    std::string pathOf(ObjectId id) const;
-    Vec3 worldPosition(ObjectId id) const;
-    const std::vector<ObjectId>& roots() const { return roots_; }
-    void destroyObject(ObjectId id);
+    ObjectId findByPath(std::string_view path) const { return objects_.findByPath(path); }
+    std::string pathOf(ObjectId id) const { return objects_.pathOf(id); }
+    Vec3 worldPosition(ObjectId id) const { return objects_.worldPosition(id); }
+    const std::vector<ObjectId>& roots() const { return objects_.roots(); }
+    void destroyObject(ObjectId id) { objects_.destroy(id); }
     // The object's root and everything under it stay when another scene loads.
-    void markSurvivesLoads(ObjectId id);
+    void markSurvivesLoads(ObjectId id) { objects_.markSurvivesLoads(id); }
 
     // --- components -------------------------------------------------------------------
     Component& addComponent(ObjectId object, const ClassInfo& cls, bool runCreation = true);
@@ -90,57 +107,59 @@ public:
     T& addComponent(ObjectId object) {
         return static_cast<T&>(addComponent(object, Registry::global().of<T>()));
     }
-    Component* find(ComponentId id);
-    bool isActive(const Component& c) const;
-    Component* findFirstActive(const ClassInfo& cls);
+    Component* find(ComponentId id) { return objects_.find(id); }
+    bool isActive(const Component& c) const { return objects_.isActive(c); }
+    Component* findFirstActive(const ClassInfo& cls) { return objects_.findFirstActive(cls); }
     template <class T>
     T* findFirstActive() {
         return static_cast<T*>(findFirstActive(Registry::global().of<T>()));
     }
-    Component* componentOn(ObjectId object, const ClassInfo& cls);
-    void destroyComponent(ComponentId id);
-    std::size_t liveComponentCount() const;
+    Component* componentOn(ObjectId object, const ClassInfo& cls) {
+        return objects_.componentOn(object, cls);
+    }
+    void destroyComponent(ComponentId id) { objects_.destroy(id); }
+    std::size_t liveComponentCount() const { return objects_.liveComponentCount(); }
 
     // --- calling game code --------------------------------------------------------------
     // Every entry into game code goes through here: an error is logged as one line naming
     // the component and what was called, and the game goes on.
     template <class F>
     bool guarded(const Component* c, std::string_view what, F&& f) noexcept {
-        try {
-            f();
-            return true;
-        } catch (const std::exception& e) {
-            reportFailure(c, what, e);
-        } catch (...) {
-            reportFailure(c, what, std::runtime_error("unknown error"));
-        }
-        return false;
+        return calls_.guarded(c, what, std::forward<F>(f));
     }
-    bool call(Component& target, const MethodInfo& op, const CallArg& arg = {});
+    bool call(Component& target, const MethodInfo& op, const CallArg& arg = {}) {
+        return calls_.call(target, op, arg);
+    }
     // Resolves the operation by name; an unknown name is an error line.
-    bool call(Component& target, std::string_view op, const CallArg& arg = {});
+    bool call(Component& target, std::string_view op, const CallArg& arg = {}) {
+        return calls_.call(target, op, arg);
+    }
     void invokeLater(Component& target, std::string_view op, double seconds);
     // `name` names the routine in error lines; it must outlive the routine (a literal).
-    void startRoutine(Component& owner, Routine routine, const char* name);
+    void startRoutine(Component& owner, Routine routine, const char* name) {
+        scheduler_.start(owner, std::move(routine), name);
+    }
     // Runs `callback` on the main thread at the start of the next frame, guarded like any
     // call into game code, unless `owner` has ended by then. Safe from any thread: SDK
     // completion callbacks arrive this way.
-    void post(ComponentId owner, std::function<void()> callback, std::string what);
-    std::size_t pendingCallCount() const { return delayed_.size(); }
+    void post(ComponentId owner, std::function<void()> callback, std::string what) {
+        scheduler_.post(owner, std::move(callback), std::move(what));
+    }
+    std::size_t pendingCallCount() const { return scheduler_.pendingCallCount(); }
 
     // --- input --------------------------------------------------------------------------
     // Presses the object's button as a tap would; false when it has none or is inactive.
-    bool pressButton(ObjectId object);
+    bool pressButton(ObjectId object) { return input_.pressButton(object); }
     // The topmost active object under a point of the screen (design coordinates, origin
     // top left, y down) that takes the finger: a button, a slider, or an enabled image that
     // blocks taps. Empty when there is none.
-    ObjectId objectAt(float x, float y) const;
+    ObjectId objectAt(float x, float y) const { return input_.objectAt(x, y); }
     // Taps a point: presses the button of the object there, if it has one.
-    bool tap(float x, float y);
+    bool tap(float x, float y) { return input_.tap(x, y); }
     // Moves a slider as the player's finger would, notifying its bound calls.
-    bool slide(ObjectId object, float value);
-    void setPaused(bool paused);
-    void pressBack() { platform_.backKeyDown = true; }
+    bool slide(ObjectId object, float value) { return input_.slide(object, value); }
+    void setPaused(bool paused) { input_.setPaused(paused); }
+    void pressBack() { input_.pressBack(); }
     // Hands an http or https address to the platform; anything else is refused with an
     // error line, so that no setting can start a program.
     bool openAddress(const std::string& address);
@@ -148,20 +167,23 @@ public:
 
     // --- scenes -------------------------------------------------------------------------
     // Loads the catalog's first scene.
-    bool boot();
+    bool boot() { return scenes_.boot(); }
     // Replaces the current scene at once; objects that survive loads stay. On bad data the
     // current scene stays as it was and an error line names the file and the place.
-    bool loadScene(std::string_view name);
+    bool loadScene(std::string_view name) { return scenes_.load(name); }
     // Loads at the end of the current frame (the fader's way).
-    void requestLoad(std::string name);
-    const std::string& currentScene() const { return currentScene_; }
+    void requestLoad(std::string name) { scenes_.request(std::move(name)); }
+    const std::string& currentScene() const { return scenes_.current(); }
     // Counts completed loads, so that a reload of the same scene can be told from none.
-    std::uint64_t loadCount() const { return loadCount_; }
+    std::uint64_t loadCount() const { return scenes_.loadCount(); }
     // Creates objects and components from already-checked data; used by the loader.
-    void runCreationSteps(const std::vector<ComponentId>& created);
+    void runCreationSteps(const std::vector<ComponentId>& created) {
+        scenes_.runCreationSteps(created);
+    }
 
     // --- audio ---------------------------------------------------------------------------
-    const std::vector<SoundEvent>& soundEvents() const { return soundEvents_; }
+    // The recent sound events; indices count from the start of the run (SoundLog).
+    const SoundLog& soundEvents() const { return sounds_; }
     // Gives the object a sound source whose plays are recorded under the object.
     void attachSound(ObjectId object, SoundSource source = {});
     void recordSound(SoundEvent event);
@@ -170,38 +192,7 @@ public:
     void scheduleRoutineWake(Routine::Handle h, double seconds);
 
 private:
-    struct ObjectSlot {
-        std::unique_ptr<SceneObject> object;
-        std::uint32_t generation = 0;
-    };
-    struct ComponentSlot {
-        std::unique_ptr<Component> component;
-        std::uint32_t generation = 0;
-    };
-    struct DelayedCall {
-        double due;
-        std::uint64_t order;
-        ComponentId target;
-        const MethodInfo* op;
-    };
-    struct RunningRoutine {
-        ComponentId owner;
-        Routine::Handle handle;
-        const char* name;
-    };
-
-    void reportFailure(const Component* c, std::string_view what, const std::exception& e);
-    void runPosted();
-    void runStartSteps();
-    void runFrameSteps();
-    void runDelayedCalls();
-    void resumeRoutines(Routine::Wait which);
-    bool resume(RunningRoutine& r);
-    void processLoads();
-    void collectDestroyed();
-    void destroyObjectTree(SceneObject& object);
-    void killComponent(Component& c);
-    void invokeBound(const BoundCall& call, const CallArg& arg);
+    void checkDesignSize();
 
     Log log_;
     std::unique_ptr<Clock> clock_;
@@ -209,37 +200,17 @@ private:
     PlatformFacts platform_;
     SceneCatalog catalog_;
     Settings settings_;
-    std::unique_ptr<ScreenCapture> capture_;
-    std::unique_ptr<ShareSheet> share_;
-    struct Posted {
-        ComponentId owner;
-        std::function<void()> callback;
-        std::string what;
-    };
-    std::mutex postedMutex_;
-    std::vector<Posted> posted_;
-    std::atomic<bool> anyPosted_{false};
+    EngineServices services_;
+    SoundLog sounds_;
     Tweens tweens_;
+    FrameTime time_;
 
-    double time_ = 0;
-    double deltaTime_ = 0;
-    std::uint64_t frameCount_ = 0;
-
-    std::vector<ObjectSlot> objects_;
-    std::vector<std::uint32_t> freeObjects_;
-    std::vector<ObjectId> roots_;
-    std::vector<ComponentSlot> components_;
-    std::vector<std::uint32_t> freeComponents_;
-    std::vector<std::uint32_t> componentOrder_;  // creation order of live components
-    bool garbage_ = false;
-
-    std::vector<DelayedCall> delayed_;  // kept sorted by (due, order)
-    std::uint64_t callOrder_ = 0;
-    std::vector<RunningRoutine> routines_;
-    std::vector<std::string> pendingLoads_;
-    std::string currentScene_;
-    std::uint64_t loadCount_ = 0;
-    std::vector<SoundEvent> soundEvents_;
+    ObjectTable objects_;
+    GameCalls calls_{objects_, log_};
+    StepRunner steps_{objects_, calls_};
+    Scheduler scheduler_{objects_, calls_};
+    Input input_{objects_, calls_, steps_, platform_, catalog_.design};
+    SceneSwitcher scenes_{*this, objects_, calls_, steps_, catalog_, log_};
 };
 
 template <class T>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,9 +33,7 @@ struct PlatformFacts {
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::filesystem::path cacheDir;  // the app's temporary cache; empty: the system's temp
-    std::vector<std::string> openedAddresses;
-    // The front end opens addresses; headless, they are only recorded.
-    std::function<void(const std::string&)> addressOpener;
+    std::vector<std::string> openedAddresses;  // the front end opens them (EngineServices)
 };
 
 }  // namespace vexa

@@ -97,14 +97,15 @@ public:
     void setActive(bool active) { active_ = active; }
 
 private:
-    friend class Engine;
+    friend class ObjectTable;
+    // Together, so that the walk up the parents for every step reads one cache line each.
     ObjectId id_;
     ObjectId parent_;
-    std::vector<ObjectId> children_;
-    std::vector<ComponentId> components_;
     bool active_ = true;
     bool survivesLoads_ = false;
     bool destroyed_ = false;
+    std::vector<ObjectId> children_;
+    std::vector<ComponentId> components_;
 };
 
 }  // namespace vexa

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/engine.hpp"
 #include "platform/routine.hpp"
 #include "support/engine_fixture.hpp"
@@ -249,6 +252,97 @@ TEST_F(EngineLayer, ButtonsCallTheirBoundOperationsAndTapsHitTheTopmost) {
     root.destroySelf();  // a button whose target has ended does nothing
     EXPECT_TRUE(engine().pressButton(engine().findByPath("Root/Over")));
     EXPECT_EQ(errorCount(), 0u);
+}
+
+TEST_F(EngineLayer, SoundEventsKeepARecentWindowAndMarksStillFindWhatCameAfter) {
+    loadText(kTwoProbes);
+    const ObjectId a = engine().findByPath("A");
+    engine().attachSound(a);
+    SoundSource& source = *object("A").sound;
+    const std::size_t extra = 10;
+    for (std::size_t i = 0; i < SoundLog::kKept + extra; ++i)
+        source.playOneShot("se", int(i % 31));
+    const SoundLog& sounds = engine().soundEvents();
+    EXPECT_EQ(sounds.kept(), SoundLog::kKept);
+    EXPECT_EQ(sounds.first(), extra);
+    const std::size_t mark = sounds.size();
+    engine().runFrame();
+    source.play();
+    std::vector<SoundEvent> since(sounds.since(mark).begin(), sounds.since(mark).end());
+    ASSERT_EQ(since.size(), 1u);
+    EXPECT_EQ(since[0].kind, SoundEvent::Kind::Play);
+    EXPECT_EQ(since[0].source, a);
+    EXPECT_DOUBLE_EQ(since[0].time, engine().time());
+}
+
+// An assets folder whose catalog names one empty scene at the given design size.
+class DesignSize : public ::testing::Test {
+protected:
+    DesignSize()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("vexa-design-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {}
+    ~DesignSize() override { std::filesystem::remove_all(dir_); }
+
+    EngineConfig configWithDesign(const std::string& design) {
+        std::filesystem::create_directories(dir_ / "scenes");
+        std::ofstream(dir_ / "scenes" / "scenes.json")
+            << R"({"scenes": ["only"], "design": )" << design << "}";
+        std::ofstream(dir_ / "scenes" / "only.json") << R"({"objects": []})";
+        EngineConfig config;
+        config.assetsDir = dir_;
+        config.quietLog = true;
+        return config;
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+TEST_F(DesignSize, ASizeNoScreenCouldHaveGivesWayToTheDefaultWithAnErrorLine) {
+    for (const char* design : {"[1e9, 1920]", "[1080, 1e30]", "[0.25, 0.5]"}) {
+        Engine engine(configWithDesign(design));
+        EXPECT_FLOAT_EQ(engine.catalog().design.width, 1080) << design;
+        EXPECT_FLOAT_EQ(engine.catalog().design.height, 1920) << design;
+        EXPECT_EQ(engine.platform().screenWidth, 1080) << design;
+        EXPECT_EQ(engine.platform().screenHeight, 1920) << design;
+        EXPECT_TRUE(engine.log().contains("scenes.json")) << design;
+        EXPECT_TRUE(engine.objectAt(540, 960).empty());
+    }
+    Engine engine(configWithDesign("[720, 1280]"));
+    EXPECT_EQ(engine.platform().screenWidth, 720);
+    EXPECT_EQ(engine.platform().screenHeight, 1280);
+    EXPECT_FALSE(engine.log().contains("scenes.json"));
+}
+
+// A share sheet that only counts.
+class CountingSheet final : public ShareSheet {
+public:
+    explicit CountingSheet(int* count) : count_(count) {}
+    void share(const ShareRequest&) override { ++*count_; }
+
+private:
+    int* count_;
+};
+
+TEST(EngineServicesTest, TheFrontEndsServicesComeWithTheConfig) {
+    std::vector<std::string> opened;
+    int shares = 0;
+    EngineConfig config;
+    config.quietLog = true;
+    config.services.addressOpener = [&](const std::string& a) { opened.push_back(a); };
+    config.services.shareSheet = std::make_unique<CountingSheet>(&shares);
+    Engine engine(std::move(config));
+    EXPECT_TRUE(engine.openAddress("https://example.org/a"));
+    EXPECT_FALSE(engine.openAddress("file:///etc/passwd"));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/a"}));
+    engine.shareSheet().share({});
+    EXPECT_EQ(shares, 1);
+    // What the front end leaves out has a stand-in.
+    EXPECT_EQ(engine.screenCapture().capture(4, 2).pixels.size(), 4u * 2 * 3);
+    engine.setShareSheet(nullptr);
+    engine.shareSheet().share({});
+    EXPECT_EQ(shares, 1);
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST(AddressOpening, OnlyWebAddressesReachThePlatform) {
     config.quietLog = true;
     Engine engine(std::move(config));
     std::vector<std::string> handed;
-    engine.platform().addressOpener = [&](const std::string& a) { handed.push_back(a); };
+    engine.services().addressOpener = [&](const std::string& a) { handed.push_back(a); };
     for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://x.example/a b",
                             "$(reboot)", "", "https://"})
         EXPECT_FALSE(engine.openAddress(bad)) << bad;

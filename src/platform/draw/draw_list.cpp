@@ -21,16 +21,6 @@ constexpr float kTrackThickness = 0.3f;  // of the slider's height
 constexpr std::size_t kCommandsReserved = 256;
 constexpr std::size_t kStringsReserved = 4096;
 
-OverlayHook& overlayHook() {
-    static OverlayHook hook;
-    return hook;
-}
-
-LookaheadHook& lookaheadHook() {
-    static LookaheadHook hook;
-    return hook;
-}
-
 }  // namespace
 
 Letterbox Letterbox::fit(float designWidth, float designHeight, int windowWidth, int windowHeight) {
@@ -166,8 +156,9 @@ void DrawList::build(Engine& engine, const Letterbox& box) {
     for (ObjectId root : engine.roots())
         visit(visit, root, 0.0f, 0.0f);
 
-    if (const OverlayHook& hook = overlayHook()) hook(engine, *this);
-    if (const LookaheadHook& hook = lookaheadHook()) hook(engine, *this);
+    const EngineServices& services = engine.services();
+    if (services.overlay) services.overlay(engine, *this);
+    if (services.lookahead) services.lookahead(engine, *this);
 
     if (engine.findFirstActive<SceneFader>()) {
         const float opacity = SceneFader::Instance()->overlayOpacity();
@@ -208,14 +199,6 @@ void DrawList::addPanel(const Rect& design, Color color, std::string_view label,
     c.textAt = text.at;
     c.textLength = text.length;
     commands_.push_back(c);
-}
-
-OverlayHook setOverlayHook(OverlayHook hook) {
-    return std::exchange(overlayHook(), std::move(hook));
-}
-
-LookaheadHook setLookaheadHook(LookaheadHook hook) {
-    return std::exchange(lookaheadHook(), std::move(hook));
 }
 
 }  // namespace vexa::draw

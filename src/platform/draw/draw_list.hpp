@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,7 +51,8 @@ public:
 
     // The scene tree from its roots: parents before children, later siblings over earlier
     // ones; inactive subtrees, disabled images and whatever lies wholly off screen are left
-    // out. Then the overlay hook's commands, then the fader's cover.
+    // out. Then the engine's overlay and lookahead hooks (EngineServices), then the fader's
+    // cover.
     void build(Engine& engine, const Letterbox& box);
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
@@ -87,15 +87,5 @@ private:
     std::vector<Span> upcoming_;
     std::string strings_;
 };
-
-// Called at the end of every build, before the fader's cover: the place for panels that are
-// no part of the scene tree (simulated ads). One hook at a time; returns the previous one.
-using OverlayHook = std::function<void(Engine&, DrawList&)>;
-OverlayHook setOverlayHook(OverlayHook hook);
-
-// Called at the end of every build to name pictures that the next frames may show (the views
-// that the shown view's buttons lead to). Returns the previous one.
-using LookaheadHook = std::function<void(Engine&, DrawList&)>;
-LookaheadHook setLookaheadHook(LookaheadHook hook);
 
 }  // namespace vexa::draw

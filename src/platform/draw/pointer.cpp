@@ -8,17 +8,6 @@
 
 namespace vexa::draw {
 
-namespace {
-PressHook& pressHook() {
-    static PressHook hook;
-    return hook;
-}
-}  // namespace
-
-PressHook setPressHook(PressHook hook) {
-    return std::exchange(pressHook(), std::move(hook));
-}
-
 ObjectId pointerTargetAt(Engine& engine, Point design) {
     return engine.objectAt(design.x, design.y);
 }
@@ -34,7 +23,7 @@ float sliderValueAt(Engine& engine, ObjectId id, float designX) {
 
 void Pointer::press(Point design) {
     slider_ = {};
-    if (const PressHook& hook = pressHook(); hook && hook(engine_, design)) return;
+    if (const auto& hook = engine_.services().press; hook && hook(engine_, design)) return;
     const ObjectId target = pointerTargetAt(engine_, design);
     const SceneObject* o = engine_.find(target);
     if (o && o->slider) {

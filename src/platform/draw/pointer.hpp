@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/draw/letterbox.hpp"
 #include "platform/handles.hpp"
 
@@ -17,13 +15,9 @@ ObjectId pointerTargetAt(Engine& engine, Point design);
 // The value a slider takes when the finger is at this design x, within its range.
 float sliderValueAt(Engine& engine, ObjectId slider, float designX);
 
-// Sees every press first; returning true keeps it from the scene (something drawn over the
-// game, such as a full-screen ad, took it). One hook at a time; returns the previous one.
-using PressHook = std::function<bool(Engine&, Point)>;
-PressHook setPressHook(PressHook hook);
-
 // A finger or the mouse on the screen, in design points: a press on a slider grabs it and
-// the slider follows until release; any other press is a tap.
+// the slider follows until release; any other press is a tap. The engine's press hook
+// (EngineServices) sees every press first.
 class Pointer {
 public:
     explicit Pointer(Engine& engine) : engine_(engine) {}

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -34,7 +35,8 @@ bool logHas(Engine& e, std::size_t from, std::string_view fragment) {
 std::vector<int> effectsSince(Engine& e, std::size_t from) {
     std::vector<int> out;
     const auto& events = e.soundEvents();
-    for (std::size_t i = from; i < events.size(); ++i)
+    // Events older than the kept window are gone; the window reads what is left.
+    for (std::size_t i = std::max(from, events.first()); i < events.size(); ++i)
         if (events[i].kind == SoundEvent::Kind::OneShot && events[i].effect >= 0)
             out.push_back(events[i].effect);
     return out;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine.hpp"
@@ -41,7 +42,7 @@ void printSounds(ScriptContext& ctx) {
     const auto& events = e.soundEvents();
     std::string text = "sounds since the last sound check:";
     if (ctx.soundMark() == events.size()) text += " none";
-    for (std::size_t i = ctx.soundMark(); i < events.size(); ++i) {
+    for (std::size_t i = std::max(ctx.soundMark(), events.first()); i < events.size(); ++i) {
         const SoundEvent& s = events[i];
         text += "\n  ";
         switch (s.kind) {

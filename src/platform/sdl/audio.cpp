@@ -95,8 +95,10 @@ int SdlAudio::channelFor(ObjectId source) {
 }
 
 void SdlAudio::follow(Engine& engine) {
-    const std::vector<SoundEvent>& events = engine.soundEvents();
+    const SoundLog& events = engine.soundEvents();
     if (seen_ > events.size()) seen_ = 0;
+    // Events dropped from the log before they were followed are not played late.
+    seen_ = std::max(seen_, events.first());
     for (; seen_ < events.size(); ++seen_) {
         const SoundEvent& e = events[seen_];
         const SceneObject* o = engine.find(e.source);

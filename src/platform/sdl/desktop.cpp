@@ -69,7 +69,7 @@ void DesktopShareSheet::share(const ShareRequest& request) {
 void useDesktopServices(Engine& engine, const fs::path& keepDir) {
     auto opener = std::make_shared<DesktopOpener>(engine.log());
     // The engine has already refused anything but http and https.
-    engine.platform().addressOpener = [opener](const std::string& address) {
+    engine.services().addressOpener = [opener](const std::string& address) {
         opener->open(address);
     };
     engine.setShareSheet(std::make_unique<DesktopShareSheet>(keepDir, opener, engine.log()));

@@ -12,8 +12,6 @@ namespace {
 
 class DrawListTest : public test::EngineTest {
 protected:
-    ~DrawListTest() override { setOverlayHook({}); }
-
     const DrawList& build(int width = 1080, int height = 1920) {
         list_.build(engine(), Letterbox::fit(1080, 1920, width, height));
         return list_;
@@ -135,9 +133,9 @@ TEST_F(DrawListTest, SliderIsATrackAndAKnobAtItsValue) {
 TEST_F(DrawListTest, FaderCoverComesLastOverTheOverlayHooksPanels) {
     engine().boot();  // the boot scene holds the fader
     loadText(R"({"objects": [{"name": "A", "size": [100, 100], "image": {"picture": "a"}}]})");
-    setOverlayHook([](Engine&, DrawList& list) {
+    engine().services().overlay = [](Engine&, DrawList& list) {
         list.addPanel({0, 1770, 1080, 150}, {40, 40, 160, 255}, "banner");
-    });
+    };
     build(540, 1200);
     ASSERT_EQ(list_.commands().size(), 2u);  // no fade, no cover
     EXPECT_EQ(list_.commands().back().kind, DrawKind::Panel);

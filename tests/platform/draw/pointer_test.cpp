@@ -80,16 +80,15 @@ TEST_F(PointerTest, AnInactiveSliderIsNotGrabbed) {
 
 TEST_F(PointerTest, APressTakenByTheHookReachesNothingInTheScene) {
     int taken = 0;
-    const draw::PressHook before = draw::setPressHook([&](Engine&, draw::Point) {
+    engine().services().press = [&](Engine&, draw::Point) {
         return ++taken == 1;  // takes the first press only, as a modal ad closing would
-    });
+    };
     draw::Pointer pointer(engine());
     pointer.press({720, 960});
     EXPECT_EQ(probe().hits, 0);
     pointer.press({720, 960});
     EXPECT_EQ(probe().hits, 1);
     EXPECT_EQ(taken, 2);
-    draw::setPressHook(before);
 }
 
 }  // namespace

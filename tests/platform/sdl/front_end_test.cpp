@@ -308,7 +308,7 @@ TEST_F(FrontEndTest, SourcesPlayStopLoopAndFollowTheirVolumeOnChannelsOfTheirOwn
 TEST_F(RoomFrontEnd, PicturesTheButtonsLeadToAreDecodedAheadAndTheBudgetBoundsTheCache) {
     for (int view = 1; view <= 40; ++view)
         assets_.picture("view" + std::string(stageOp(view)).substr(5), {90, 90, 90});
-    const auto previous = draw::setLookaheadHook(app::lookAheadFromButtons);
+    engine().services().lookahead = app::lookAheadFromButtons;
     sdl::WindowOptions options;
     options.width = kWindowW;
     options.height = kWindowH;
@@ -334,7 +334,6 @@ TEST_F(RoomFrontEnd, PicturesTheButtonsLeadToAreDecodedAheadAndTheBudgetBoundsTh
         EXPECT_LE(cache.bytes(), cache.budget()) << "at view " << view;
         EXPECT_TRUE(cache.holds("view" + std::string(stageOp(view)).substr(5)));
     }
-    draw::setLookaheadHook(previous);
 }
 
 }  // namespace

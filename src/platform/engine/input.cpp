@@ -1,0 +1,75 @@
+#include "platform/engine/input.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/registry.hpp"
+
+namespace vexa {
+
+bool Input::pressButton(ObjectId objectId) {
+    SceneObject* o = objects_.find(objectId);
+    if (!o || !o->button || !o->button->interactable || !objects_.activeInHierarchy(objectId))
+        return false;
+    const std::size_t count = o->button->calls.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        SceneObject* again = objects_.find(objectId);  // an earlier call may have destroyed it
+        if (!again || !again->button || i >= again->button->calls.size()) break;
+        const BoundCall bound = again->button->calls[i];
+        calls_.callBound(bound, bound.arg);
+    }
+    return true;
+}
+
+ObjectId Input::objectAt(float x, float y) const {
+    const float wx = x - design_.width / 2;
+    const float wy = design_.height / 2 - y;
+    ObjectId hit;
+    // Later siblings draw on top, so the last object containing the point wins.
+    auto visit = [&](auto& self, ObjectId id, Vec3 origin) -> void {
+        const SceneObject* o = objects_.find(id);
+        if (!o || !o->activeSelf()) return;
+        const Vec3 at{origin.x + o->localPosition.x, origin.y + o->localPosition.y, 0};
+        const bool catches =
+            o->button || o->slider || (o->image && o->image->enabled && o->image->blocksTaps);
+        if (catches && std::abs(wx - at.x) * 2 <= o->size.width &&
+            std::abs(wy - at.y) * 2 <= o->size.height && o->size.width > 0)
+            hit = id;
+        for (ObjectId child : o->children())
+            self(self, child, at);
+    };
+    for (ObjectId root : objects_.roots())
+        visit(visit, root, Vec3{});
+    return hit;
+}
+
+bool Input::tap(float x, float y) {
+    const ObjectId hit = objectAt(x, y);
+    return !hit.empty() && pressButton(hit);
+}
+
+bool Input::slide(ObjectId objectId, float value) {
+    SceneObject* o = objects_.find(objectId);
+    if (!o || !o->slider || !objects_.activeInHierarchy(objectId) || !std::isfinite(value))
+        return false;
+    o->slider->value = std::clamp(value, o->slider->min, o->slider->max);
+    const float now = o->slider->value;
+    // A drag calls this on every move, so the calls are not copied; a call may end the object.
+    for (std::size_t i = 0;; ++i) {
+        SceneObject* again = objects_.find(objectId);
+        if (!again || !again->slider || i >= again->slider->onChange.size()) break;
+        const BoundCall& bound = again->slider->onChange[i];
+        if (bound.op && bound.op->arg == ArgKind::Float)
+            calls_.callBound(bound, CallArg(double(now)));
+        else
+            calls_.callBound(bound, bound.arg);
+    }
+    return true;
+}
+
+void Input::setPaused(bool paused) {
+    platform_.paused = paused;
+    steps_.runPauseSteps(paused);
+}
+
+}  // namespace vexa

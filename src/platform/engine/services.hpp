@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/draw/letterbox.hpp"
+#include "platform/screen_share.hpp"
+
+namespace vexa {
+
+class Engine;
+namespace draw {
+class DrawList;
+}
+
+// What a front end lends the engine. Every part has a stand-in, so a headless engine needs
+// none of them: addresses are only recorded, shares are kept, captures are plain frames.
+struct EngineServices {
+    // Opens an address the engine has already checked (http or https only).
+    std::function<void(const std::string&)> addressOpener;
+    std::unique_ptr<ShareSheet> shareSheet;        // default: RecordingShareSheet
+    std::unique_ptr<ScreenCapture> screenCapture;  // default: BlankCapture
+
+    // Draw-list hooks, run at the end of every build before the fader's cover: panels that
+    // are no part of the scene tree (simulated ads), then pictures that the next frames may
+    // show (front ends decode them ahead).
+    std::function<void(Engine&, draw::DrawList&)> overlay;
+    std::function<void(Engine&, draw::DrawList&)> lookahead;
+    // Sees every press of the pointer first; true keeps it from the scene (something drawn
+    // over the game, such as a full-screen ad, took it).
+    std::function<bool(Engine&, draw::Point)> press;
+};
+
+// Whether an address may be handed to the platform: http or https, with no blanks or
+// control characters, so that no setting can start a program.
+bool isOpenableAddress(std::string_view address);
+
+}  // namespace vexa
