@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/cache_dir.hpp"
 #include "platform/store/memory_store.hpp"
 #include "platform/store/sqlite_store.hpp"
 
@@ -158,9 +159,7 @@ bool Engine::openAddress(const std::string& address) {
 
 std::filesystem::path Engine::cacheDir() const {
     if (!platform_.cacheDir.empty()) return platform_.cacheDir;
-    std::error_code ec;
-    auto base = std::filesystem::temp_directory_path(ec);
-    return (ec ? std::filesystem::path(".") : base) / "vexa-cache";
+    return userCacheDir();
 }
 
 void Engine::attachSound(ObjectId objectId, SoundSource source) {

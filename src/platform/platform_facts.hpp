@@ -32,7 +32,7 @@ struct PlatformFacts {
     bool quitRequested = false;
     int screenWidth = 1080;
     int screenHeight = 1920;
-    std::filesystem::path cacheDir;  // the app's temporary cache; empty: the system's temp
+    std::filesystem::path cacheDir;            // the app's temporary cache; empty: userCacheDir()
     std::vector<std::string> openedAddresses;  // the front end opens them (EngineServices)
 };
 

@@ -1,12 +1,16 @@
 #include "platform/scene_catalog.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/handles.hpp"
+#include "platform/json_text.hpp"
 
 namespace vexa {
+
+namespace {
+constexpr double kMaxDesignSide = 16384;
+}
 
 bool SceneCatalog::contains(std::string_view name) const {
     return std::find(scenes.begin(), scenes.end(), name) != scenes.end();
@@ -19,16 +23,14 @@ std::filesystem::path SceneCatalog::fileOf(std::string_view name) const {
 SceneCatalog SceneCatalog::read(const std::filesystem::path& scenesDir) {
     const std::filesystem::path file = scenesDir / "scenes.json";
     const std::string where = file.string();
-    std::ifstream in(file);
-    if (!in) throw DataError(where + ": cannot be read");
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(where + ": bad JSON: " + e.what());
-    }
-    SceneCatalog catalog;
+    SceneCatalog catalog = parse(readDataFile(file), where);
     catalog.directory = scenesDir;
+    return catalog;
+}
+
+SceneCatalog SceneCatalog::parse(const std::string& text, const std::string& where) {
+    const nlohmann::json doc = parseJsonText(text, where);
+    SceneCatalog catalog;
     if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array() ||
         doc["scenes"].empty())
         throw DataError(where + ": at (/scenes): expected a non-empty list of scene names");
@@ -40,10 +42,14 @@ SceneCatalog SceneCatalog::read(const std::filesystem::path& scenesDir) {
         catalog.scenes.push_back(name.get<std::string>());
     }
     if (doc.contains("design")) {
+        // The design size becomes the screen size in pixels.
+        const auto inRange = [](const nlohmann::json& n) {
+            return n.is_number() && n.get<double>() >= 1 && n.get<double>() <= kMaxDesignSide;
+        };
         const auto& d = doc["design"];
-        if (!d.is_array() || d.size() != 2 || !d[0].is_number() || !d[1].is_number() ||
-            d[0].get<float>() <= 0 || d[1].get<float>() <= 0)
-            throw DataError(where + ": at (/design): expected [width, height]");
+        if (!d.is_array() || d.size() != 2 || !inRange(d[0]) || !inRange(d[1]))
+            throw DataError(where + ": at (/design): expected [width, height], each 1 to " +
+                            std::to_string(int(kMaxDesignSide)));
         catalog.design = {d[0].get<float>(), d[1].get<float>()};
     }
     return catalog;

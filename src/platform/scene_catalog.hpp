@@ -22,6 +22,8 @@ struct SceneCatalog {
 
     // Throws DataError naming the file and the place.
     static SceneCatalog read(const std::filesystem::path& scenesDir);
+    // The same from text, `where` naming it; `directory` is left empty.
+    static SceneCatalog parse(const std::string& text, const std::string& where);
 };
 
 }  // namespace vexa

@@ -30,6 +30,19 @@ void SceneFader::LoadScene(const std::string& scene, float interval) {
     fades_.push_back({scene, std::max(interval, 0.0f), 0, false, engine().frameCount(), 0});
 }
 
+// The engine has logged why the scene did not load. The caller may have ended its own
+// component on asking (a title button, an ending), which would leave nothing to tap under the
+// cover: the scene still loaded is loaded afresh, once, before the fade-in shows it.
+void SceneFader::recoverFailedLoad(Fade& fade) {
+    fade.checked = true;
+    if (engine().loadCount() != fade.loadsBefore) return;
+    const std::string current = engine().currentScene();
+    if (current.empty()) return;
+    engine().log().error("SceneFader: \"" + fade.scene + "\" did not load; \"" + current +
+                         "\" is loaded again");
+    engine().requestLoad(current);
+}
+
 void SceneFader::onFrame() {
     const double dt = engine().deltaTime();
     for (Fade& fade : fades_) {
@@ -39,12 +52,14 @@ void SceneFader::onFrame() {
         if (!fade.loaded) {
             fade.opacity = float(ratio);
             if (fade.t > fade.interval) {
+                fade.loadsBefore = engine().loadCount();
                 engine().requestLoad(fade.scene);
                 fade.loaded = true;
                 fade.t = 0;
                 fade.opacity = 1;  // the new scene starts under a fully black overlay
             }
         } else {
+            if (!fade.checked) recoverFailedLoad(fade);
             fade.opacity = float(1.0 - ratio);
             if (fade.t > fade.interval) fade.opacity = -1;  // finished
         }

@@ -10,7 +10,9 @@
 namespace vexa {
 
 // Fades to black, loads a scene, fades back in. The caller's request returns at once; the
-// load happens when the fade-out has run its interval. A single instance survives loads.
+// load happens when the fade-out has run its interval. A scene that fails to load is logged
+// and the scene still loaded is loaded again under the cover, so that the fade-in shows a
+// screen whose buttons work. A single instance survives loads.
 class SceneFader final : public Component {
 public:
     static ComponentRef<SceneFader> Instance();
@@ -32,7 +34,10 @@ private:
         bool loaded = false;
         std::uint64_t requestFrame;
         float opacity = 0;
+        std::uint64_t loadsBefore = 0;  // the engine's load count when the load was asked
+        bool checked = false;           // whether the load's outcome has been looked at
     };
+    void recoverFailedLoad(Fade& fade);
     std::vector<Fade> fades_;
     float opacity_ = 0;
 };

@@ -1,16 +1,70 @@
 #include "platform/scene_loader.hpp"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 
 #include "platform/engine.hpp"
+#include "platform/json_text.hpp"
 
 namespace vexa {
 
 namespace {
 
 using nlohmann::json;
+
+// Positions, rotations and sizes are in design pixels; the engine turns sums of them into
+// integer screen rectangles, which this bound (times the nesting limit) keeps within range.
+constexpr double kMaxCoordinate = 1e6;
+// Any other number: well inside what an int or a float holds.
+constexpr double kMaxNumber = 1e9;
+
+enum class ValueKind { Text, Flag, Number };
+
+std::string shortNumber(double value) {
+    char text[32];
+    if (value == std::floor(value) && std::abs(value) < 1e15)
+        std::snprintf(text, sizeof text, "%.0f", value);
+    else
+        std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// One key of a part of an object (image, text, sound): its kind, its value when absent, and
+// where it goes. Numbers outside [min, max] are refused.
+template <class Part>
+struct PartKey {
+    const char* key;
+    ValueKind kind;
+    json fallback;
+    void (*apply)(Part&, const json&);
+    double min = -kMaxNumber;
+    double max = kMaxNumber;
+};
+
+const PartKey<Image> kImageKeys[] = {
+    {"picture", ValueKind::Text, "",
+     [](Image& p, const json& v) { p.picture = v.get<std::string>(); }},
+    {"enabled", ValueKind::Flag, true, [](Image& p, const json& v) { p.enabled = v.get<bool>(); }},
+    {"fill", ValueKind::Number, 1, [](Image& p, const json& v) { p.setFill(v.get<float>()); }},
+    {"blocksTaps", ValueKind::Flag, true,
+     [](Image& p, const json& v) { p.blocksTaps = v.get<bool>(); }},
+};
+
+const PartKey<Text> kTextKeys[] = {
+    {"text", ValueKind::Text, "", [](Text& p, const json& v) { p.text = v.get<std::string>(); }},
+    {"fontSize", ValueKind::Number, 24,
+     [](Text& p, const json& v) { p.fontSize = int(v.get<double>()); }, 1, 1000},
+};
+
+const PartKey<SoundSource> kSoundKeys[] = {
+    {"clip", ValueKind::Text, "",
+     [](SoundSource& p, const json& v) { p.clip = v.get<std::string>(); }},
+    {"loop", ValueKind::Flag, false, [](SoundSource& p, const json& v) { p.loop = v.get<bool>(); }},
+    {"volume", ValueKind::Number, 1,
+     [](SoundSource& p, const json& v) { p.setVolume(v.get<float>()); }},
+    {"playOnStart", ValueKind::Flag, false,
+     [](SoundSource& p, const json& v) { p.playOnStart = v.get<bool>(); }},
+};
 
 // Builds "file: at PATH (/json/pointer): message" for every fault of a scene file.
 class Reader {
@@ -39,7 +93,8 @@ public:
         static const char* const known[] = {"name",  "active", "position",   "rotation",
                                             "size",  "image",  "text",       "slider",
                                             "sound", "button", "components", "children"};
-        for (const auto& [key, value] : node.items()) {
+        for (auto item = node.begin(); item != node.end(); ++item) {
+            const std::string& key = item.key();
             if (std::find_if(std::begin(known), std::end(known),
                              [&](const char* k) { return key == k; }) == std::end(known))
                 fail(ptr + "/" + key, parentPath, "unknown key \"" + key + "\"");
@@ -61,25 +116,12 @@ public:
             const json& s = node["size"];
             if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number())
                 fail(ptr + "/size", at, "expected [width, height]");
+            for (std::size_t i = 0; i < 2; ++i)
+                checkRange(s[i], 0, kMaxCoordinate, ptr + "/size/" + std::to_string(i), at);
             o.size = {s[0].get<float>(), s[1].get<float>()};
         }
-        if (node.contains("image")) {
-            const json& v =
-                part(node, "image", {"picture", "enabled", "fill", "blocksTaps"}, ptr, at);
-            Image image;
-            image.picture = optText(v, "picture", "", ptr + "/image", at);
-            image.enabled = optBool(v, "enabled", true, ptr + "/image", at);
-            image.setFill(optNumber(v, "fill", 1, ptr + "/image", at));
-            image.blocksTaps = optBool(v, "blocksTaps", true, ptr + "/image", at);
-            o.image = image;
-        }
-        if (node.contains("text")) {
-            const json& v = part(node, "text", {"text", "fontSize"}, ptr, at);
-            Text text;
-            text.text = optText(v, "text", "", ptr + "/text", at);
-            text.fontSize = int(optNumber(v, "fontSize", 24, ptr + "/text", at));
-            o.text = text;
-        }
+        o.image = optPart(node, "image", kImageKeys, ptr, at);
+        o.text = optPart(node, "text", kTextKeys, ptr, at);
         if (node.contains("slider")) {
             const json& v = part(node, "slider", {"value", "min", "max", "onChange"}, ptr, at);
             Slider slider;
@@ -92,15 +134,7 @@ public:
                 o.sliderCalls = calls(v["onChange"], ptr + "/slider/onChange", at, true);
             o.slider = slider;
         }
-        if (node.contains("sound")) {
-            const json& v = part(node, "sound", {"clip", "loop", "volume", "playOnStart"}, ptr, at);
-            SoundSource sound;
-            sound.clip = optText(v, "clip", "", ptr + "/sound", at);
-            sound.loop = optBool(v, "loop", false, ptr + "/sound", at);
-            sound.setVolume(optNumber(v, "volume", 1, ptr + "/sound", at));
-            sound.playOnStart = optBool(v, "playOnStart", false, ptr + "/sound", at);
-            o.sound = sound;
-        }
+        o.sound = optPart(node, "sound", kSoundKeys, ptr, at);
         if (node.contains("button")) {
             const json& v = part(node, "button", {"calls", "interactable"}, ptr, at);
             Button button;
@@ -137,7 +171,11 @@ public:
             }
         }
         const int index = int(plan.objects.size());
-        plan.byPath.emplace(o.path, index);
+        if (auto [it, added] = plan.byPath.emplace(o.path, index); !added)
+            fail(ptr + "/name", parentPath,
+                 "a second object named \"" + o.name + "\" beside the one at (" +
+                     pointers_[std::size_t(it->second)] + ")");
+        pointers_.push_back(ptr);
         const std::string path = o.path;
         plan.objects.push_back(std::move(o));
         if (node.contains("children"))
@@ -184,6 +222,7 @@ public:
             const auto& c = o.components[pending.component];
             if (!c.fields) continue;
             for (const auto& [key, value] : c.fields->items()) {
+                checkNumbers(value, pending.pointer + "/fields/" + key, o.path);
                 try {
                     c.cls->field(key)->fill(nullptr, value, ctx);
                 } catch (const DataError& e) {
@@ -215,12 +254,71 @@ private:
                      const std::string& ptr, const std::string& at) const {
         const json& v = node[key];
         if (!v.is_object()) fail(ptr + "/" + key, at, "expected an object");
-        for (const auto& [k, value] : v.items())
+        for (auto item = v.begin(); item != v.end(); ++item) {
+            const std::string& k = item.key();
             if (std::find_if(keys.begin(), keys.end(), [&](const char* x) { return k == x; }) ==
                 keys.end())
                 fail(ptr + "/" + key + "/" + k, at, "unknown key \"" + k + "\"");
+        }
         return v;
     }
+    // Reads a part from its table: unknown keys are refused, absent ones take their default.
+    template <class Part, std::size_t N>
+    std::optional<Part> optPart(const json& node, const char* name, const PartKey<Part> (&keys)[N],
+                                const std::string& ptr, const std::string& at) const {
+        if (!node.contains(name)) return std::nullopt;
+        const json& v = node[name];
+        const std::string where = ptr + "/" + name;
+        if (!v.is_object()) fail(where, at, "expected an object");
+        for (auto item = v.begin(); item != v.end(); ++item) {
+            const std::string& k = item.key();
+            if (std::none_of(std::begin(keys), std::end(keys),
+                             [&](const PartKey<Part>& row) { return k == row.key; }))
+                fail(where + "/" + k, at, "unknown key \"" + k + "\"");
+        }
+        Part part;
+        for (const PartKey<Part>& row : keys) {
+            const json& value = v.contains(row.key) ? v[row.key] : row.fallback;
+            const std::string place = where + "/" + row.key;
+            switch (row.kind) {
+                case ValueKind::Text:
+                    if (!value.is_string()) fail(place, at, "expected a text");
+                    break;
+                case ValueKind::Flag:
+                    if (!value.is_boolean()) fail(place, at, "expected true or false");
+                    break;
+                case ValueKind::Number:
+                    if (!value.is_number()) fail(place, at, "expected a number");
+                    checkRange(value, row.min, row.max, place, at);
+                    break;
+            }
+            row.apply(part, value);
+        }
+        return part;
+    }
+
+    void checkRange(const json& number, double min, double max, const std::string& ptr,
+                    const std::string& at) const {
+        const double value = number.get<double>();
+        if (!(value >= min && value <= max))
+            fail(ptr, at,
+                 "the number " + shortNumber(value) + " is outside " + shortNumber(min) + " to " +
+                     shortNumber(max));
+    }
+
+    // Numbers handed on to component fields and calls, which turn them into ints and floats.
+    void checkNumbers(const json& value, const std::string& ptr, const std::string& at) const {
+        if (value.is_number()) {
+            checkRange(value, -kMaxNumber, kMaxNumber, ptr, at);
+        } else if (value.is_array()) {
+            for (std::size_t i = 0; i < value.size(); ++i)
+                checkNumbers(value[i], ptr + "/" + std::to_string(i), at);
+        } else if (value.is_object()) {
+            for (const auto& [key, item] : value.items())
+                checkNumbers(item, ptr + "/" + key, at);
+        }
+    }
+
     bool optBool(const json& node, const char* key, bool fallback, const std::string& ptr,
                  const std::string& at) const {
         if (!node.contains(key)) return fallback;
@@ -231,13 +329,8 @@ private:
                     const std::string& at) const {
         if (!node.contains(key)) return fallback;
         if (!node[key].is_number()) fail(ptr + "/" + key, at, "expected a number");
+        checkRange(node[key], -kMaxNumber, kMaxNumber, ptr + "/" + key, at);
         return node[key].get<float>();
-    }
-    std::string optText(const json& node, const char* key, const char* fallback,
-                        const std::string& ptr, const std::string& at) const {
-        if (!node.contains(key)) return fallback;
-        if (!node[key].is_string()) fail(ptr + "/" + key, at, "expected a text");
-        return node[key].get<std::string>();
     }
     Vec3 vec(const json& node, const char* key, const std::string& ptr,
              const std::string& at) const {
@@ -245,8 +338,11 @@ private:
         const json& v = node[key];
         if (!v.is_array() || v.size() < 2 || v.size() > 3)
             fail(ptr + "/" + key, at, "expected [x, y] or [x, y, z]");
-        for (const auto& n : v)
-            if (!n.is_number()) fail(ptr + "/" + key, at, "expected numbers");
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (!v[i].is_number()) fail(ptr + "/" + key, at, "expected numbers");
+            checkRange(v[i], -kMaxCoordinate, kMaxCoordinate,
+                       ptr + "/" + key + "/" + std::to_string(i), at);
+        }
         return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
     }
 
@@ -274,9 +370,10 @@ private:
             if (!call.op) fail(cptr + "/op", at, clsName + " has no operation \"" + opName + "\"");
             if (c.contains("arg")) {
                 const json& a = c["arg"];
-                if (a.is_number())
+                if (a.is_number()) {
+                    checkRange(a, -kMaxNumber, kMaxNumber, cptr + "/arg", at);
                     call.arg = a.get<double>();
-                else if (a.is_boolean())
+                } else if (a.is_boolean())
                     call.arg = a.get<bool>() ? 1.0 : 0.0;
                 else if (a.is_string())
                     call.arg = a.get<std::string>();
@@ -297,6 +394,7 @@ private:
     std::string file_;
     const Registry& registry_;
     std::vector<PendingFields> pendingFields_;
+    std::vector<std::string> pointers_;  // of each planned object, in plan order
 };
 
 }  // namespace
@@ -304,32 +402,25 @@ private:
 ScenePlan parseScene(const std::string& text, const std::string& file, const Registry& registry) {
     ScenePlan plan;
     plan.file = file;
-    auto doc = std::make_shared<json>();
-    try {
-        *doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        // Drop the library's "[json.exception.parse_error.101] " prefix.
-        if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
-        throw DataError(file + ": bad JSON: " + what);
-    }
+    auto doc = std::make_shared<json>(parseJsonText(text, file));
     plan.document = doc;
     Reader reader(file, registry);
-    if (!doc->is_object() || !doc->contains("objects"))
-        reader.fail("", "", "a scene is an object with an \"objects\" list");
-    for (const auto& [key, value] : doc->items())
-        if (key != "objects") reader.fail("/" + key, "", "unknown key \"" + key + "\"");
-    reader.readObjects(plan, (*doc)["objects"], "/objects", -1, "");
-    reader.checkReferences(plan);
+    try {
+        if (!doc->is_object() || !doc->contains("objects"))
+            reader.fail("", "", "a scene is an object with an \"objects\" list");
+        for (const auto& [key, value] : doc->items())
+            if (key != "objects") reader.fail("/" + key, "", "unknown key \"" + key + "\"");
+        reader.readObjects(plan, (*doc)["objects"], "/objects", -1, "");
+        reader.checkReferences(plan);
+    } catch (const json::exception& e) {
+        // A check missed above; still the file's fault, not the game's.
+        throw DataError(file + ": " + jsonMessage(e));
+    }
     return plan;
 }
 
 ScenePlan readScene(const std::filesystem::path& file, const Registry& registry) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseScene(text.str(), file.string(), registry);
+    return parseScene(readDataFile(file), file.string(), registry);
 }
 
 std::vector<ComponentId> instantiateScene(Engine& engine, const ScenePlan& plan) {

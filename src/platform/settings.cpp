@@ -1,11 +1,10 @@
 #include "platform/settings.hpp"
 
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "platform/handles.hpp"
+#include "platform/json_text.hpp"
 
 namespace vexa {
 
@@ -36,12 +35,7 @@ void readSection(const nlohmann::json& doc, const std::string& file, const char*
 }  // namespace
 
 Settings Settings::parse(const std::string& text, const std::string& file) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(file + ": bad JSON: " + e.what());
-    }
+    const nlohmann::json doc = parseJsonText(text, file);
     if (!doc.is_object()) throw DataError(file + ": expected an object");
     Settings s;
     auto& a = s.addresses;
@@ -68,11 +62,7 @@ Settings Settings::parse(const std::string& text, const std::string& file) {
 }
 
 Settings Settings::read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    return parse(readDataFile(file), file.string());
 }
 
 }  // namespace vexa

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/scene_fader.hpp"
+#include "screens/title.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace vexa {
@@ -64,6 +69,41 @@ TEST_F(Fader, UnknownSceneIsLoggedAndTheFadeFinishes) {
     EXPECT_EQ(engine().currentScene(), "boot");
     EXPECT_TRUE(engine().log().contains("no scene named \"nowhere\""));
     EXPECT_FALSE(fader().fading());
+}
+
+// New game with a play scene that fails its checks: the error is logged, the title fades back
+// in and its buttons work again.
+TEST(FaderWithABrokenScene, FadesBackInOnTheSceneStillLoadedWithWorkingButtons) {
+    namespace fs = std::filesystem;
+    const fs::path assets =
+        fs::temp_directory_path() / ("vexa-fader-broken-" + std::to_string(getpid()));
+    fs::remove_all(assets);
+    fs::copy(VEXA_ASSETS_DIR, assets, fs::copy_options::recursive);
+    std::ofstream(assets / "scenes" / "vexaroom1.json", std::ios::trunc)
+        << R"({"objects": [{"name": "A"}, {"name": "A"}]})";
+    {
+        EngineConfig config;
+        config.assetsDir = assets;
+        config.quietLog = true;
+        Engine engine(std::move(config));
+        ASSERT_TRUE(engine.boot());
+        engine.runSeconds(7.2);
+        ASSERT_EQ(engine.currentScene(), "vexatitle");
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            auto* title = engine.findFirstActive<MovesTitleVexa>();
+            ASSERT_NE(title, nullptr) << "the title's buttons do nothing";
+            ASSERT_TRUE(engine.call(*title, "NewScene"));
+            engine.runSeconds(1.1);
+            EXPECT_TRUE(engine.log().contains("vexaroom1.json: at (/objects/1/name)"));
+            EXPECT_TRUE(engine.log().contains("SceneFader: \"vexaroom1\" did not load"));
+            engine.runSeconds(1.1);
+            EXPECT_EQ(engine.currentScene(), "vexatitle");
+            EXPECT_FALSE(SceneFader::Instance()->fading());
+            EXPECT_EQ(SceneFader::Instance()->overlayOpacity(), 0.0f);
+        }
+    }
+    fs::remove_all(assets);
 }
 
 }  // namespace

@@ -58,7 +58,37 @@ const BadScene kBadScenes[] = {
      "(/objects/0/postion)", "unknown key \"postion\""},
     {"object without a name", R"({"objects": [{"children": []}]})", "(/objects/0/name)",
      "non-empty \"name\""},
+    {"number beyond a double", "{\"objects\": [{\"name\": \"A\",\n \"position\": [0, 1e999]}]}",
+     "bad JSON: at line 2, column 18", "the number 1e999 is out of range"},
+    {"position far off screen", R"({"objects": [{"name": "A", "position": [1e30, 0]}]})",
+     "at A (/objects/0/position/0)", "the number 1e+30 is outside -1000000 to 1000000"},
+    {"size beyond any screen", R"({"objects": [{"name": "A", "size": [10, 1e30]}]})",
+     "(/objects/0/size/1)", "outside 0 to 1000000"},
+    {"font size beyond a float", R"({"objects": [{"name": "A", "text": {"fontSize": 1e39}}]})",
+     "(/objects/0/text/fontSize)", "outside 1 to 1000"},
+    {"component number beyond a float",
+     R"({"objects": [{"name": "A", "components": [{"class": "nowload", "fields": {"Del_time": 1e39}}]}]})",
+     "(/objects/0/components/0/fields/Del_time)", "outside"},
+    {"call argument beyond an int",
+     R"({"objects": [{"name": "A", "components": [{"class": "vexaAudioManager"}],
+        "button": {"calls": [{"target": "A", "class": "vexaAudioManager", "op": "PlaySE", "arg": 1e30}]}}]})",
+     "(/objects/0/button/calls/0/arg)", "outside"},
+    {"two objects of one name", R"({"objects": [{"name": "A"}, {"name": "B"}, {"name": "A"}]})",
+     "(/objects/2/name)", "a second object named \"A\" beside the one at (/objects/0)"},
+    {"two children of one name",
+     R"({"objects": [{"name": "P", "children": [{"name": "C"}, {"name": "C"}]}]})",
+     "at P (/objects/0/children/1/name)", "beside the one at (/objects/0/children/0)"},
 };
+
+// Objects inside objects, or lists inside lists, `depth` deep.
+std::string nested(int depth, bool objects) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i)
+        text += objects ? R"({"name": "N", "children": [)" : "[";
+    for (int i = 0; i < depth; ++i)
+        text += objects ? "]}" : "]";
+    return text + "]}";
+}
 
 class SceneLoading : public EngineTest {};
 
@@ -75,6 +105,24 @@ TEST_F(SceneLoading, EachKindOfBadDataIsRejectedWithItsFileAndPlace) {
             EXPECT_NE(message.find(bad.message), std::string::npos) << message;
         }
     }
+}
+
+TEST_F(SceneLoading, NestingDeeperThanTheLimitIsABadFileNotACrash) {
+    for (const bool objects : {true, false}) {
+        SCOPED_TRACE(objects ? "objects" : "lists");
+        try {
+            parseScene(nested(8000, objects), "deep.json", Registry::global());
+            ADD_FAILURE() << "accepted";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find("deep.json: bad JSON: at line 1, column "),
+                      std::string::npos)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find("nested deeper than 256 levels"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_NO_THROW(parseScene(nested(100, true), "deep.json", Registry::global()));
 }
 
 TEST(SceneFiles, BadSceneFileLeavesTheCurrentSceneWhole) {

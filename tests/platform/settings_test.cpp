@@ -37,6 +37,12 @@ TEST(Settings, AFaultNamesTheFileAndTheKey) {
          "settings.json: key \"addresses.reveiw\": unknown"},
         {bundled().replace(bundled().find("\"topBanner\": \""), 14, "\"topBanner\": 7, \"x\": \""),
          "settings.json: key \"adUnits"},
+        {bundled().replace(bundled().find('{'), 1, "{\"x\": 1e999,"),
+         "settings.json: bad JSON: at line 1, column 7: the number 1e999 is out of range"},
+        {bundled().replace(
+             bundled().find('{'), 1,
+             "{\"x\": " + std::string(5000, '[') + "1" + std::string(5000, ']') + ","),
+         "nested deeper than 256 levels"},
     };
     for (const auto& c : cases) {
         try {

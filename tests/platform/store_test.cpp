@@ -21,6 +21,7 @@
 #include "platform/log.hpp"
 #include "platform/store/memory_store.hpp"
 #include "platform/store/sqlite_store.hpp"
+#include "support/faulty_vfs.hpp"
 
 namespace {
 
@@ -501,6 +502,12 @@ TEST(SqliteStore, FallsBackToMemoryWhenNoFileCanBeUsed) {
 
         store->setInt("still", 4);
         EXPECT_EQ(store->getInt("still"), 4);
+        // A save into memory reached no file, so it is a failed save.
+        const auto failure =
+            store->writeGroup([](KeyValueStore& group) { group.setInt("saved", 1); });
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_NE(failure->find("saving is off"), std::string::npos) << *failure;
+        EXPECT_EQ(store->getInt("saved"), 0);
     }
 }
 
@@ -550,6 +557,146 @@ TEST(StoreDataDir, ResolvesInPrecedenceOrder) {
         env.set("XDG_DATA_HOME", c.xdg);
         env.set("HOME", c.home);
         EXPECT_EQ(vexa::resolveDataDir(c.option), c.expected);
+    }
+}
+
+void saveGood(const fs::path& file) {
+    Log log;
+    auto store = openQuiet(file, log);
+    ASSERT_FALSE(store->writeGroup([](KeyValueStore& group) {
+        group.setInt("vexaflag007", 1);
+        group.setInt("vexaflag008", 0);
+    }));
+    ASSERT_EQ(errorCount(log), 0);
+}
+
+// A full disk, a read-only folder or file: the save is fine, only writing is not. It stays
+// where it is, it is read so that Continue works, and every save is reported as failed.
+TEST(SqliteStore, GoodSaveOnADiskThatTakesNoWritesIsReadAndLeftInPlace) {
+    using vexa::test::DiskFault;
+    const struct {
+        const char* name;
+        DiskFault fault;
+    } cases[] = {
+        {"read-only folder and file", DiskFault::ReadOnly},
+        {"full disk (the shared-memory file cannot grow)", DiskFault::ShmFull},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        saveGood(dir.store());
+        const std::string before = readFile(dir.store());
+
+        Log log;
+        log.setQuiet(true);
+        auto store = vexa::openSqliteStore(dir.store(), log, vexa::test::faultyVfs(c.fault));
+        ASSERT_EQ(log.lines().size(), 1u);
+        const std::string& line = log.lines()[0].text;
+        EXPECT_EQ(log.lines()[0].level, vexa::LogLevel::Error);
+        EXPECT_NE(line.find(dir.store().string()), std::string::npos) << line;
+        EXPECT_NE(line.find("saving is off"), std::string::npos) << line;
+        EXPECT_EQ(line.find("moved"), std::string::npos) << line;
+
+        EXPECT_EQ(store->getInt("vexaflag007"), 1);
+        EXPECT_TRUE(store->hasKey("vexaflag008"));
+        const auto failure =
+            store->writeGroup([](KeyValueStore& group) { group.setInt("vexaflag007", 0); });
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_NE(failure->find("saving is off"), std::string::npos) << *failure;
+        store.reset();
+        vexa::test::faultyVfs(DiskFault::None);
+
+        EXPECT_TRUE(brokenCopies(dir.path()).empty());
+        EXPECT_EQ(readFile(dir.store()), before);
+        auto again = openQuiet(dir.store(), log);
+        EXPECT_EQ(again->getInt("vexaflag007"), 1);
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+}
+
+TEST(SqliteStore, NoStoreCanBeCreatedInAFolderThatTakesNoWrites) {
+    TempDir dir;
+    Log log;
+    log.setQuiet(true);
+    auto store = vexa::openSqliteStore(dir.store(), log,
+                                       vexa::test::faultyVfs(vexa::test::DiskFault::ReadOnly));
+    vexa::test::faultyVfs(vexa::test::DiskFault::None);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("saving is off"), std::string::npos);
+    EXPECT_TRUE(store->writeGroup([](KeyValueStore& group) { group.setInt("k", 1); }));
+    EXPECT_FALSE(fs::exists(dir.store()));
+}
+
+// The same with real permissions, which only bite when the tests do not run as root.
+TEST(SqliteStore, ReadOnlyFolderKeepsTheSave) {
+    if (geteuid() == 0) GTEST_SKIP() << "running as root, where permissions do not apply";
+    TempDir dir;
+    saveGood(dir.store());
+    fs::permissions(dir.store(), fs::perms::owner_read);
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    Log log;
+    auto store = openQuiet(dir.store(), log);
+    EXPECT_EQ(store->getInt("vexaflag007"), 1);
+    EXPECT_TRUE(store->writeGroup([](KeyValueStore& group) { group.setInt("k", 1); }));
+    EXPECT_EQ(errorCount(log), 1);
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_TRUE(brokenCopies(dir.path()).empty());
+}
+
+// Every save is checkpointed, so the log never holds more than the save being written.
+TEST(SqliteStore, WriteAheadLogIsCutBackAfterEverySave) {
+    TempDir dir;
+    Log log;
+    auto store = openQuiet(dir.store(), log);
+    const fs::path wal = dir.store().string() + "-wal";
+    for (int save = 0; save < 20; ++save) {
+        ASSERT_FALSE(store->writeGroup([&](KeyValueStore& group) {
+            for (int k = 0; k < 256; ++k)
+                group.setInt("vexaflag" + std::to_string(1000 + k), (k + save) % 2);
+        }));
+        std::error_code ec;
+        EXPECT_EQ(fs::exists(wal) ? fs::file_size(wal, ec) : 0u, 0u) << "after save " << save;
+    }
+    EXPECT_EQ(errorCount(log), 0);
+}
+
+// A value written by something else than the game: any non-zero integer is true, whatever its
+// width; a value that is no integer reads as 0, with one line however often it is read.
+TEST(SqliteStore, StoredValuesOfOtherKindsReadAsBooleans) {
+    TempDir dir;
+    execSql(dir.store(),
+            "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+            "INSERT INTO kv VALUES('wide', 4294967296), ('negative wide', -4294967296),"
+            "  ('huge', 9223372036854775807), ('two', 2), ('zero', 0), ('text', 'yes'),"
+            "  ('real', 1.5), ('blob', x'01');");
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "store" : "read-only snapshot");
+        Log log;
+        log.setQuiet(true);
+        auto store = vexa::openSqliteStore(
+            dir.store(), log,
+            vexa::test::faultyVfs(writable ? vexa::test::DiskFault::None
+                                           : vexa::test::DiskFault::ReadOnly));
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_NE(store->getInt("wide"), 0);
+            EXPECT_LT(store->getInt("negative wide"), 0);
+            EXPECT_NE(store->getInt("huge"), 0);
+            EXPECT_EQ(store->getInt("two"), 2);
+            EXPECT_EQ(store->getInt("zero"), 0);
+            for (const char* key : {"text", "real", "blob"}) {
+                EXPECT_EQ(store->getInt(key), 0) << key;
+                EXPECT_TRUE(store->hasKey(key)) << key;
+            }
+        }
+        std::vector<std::string> reported;
+        for (const auto& line : log.lines())
+            if (line.text.find("is not an integer") != std::string::npos)
+                reported.push_back(line.text.substr(0, line.text.find(" is not")));
+        std::sort(reported.begin(), reported.end());
+        EXPECT_EQ(reported, (std::vector<std::string>{"store: the value of \"blob\"",
+                                                      "store: the value of \"real\"",
+                                                      "store: the value of \"text\""}));
+        vexa::test::faultyVfs(vexa::test::DiskFault::None);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -142,7 +144,62 @@ TEST_F(Sharing, AFileThatCannotBeWrittenEndsTheShareBeforeTheSheet) {
     EXPECT_EQ(captures, 1);
     EXPECT_TRUE(requests().empty());
     EXPECT_TRUE(engine().log().contains("Share.TakeSSAndShare"));
+    EXPECT_TRUE(engine().log().contains("is not a folder is in the way"));
     std::filesystem::remove(blocker);
+}
+
+// The cache folder is the user's alone, and whatever someone planted under the file's name
+// is replaced, never written through.
+TEST_F(Sharing, TheFileIsPrivateAndNoPlantedLinkIsFollowed) {
+    namespace fs = std::filesystem;
+    const fs::path dir = engine().platform().cacheDir;
+    const fs::path victim = dir.string() + "-victim";
+    std::ofstream(victim) << "precious";
+    fs::create_directories(dir);
+    fs::permissions(dir, fs::perms::owner_all);
+    const fs::path target = dir / "shared img.png";
+    fs::create_symlink(victim, target);
+    fs::create_symlink(victim, target.string() + ".part");
+
+    engine().call(*share, "GoShare");
+    engine().runSeconds(1.2);
+    ASSERT_EQ(requests().size(), 1u);
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    fs::remove(victim);
+}
+
+TEST_F(Sharing, AFolderInTheWayIsReportedWithItsCause) {
+    std::filesystem::create_directories(engine().platform().cacheDir / "shared img.png" / "x");
+    std::filesystem::permissions(engine().platform().cacheDir, std::filesystem::perms::owner_all);
+    engine().call(*share, "GoShare");
+    engine().runSeconds(1.2);
+    EXPECT_TRUE(requests().empty());
+    EXPECT_TRUE(engine().log().contains("shared img.png: Is a directory"));
+    EXPECT_FALSE(engine().log().contains("Success"));
+}
+
+TEST_F(Sharing, WithoutAPlatformCacheTheUsersOwnCacheFolderIsMadePrivate) {
+    namespace fs = std::filesystem;
+    const fs::path home = engine().platform().cacheDir;
+    engine().platform().cacheDir.clear();
+    const char* before = std::getenv("XDG_CACHE_HOME");
+    const std::string saved = before ? before : "";
+    setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
+    engine().call(*share, "GoShare");
+    engine().runSeconds(1.2);
+    if (before)
+        setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
+    engine().platform().cacheDir = home;
+    ASSERT_EQ(requests().size(), 1u);
+    EXPECT_EQ(requests()[0].file, (home / "cache" / "vexa" / "shared img.png").string());
+    EXPECT_EQ(fs::status(home / "cache" / "vexa").permissions() & fs::perms::all,
+              fs::perms::owner_all);
 }
 
 }  // namespace

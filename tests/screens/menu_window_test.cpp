@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,6 +174,59 @@ TEST_F(MenuWindow, LinkButtonsOpenTheirSettingsAddressesSilently) {
     EXPECT_TRUE(effects().empty());
     EXPECT_EQ(at(window().SNSwindow), (Vec3{-6500, 0, 0}));
     EXPECT_EQ(at(window().HINTwindow), (Vec3{-9000, 0, 0}));
+}
+
+}  // namespace
+}  // namespace vexa
+
+namespace vexa {
+namespace {
+
+namespace fs = std::filesystem;
+
+// When the store file cannot be used, progress lives in memory only: a save there reached no
+// file and must not be reported as saved.
+TEST(MenuWindowSave, SaveThatReachesNoFileIsAFailedSave) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> block;
+    } cases[] = {
+        {"a folder in its place", [](const fs::path& f) { fs::create_directories(f); }},
+        {"a dangling link", [](const fs::path& f) { fs::create_symlink("nowhere", f); }},
+        {"a pipe", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = fs::temp_directory_path() /
+                             ("vexa-save-test-" + std::to_string(getpid()) + "-" + c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.block(dir / "store.sqlite3");
+        {
+            EngineConfig config;
+            config.assetsDir = VEXA_ASSETS_DIR;
+            config.quietLog = true;
+            config.storeFile = dir / "store.sqlite3";
+            Engine engine(std::move(config));
+            engine.boot();
+            engine.loadScene("vexaroom1");
+            engine.runFrame();
+            auto& window = *engine.findFirstActive<MovesWindowVexa>();
+            const std::size_t sounds = engine.soundEvents().size();
+            const std::size_t lines = engine.log().lines().size();
+            ASSERT_TRUE(engine.call(window, "Save"));
+            EXPECT_FALSE(window.seikou->activeSelf());
+            EXPECT_EQ(engine.soundEvents().size(), sounds);
+            ASSERT_EQ(engine.log().lines().size(), lines + 1);
+            const LogLine& line = engine.log().lines().back();
+            EXPECT_EQ(line.level, LogLevel::Error);
+            EXPECT_NE(line.text.find("MovesWindowVexa.Save: the game was not saved"),
+                      std::string::npos)
+                << line.text;
+            EXPECT_NE(line.text.find("saving is off"), std::string::npos) << line.text;
+        }
+        fs::remove_all(dir);
+    }
 }
 
 }  // namespace

@@ -58,9 +58,11 @@ public:
     }
 
     void allow(std::initializer_list<const char*> keys) const {
-        for (const auto& [key, value] : json_.items())
+        for (const auto& item : json_.items()) {
+            const std::string& key = item.key();  // a lambda may not capture a binding in clang 14
             if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
                 fail(key, "unknown");
+        }
     }
     void read(const char* key, bool& out) const {
         if (const auto* v = find(key)) {

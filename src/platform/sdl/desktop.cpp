@@ -7,9 +7,11 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <system_error>
+#include <stdexcept>
 
+#include "platform/cache_dir.hpp"
 #include "platform/engine.hpp"
+#include "platform/png_file.hpp"
 
 extern char** environ;
 
@@ -42,23 +44,26 @@ bool DesktopOpener::open(const std::string& target) {
     return true;
 }
 
+// The copy is a new file of the user's alone in a private folder: an existing name, or a link
+// planted under it, is never written through.
 void DesktopShareSheet::share(const ShareRequest& request) {
-    std::error_code ec;
-    fs::create_directories(dir_, ec);
     const fs::path from(request.file);
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    fs::path to = dir_ / ("vexa-" + std::string(stamp) + from.extension().string());
-    for (int n = 2; fs::exists(to, ec); ++n)
-        to = dir_ /
-             ("vexa-" + std::string(stamp) + "-" + std::to_string(n) + from.extension().string());
-    fs::copy_file(from, to, ec);
-    if (ec) {
-        log_.error("share: cannot keep " + request.file + " as " + to.string() + ": " +
-                   ec.message());
+    const std::string base = "vexa-" + std::string(stamp);
+    fs::path to = dir_ / (base + from.extension().string());
+    try {
+        makePrivateDir(dir_);
+        const std::vector<std::uint8_t> bytes = readFileBytes(from);
+        for (int n = 2; !writeNewFile(to, bytes); ++n) {
+            if (n > 1000) throw std::runtime_error("no free name in " + dir_.string());
+            to = dir_ / (base + "-" + std::to_string(n) + from.extension().string());
+        }
+    } catch (const std::runtime_error& e) {
+        log_.error("share: cannot keep " + request.file + " (" + e.what() + ")");
         return;
     }
     kept_.push_back(to);

@@ -39,6 +39,10 @@ std::optional<std::string> MemoryStore::writeGroup(
         throw;
     }
     inGroup_ = false;
+    if (refusal_) {
+        values_ = std::move(before);
+        return "saving is off (" + *refusal_ + ")";
+    }
     if (commitFailure_) {
         values_ = std::move(before);
         return std::exchange(commitFailure_, std::nullopt);

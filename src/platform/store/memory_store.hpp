@@ -18,10 +18,14 @@ public:
 
     // Makes the next group fail to commit with this cause, as a full disk would.
     void failNextCommit(std::string cause) { commitFailure_ = std::move(cause); }
+    // Stands in for a store file that cannot be written: every group fails with this cause
+    // and keeps nothing, so that no save is reported as kept when it reached no file.
+    void refuseGroups(std::string cause) { refusal_ = std::move(cause); }
 
 private:
     std::map<std::string, int, std::less<>> values_;
     std::optional<std::string> commitFailure_;
+    std::optional<std::string> refusal_;
     bool inGroup_ = false;
 };
 

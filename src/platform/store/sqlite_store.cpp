@@ -2,11 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -33,39 +36,60 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 // Why an open attempt failed, phrased to follow the file name in a log line.
 struct OpenFailure {
     std::string what;
-    // False when the file is probably fine (locked by another process, disk full, out of
-    // memory): it then stays where it is and the next launch tries again.
-    bool fileAtFault = true;
+    // True only when SQLite itself finds the file unusable (not a database, malformed, failing
+    // its integrity check). A full disk, a permission, a lock or an I/O error says nothing
+    // about the file: it then stays where it is and its save is still read.
+    bool fileAtFault = false;
     int code = SQLITE_OK;
 };
 
+OpenFailure fileFault(std::string what) {
+    return {std::move(what), true, SQLITE_OK};
+}
+
 OpenFailure describe(int rc, sqlite3* db) {
     const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    OpenFailure failure{"cannot be set up (" + message + ")", true, rc};
+    OpenFailure failure{"cannot be set up (" + message + ")", false, rc};
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
             failure.what = "is not a database";
+            failure.fileAtFault = true;
             break;
         case SQLITE_CORRUPT:
             failure.what = "is corrupt (" + message + ")";
+            failure.fileAtFault = true;
             break;
         case SQLITE_CANTOPEN:
             failure.what = "cannot be opened (" + message + ")";
             break;
         case SQLITE_READONLY:
+        case SQLITE_PERM:
             failure.what = "cannot be written (" + message + ")";
             break;
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             failure.what = "is in use by another process (" + message + ")";
-            failure.fileAtFault = false;
             break;
         case SQLITE_FULL:
-        case SQLITE_NOMEM:
-            failure.fileAtFault = false;
+            failure.what = "cannot be written: the disk is full (" + message + ")";
+            break;
+        case SQLITE_IOERR:
+            failure.what = "cannot be opened: " + message + " (the disk may be full)";
             break;
     }
     return failure;
+}
+
+// Any non-zero integer reads as non-zero, beyond 32 bits too (saturated); anything that is
+// not an integer gives nothing.
+std::optional<int> storedInt(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) != SQLITE_INTEGER) return std::nullopt;
+    const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+    return int(std::clamp<sqlite3_int64>(value, INT_MIN, INT_MAX));
+}
+
+std::string notAnInteger(std::string_view key) {
+    return "store: the value of \"" + std::string(key) + "\" is not an integer; it reads as 0";
 }
 
 std::string columnText(sqlite3_stmt* statement, int column) {
@@ -95,7 +119,8 @@ int runForText(sqlite3* db, const char* sql, std::string* row = nullptr) {
 
 class SqliteStore final : public KeyValueStore {
 public:
-    static std::unique_ptr<SqliteStore> open(const fs::path& file, Log& log, OpenFailure& failure);
+    static std::unique_ptr<SqliteStore> open(const fs::path& file, const char* vfs, Log& log,
+                                             OpenFailure& failure);
 
     int getInt(std::string_view key) const override { return lookup(key).value_or(0); }
     bool hasKey(std::string_view key) const override { return lookup(key).has_value(); }
@@ -107,6 +132,8 @@ private:
     SqliteStore(Db db, Log& log) : db_(std::move(db)), log_(log) {}
 
     std::optional<int> lookup(std::string_view key) const;
+    // Cuts the write-ahead log back to nothing once its pages are in the database.
+    void checkpoint();
     // Steps a statement that returns no rows; on failure `error` gets SQLite's message.
     bool run(sqlite3_stmt* statement, std::string* error = nullptr);
     void rollback();
@@ -116,6 +143,7 @@ private:
     Statement get_, set_, begin_, commit_, rollback_;
     bool inGroup_ = false;
     std::optional<std::string> groupError_;
+    mutable std::set<std::string, std::less<>> reportedKeys_;
 };
 
 // Runs the integrity check and looks at the kv table, if any.
@@ -126,7 +154,7 @@ bool checkSound(sqlite3* db, OpenFailure& failure) {
         return false;
     }
     if (verdict != "ok") {
-        failure = {"failed the integrity check (" + verdict + ")"};
+        failure = fileFault("failed the integrity check (" + verdict + ")");
         return false;
     }
 
@@ -152,15 +180,16 @@ bool checkSound(sqlite3* db, OpenFailure& failure) {
         return false;
     }
     if (columns != 0 && (columns != 2 || !keyOk || !valueOk)) {
-        failure = {"has a kv table of the wrong shape"};
+        failure = fileFault("has a kv table of the wrong shape");
         return false;
     }
     return true;
 }
 
-Db openDb(const fs::path& file, int flags, OpenFailure& failure) {
+// `name` is a path, or a file: address when `flags` has SQLITE_OPEN_URI.
+Db openDb(const std::string& name, int flags, const char* vfs, OpenFailure& failure) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.string().c_str(), &raw, flags, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, vfs);
     Db db(raw);
     if (rc != SQLITE_OK) {
         failure = describe(rc, raw);
@@ -171,35 +200,38 @@ Db openDb(const fs::path& file, int flags, OpenFailure& failure) {
     return db;
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, Log& log,
+std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, const char* vfs, Log& log,
                                                OpenFailure& failure) {
     // An existing file is first inspected read-only: closing a writable connection may
     // checkpoint or delete a -wal file next to a broken database, which must be kept as found.
     bool checked = false;
     std::error_code ec;
     if (fs::exists(file, ec)) {
-        Db inspect = openDb(file, SQLITE_OPEN_READONLY, failure);
+        Db inspect = openDb(file.string(), SQLITE_OPEN_READONLY, vfs, failure);
         if (!inspect) return nullptr;
         checked = checkSound(inspect.get(), failure);
         // A hot journal can only be rolled back by a writer; leave the verdict to it.
         if (!checked && (failure.code & 0xff) != SQLITE_READONLY) return nullptr;
     }
 
-    Db db = openDb(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, failure);
+    Db db = openDb(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs, failure);
     if (!db) return nullptr;
     sqlite3* raw = db.get();
     if (sqlite3_db_readonly(raw, "main") == 1) {
-        failure = {"cannot be written (opened read-only)"};
+        failure = {"cannot be written (opened read-only)", false, SQLITE_READONLY};
         return nullptr;
     }
     if (!checked && !checkSound(raw, failure)) return nullptr;
 
     // WAL commits a group atomically with one append; FULL syncs the log at every commit so a
     // finished save also survives a power cut. Where WAL is unavailable SQLite keeps its
-    // rollback journal, which is just as atomic.
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
-                            "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value INTEGER "
-                            "NOT NULL)"}) {
+    // rollback journal, which is just as atomic. Each commit is checkpointed and the log cut
+    // back (writeGroup), and the size limit keeps it small even when a checkpoint fails, so a
+    // save needs the disk space of one save.
+    for (const char* sql :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA journal_size_limit=65536",
+          "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value INTEGER "
+          "NOT NULL)"}) {
         if (int rc = runForText(raw, sql); rc != SQLITE_OK) {
             failure = describe(rc, raw);
             return nullptr;
@@ -238,9 +270,13 @@ std::optional<int> SqliteStore::lookup(std::string_view key) const {
     sqlite3_bind_text(statement, 1, keyText(key), int(key.size()), SQLITE_STATIC);
     std::optional<int> value;
     int rc = sqlite3_step(statement);
-    if (rc == SQLITE_ROW)
-        value = sqlite3_column_int(statement, 0);
-    else if (rc != SQLITE_DONE)
+    if (rc == SQLITE_ROW) {
+        value = storedInt(statement, 0);
+        if (!value) {
+            if (reportedKeys_.emplace(key).second) log_.error(notAnInteger(key));
+            value = 0;
+        }
+    } else if (rc != SQLITE_DONE)
         log_.error("store: cannot read \"" + std::string(key) + "\" (" + sqlite3_errmsg(db_.get()) +
                    ")");
     sqlite3_reset(statement);
@@ -289,7 +325,14 @@ std::optional<std::string> SqliteStore::writeGroup(
         rollback();
         return "the store cannot commit (" + error + ")";
     }
+    checkpoint();
     return std::nullopt;
+}
+
+void SqliteStore::checkpoint() {
+    // A failure here loses nothing: the save is committed in the log, and the next
+    // checkpoint (or the next launch) moves it into the database.
+    sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 bool SqliteStore::run(sqlite3_stmt* statement, std::string* error) {
@@ -350,50 +393,130 @@ std::optional<fs::path> moveAside(const fs::path& file, std::string& why) {
     return std::nullopt;
 }
 
+// A file: address that reads the database as it lies, without locks, a -shm file or the
+// write-ahead log: what is left when the folder or the disk takes no writes at all.
+std::string immutableAddress(const fs::path& file) {
+    std::string address = "file:";
+    for (unsigned char c : fs::absolute(file).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            address += char(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            address += escaped;
+        }
+    }
+    return address + "?immutable=1";
+}
+
+// Copies every value of a store file that cannot be written, read-only, so that the saved
+// game can still be continued. Null, with the cause in `why`, when even that fails.
+std::unique_ptr<MemoryStore> readSnapshot(const fs::path& file, const char* vfs, Log& log,
+                                          std::string& why) {
+    OpenFailure failure;
+    Db db = openDb(file.string(), SQLITE_OPEN_READONLY, vfs, failure);
+    int rc = SQLITE_ERROR;
+    std::string hasKv;
+    if (db)
+        rc = runForText(db.get(), "SELECT count(*) FROM sqlite_master WHERE name = 'kv'", &hasKv);
+    if (rc != SQLITE_OK) {
+        // A reader that skips the journal would see a save half rolled back.
+        if (pathExists(file.string() + "-journal")) {
+            why = db ? describe(rc, db.get()).what : failure.what;
+            return nullptr;
+        }
+        db = openDb(immutableAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs, failure);
+        if (!db) {
+            why = failure.what;
+            return nullptr;
+        }
+        hasKv.clear();
+        rc = runForText(db.get(), "SELECT count(*) FROM sqlite_master WHERE name = 'kv'", &hasKv);
+    }
+    auto snapshot = std::make_unique<MemoryStore>();
+    if (rc == SQLITE_OK && hasKv == "0") return snapshot;
+    sqlite3_stmt* raw = nullptr;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(db.get(), "SELECT key, value FROM kv", -1, &raw, nullptr);
+    Statement rows(raw);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+            const std::string key = columnText(raw, 0);
+            const std::optional<int> value = storedInt(raw, 1);
+            if (!value) log.error(notAnInteger(key));
+            snapshot->setInt(key, value.value_or(0));
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        why = describe(rc, db.get()).what;
+        return nullptr;
+    }
+    return snapshot;
+}
+
+// The store for a run in which nothing can be saved: every save fails with `cause`.
+std::unique_ptr<KeyValueStore> savingOff(std::unique_ptr<MemoryStore> store, std::string cause) {
+    if (!store) store = std::make_unique<MemoryStore>();
+    store->refuseGroups(std::move(cause));
+    return store;
+}
+
 }  // namespace
 
-std::unique_ptr<KeyValueStore> openSqliteStore(const fs::path& file, Log& log) {
+std::unique_ptr<KeyValueStore> openSqliteStore(const fs::path& file, Log& log, const char* vfs) {
     const std::string name = file.string();
-    const std::string inMemory = "; progress is kept in memory only";
+    const std::string noSaving = "; saving is off for this run";
 
     std::error_code ec;
     if (file.has_parent_path()) {
         fs::create_directories(file.parent_path(), ec);
         if (ec) {
-            log.error("store: cannot create the data folder " + file.parent_path().string() + " (" +
-                      ec.message() + ")" + inMemory);
-            return std::make_unique<MemoryStore>();
+            const std::string cause = "cannot create the data folder " +
+                                      file.parent_path().string() + " (" + ec.message() + ")";
+            log.error("store: " + cause + noSaving);
+            return savingOff(nullptr, cause);
         }
     }
 
     const bool existed = pathExists(file);
     if (existed && !fs::is_regular_file(file, ec)) {
-        log.error("store: " + name + " is not a regular file" + inMemory);
-        return std::make_unique<MemoryStore>();
+        const std::string cause = name + " is not a regular file";
+        log.error("store: " + cause + noSaving);
+        return savingOff(nullptr, cause);
     }
     OpenFailure failure;
-    if (auto store = SqliteStore::open(file, log, failure)) return store;
-    if (!existed || !failure.fileAtFault) {
-        log.error("store: " + name + " " + failure.what + inMemory);
-        return std::make_unique<MemoryStore>();
+    if (auto store = SqliteStore::open(file, vfs, log, failure)) return store;
+    const std::string cause = name + " " + failure.what;
+    if (!existed) {
+        log.error("store: " + cause + noSaving);
+        return savingOff(nullptr, cause);
+    }
+    if (!failure.fileAtFault) {
+        std::string why;
+        auto snapshot = readSnapshot(file, vfs, log, why);
+        if (snapshot)
+            log.error("store: " + cause + "; the saved game was read and left in place" + noSaving);
+        else
+            log.error("store: " + cause + " and cannot be read either (" + why +
+                      "); it was left in place" + noSaving);
+        return savingOff(std::move(snapshot), cause);
     }
 
     std::string why;
     const std::optional<fs::path> aside = moveAside(file, why);
     if (!aside) {
-        log.error("store: " + name + " " + failure.what + " and could not be moved aside (" + why +
-                  ")" + inMemory);
-        return std::make_unique<MemoryStore>();
+        log.error("store: " + cause + " and could not be moved aside (" + why + ")" + noSaving);
+        return savingOff(nullptr, cause);
     }
     OpenFailure again;
-    if (auto store = SqliteStore::open(file, log, again)) {
-        log.error("store: " + name + " " + failure.what + "; moved it to " + aside->string() +
+    if (auto store = SqliteStore::open(file, vfs, log, again)) {
+        log.error("store: " + cause + "; moved it to " + aside->string() +
                   " and started a fresh store");
         return store;
     }
-    log.error("store: " + name + " " + failure.what + "; moved it to " + aside->string() +
-              ", but a fresh store " + again.what + inMemory);
-    return std::make_unique<MemoryStore>();
+    log.error("store: " + cause + "; moved it to " + aside->string() + ", but a fresh store " +
+              again.what + noSaving);
+    return savingOff(nullptr, name + " " + again.what);
 }
 
 fs::path resolveDataDir(const std::optional<fs::path>& option) {

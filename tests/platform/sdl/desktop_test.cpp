@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -103,6 +105,36 @@ TEST(DesktopShareSheet, KeepsACopyOfEachSharedFileAndOpensTheCopy) {
     EXPECT_TRUE(opened == "1\n" + sheet.kept()[0].string() + "\n" ||
                 opened == "1\n" + sheet.kept()[1].string() + "\n")
         << opened;
+}
+
+// A link planted under the name the copy would take is passed over, never written through.
+TEST(DesktopShareSheet, TheCopyIsANewPrivateFileNeverALinkPlantedThere) {
+    Recorder recorder;
+    Log log;
+    log.setQuiet(true);
+    const fs::path shared = recorder.dir() / "shared img.png";
+    std::ofstream(shared) << "picture";
+    const fs::path kept = recorder.dir() / "kept", victim = recorder.dir() / "victim";
+    std::ofstream(victim) << "precious";
+    fs::create_directories(kept);
+    fs::permissions(kept, fs::perms::owner_all);
+    const auto now = std::chrono::system_clock::now();
+    for (auto at : {now, now + std::chrono::seconds(1)}) {
+        const std::time_t t = std::chrono::system_clock::to_time_t(at);
+        std::tm local{};
+        localtime_r(&t, &local);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+        fs::create_symlink(victim, kept / ("vexa-" + std::string(stamp) + ".png"));
+    }
+    DesktopShareSheet sheet(kept, std::make_shared<DesktopOpener>(log, recorder.program()), log);
+    sheet.share({shared.string(), "", "Share", "https://example.com/"});
+    ASSERT_EQ(sheet.kept().size(), 1u);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(sheet.kept()[0])));
+    EXPECT_EQ(fs::status(sheet.kept()[0]).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
 }
 
 }  // namespace
