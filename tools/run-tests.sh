@@ -2,20 +2,24 @@
 # Installs what the build needs (Debian packages), configures, builds and runs every test.
 #   tools/run-tests.sh             normal build in build/
 #   tools/run-tests.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer in build-sanitize/
+#   tools/run-tests.sh --no-sdl    without SDL (the headless front end), no benchmarks, in build-nosdl/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-sanitize=0
+mode=normal
 for arg in "$@"; do
   case "$arg" in
-    --sanitize) sanitize=1 ;;
-    *) echo "usage: tools/run-tests.sh [--sanitize]" >&2; exit 2 ;;
+    --sanitize) mode=sanitize ;;
+    --no-sdl) mode=nosdl ;;
+    *) echo "usage: tools/run-tests.sh [--sanitize | --no-sdl]" >&2; exit 2 ;;
   esac
 done
 
-packages=(cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev libsqlite3-dev libpng-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  fonts-dejavu-core fonts-noto-cjk xdg-utils)
+packages=(cmake g++ make libgtest-dev nlohmann-json3-dev libsqlite3-dev libpng-dev)
+if [[ $mode != nosdl ]]; then
+  packages+=(libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    fonts-dejavu-core fonts-noto-cjk xdg-utils)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -34,14 +38,21 @@ if ((${#missing[@]})); then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-if ((sanitize)); then
-  dir=build-sanitize
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DVEXA_SANITIZE=ON -DVEXA_BENCHMARKS=OFF
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-else
-  dir=build
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
+case $mode in
+  sanitize)
+    dir=build-sanitize
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DVEXA_SANITIZE=ON -DVEXA_BENCHMARKS=OFF
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ;;
+  nosdl)
+    dir=build-nosdl
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_SDL=OFF -DVEXA_BENCHMARKS=OFF
+    ;;
+  *)
+    dir=build
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    ;;
+esac
 cmake --build "$dir" -j "$jobs"
 ctest --test-dir "$dir" --output-on-failure -j "$jobs"

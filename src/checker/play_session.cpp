@@ -5,9 +5,9 @@
 
 #include "checker/shown_buttons.hpp"
 #include "platform/scene_fader.hpp"
-#include "platform/script/play_script.hpp"
 #include "platform/store/memory_store.hpp"
 #include "world/close_up_table.hpp"
+#include "world/view_at.hpp"
 
 namespace vexa::checker {
 

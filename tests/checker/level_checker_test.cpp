@@ -10,6 +10,7 @@
 #include "checker/level_explorer.hpp"
 #include "checker/level_report.hpp"
 #include "checker/soak.hpp"
+#include "game_script_verbs.hpp"
 #include "platform/script/play_script.hpp"
 
 namespace vexa::checker {
@@ -276,7 +277,7 @@ TEST(Soak, StopsAtTheFirstBrokenInvariantWithAScriptThatReplaysIt) {
     engine.boot();
     engine.runFrame();
     std::ostringstream out;
-    runScriptText(engine, r.script, "soak.play", out);
+    runScriptText(engine, r.script, "soak.play", out, {&gameScriptVerbs(), {}});
     EXPECT_TRUE(engine.log().contains("missing reference")) << out.str();
 }
 

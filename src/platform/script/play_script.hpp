@@ -1,16 +1,15 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <iosfwd>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/engine.hpp"
 #include "platform/script/script_parser.hpp"
 
 namespace vexa {
+
+class Engine;
 
 struct ScriptResult {
     int passed = 0;  // expectations that held
@@ -18,23 +17,21 @@ struct ScriptResult {
     bool ok() const { return failed == 0; }
 };
 
+// What a run is given by the program that starts it.
+struct ScriptOptions {
+    const ScriptVerbs* verbs = nullptr;  // null: the platform's verbs alone
+    ScreenshotWriter screenshots;        // empty: `screenshot` lines fail
+};
+
 // Plays a script against a running engine, writing failures, prints and the closing
 // "N passed, N failed" line to `out`. A script with malformed lines reports them all and
 // plays nothing. Sound and log windows start at the engine's launch.
-ScriptResult runScript(Engine& engine, const PlayScript& script, std::ostream& out);
+ScriptResult runScript(Engine& engine, const PlayScript& script, std::ostream& out,
+                       const ScriptOptions& options = {});
 ScriptResult runScriptText(Engine& engine, std::string_view text, const std::string& file,
-                           std::ostream& out);
+                           std::ostream& out, const ScriptOptions& options = {});
 // An unreadable file is one failure.
-ScriptResult runScriptFile(Engine& engine, const std::filesystem::path& file, std::ostream& out);
-
-// Writes a picture of the current frame to a PNG file, or says why it cannot. The core draws
-// nothing itself: a front end that can draw installs the writer, and without one the
-// `screenshot` action fails. Returns the previous writer.
-using ScreenshotWriter =
-    std::function<bool(Engine&, const std::filesystem::path& file, std::string& problem)>;
-ScreenshotWriter setScreenshotWriter(ScreenshotWriter writer);
-
-// The view the room panel shows at this local position, if it rests on one.
-std::optional<int> viewAt(const Vec3& panelPosition);
+ScriptResult runScriptFile(Engine& engine, const std::filesystem::path& file, std::ostream& out,
+                           const ScriptOptions& options = {});
 
 }  // namespace vexa

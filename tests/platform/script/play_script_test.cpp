@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "game_script_verbs.hpp"
+#include "platform/ads/simulated_sdks.hpp"
 #include "state/vexa_flag_manager.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/test_components.hpp"
@@ -28,6 +32,15 @@ public:
     void Enable(bool b) { on = b; }
     void Say(const std::string& text) { said = text; }
     void Fail() { throw std::runtime_error("probe failed on purpose"); }
+    void Open(const std::string& address) { engine().openAddress(address); }
+    void Quit() { engine().quit(); }
+    // A share as the game makes one: the file in the cache, then the sheet.
+    void Share(const std::string& name) {
+        const auto file = engine().cacheDir() / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "png";
+        engine().shareSheet().share({file.string(), "", "Share", "https://store.example/" + name});
+    }
     // A played clip and an unnumbered one-shot: sounds, but no sound effects.
     void Hum() {
         object().sound->play();
@@ -43,6 +56,9 @@ VEXA_COMPONENT(ScriptProbe) {
         .op(VEXA_MEMBER(Enable))
         .op(VEXA_MEMBER(Say))
         .op(VEXA_MEMBER(Fail))
+        .op(VEXA_MEMBER(Open))
+        .op(VEXA_MEMBER(Quit))
+        .op(VEXA_MEMBER(Share))
         .op(VEXA_MEMBER(Hum));
 }
 
@@ -91,9 +107,11 @@ protected:
 
     Played play(const std::string& text) {
         std::ostringstream out;
-        const ScriptResult result = runScriptText(engine(), text, "t.play", out);
+        const ScriptResult result = runScriptText(engine(), text, "t.play", out, options_);
         return {result, out.str()};
     }
+
+    ScriptOptions options_{&gameScriptVerbs(), {}};
 
     ScriptProbe& probe(std::string_view path) {
         return *static_cast<ScriptProbe*>(
@@ -221,6 +239,30 @@ TEST_F(PlayScriptTest, MalformedLinesAreAllReportedAndNothingPlays) {
         {"expect text Box/Label \"open", "a quoted text is not closed"},
         {"set language Klingon", "no language named \"Klingon\""},
         {"key home", "usage: key back"},
+        {"tap 1e39 1e39", "X must be within -1000000..1000000, found 1e39"},
+        {"slide Box/Knob 1e400", "expected a number for VALUE, found \"1e400\""},
+        {"expect position Box 0 nan 0", "expected a number for Y, found \"nan\""},
+        {"expect volume Box 1.5", "the volume must be within 0..1, found 1.5"},
+        {"expect slider Box/Knob", "usage: expect slider REF V"},
+        {"expect quit now", "usage: expect quit"},
+        {"expect shared \"a.png\" \"Share\"", "usage: expect shared \"FILE\" \"SUBJECT\" \"TEXT\""},
+        {"expect gd -1 true", "the gd must be 0..999, found -1"},
+        {"set field Box/Label 3", "expected TARGET.FIELD, found \"Box/Label\""},
+        {"set field ScriptProbe.count [1]",
+         "expected a number, true, false, null or a quoted text, found \"[1]\""},
+        {"set colour red",
+         "usage: set language NAME | set platform NAME | set field TARGET.FIELD VALUE | "
+         "set flag K true|false"},
+        {"store fail many", "expected an integer for the write count, found \"many\""},
+        {"ads fill maybe", "expected true or false, found \"maybe\""},
+        {"ads latency 0", "the latency must be 1..216000, found 0"},
+        {"consent answer maybe", "expected given, refused or unknown, found \"maybe\""},
+        {"consent error network \"x\"", "expected update or form, found \"network\""},
+        {"expect fame",
+         "usage: expect scene|position|active|text|playing|volume|slider|log|nolog|"
+         "sound|nosound|opened|shared|quit|flag|gd|view ..."},
+        {"a123456789b123456789c123456789d123456789e123456789f123456789g123456789",
+         "unknown command \"a123456789b123456789c123456789d123456789e123456789f123456789…\""},
     };
     std::string script = "set flag 5 true\n\n# a comment\n";
     for (const auto& c : cases)
@@ -255,9 +297,8 @@ TEST_F(PlayScriptTest, ReferencesNameAPathOrARegisteredClassField) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ref);
-        const PlayScript script = parseScript(std::string("expect active ") + c.ref + " true", "t");
-        ASSERT_TRUE(script.errors.empty()) << script.errors[0].message;
-        const auto& ref = std::get<step::ExpectActive>(script.steps.at(0).action).object;
+        const std::vector<ScriptWord> words = splitScriptLine(c.ref);
+        const ObjectSpec ref = ScriptArgs(words, 0, "REF").object(0);
         EXPECT_EQ(ref.path, c.path);
         EXPECT_EQ(ref.field, c.field);
         ASSERT_EQ(ref.owner.has_value(), c.ownerClass != nullptr);
@@ -266,10 +307,137 @@ TEST_F(PlayScriptTest, ReferencesNameAPathOrARegisteredClassField) {
             EXPECT_EQ(ref.owner->className, c.ownerClass);
         }
     }
-    const PlayScript quoted =
-        parseScript("expect text Box/Label \"a # b \\\"c\\\"\"  # comment", "t");
-    ASSERT_TRUE(quoted.errors.empty());
-    EXPECT_EQ(std::get<step::ExpectText>(quoted.steps.at(0).action).text, "a # b \"c\"");
+    const std::vector<ScriptWord> quoted =
+        splitScriptLine("expect text Box/Label \"a # b \\\"c\\\"\"  # comment");
+    ASSERT_EQ(quoted.size(), 4u);
+    EXPECT_EQ(quoted[3].text, "a # b \"c\"");
+    EXPECT_TRUE(quoted[3].quoted);
+}
+
+TEST_F(PlayScriptTest, ControlBytesAreErrorsNamingTheirColumnAndAByteOrderMarkIsSkipped) {
+    const Played run =
+        play(std::string("\xEF\xBB\xBF"
+                         "expect scene boot\n"
+                         "wait 1\0 # cut here\n"
+                         "expect text Box/Label \"a\x01\"\n"
+                         "expect scene boot\x7F\n"
+                         "expect scene\tboot\r\n",
+                         sizeof "\xEF\xBB\xBF"
+                                "expect scene boot\n"
+                                "wait 1\0 # cut here\n"
+                                "expect text Box/Label \"a\x01\"\n"
+                                "expect scene boot\x7F\n"
+                                "expect scene\tboot\r\n" -
+                             1));
+    EXPECT_EQ(run.out,
+              "t.play:2: error: a control byte 0x00 at column 7\n"
+              "t.play:3: error: a control byte 0x01 at column 25\n"
+              "t.play:4: error: a control byte 0x7F at column 18\n"
+              "0 passed, 3 failed\n");
+
+    EXPECT_EQ(play("\xEF\xBB\xBF"
+                   "expect scene boot\n")
+                  .out,
+              "1 passed, 0 failed\n");
+}
+
+TEST_F(PlayScriptTest, NewExpectationsSeeLinksSharesQuitsVolumesSlidersAndTheTables) {
+    const Played run = play(R"(expect nolog "never logged"
+expect nolog "never logged"
+call ScriptProbe.Open "https://a.example/x"
+expect opened "https://a.example/x"
+expect opened "https://a.example/x"
+call ScriptProbe.Open "https://b.example/"
+call ScriptProbe.Open "ftp://c.example/"
+expect opened "https://c.example/"
+expect nolog "refused"
+expect quit
+call ScriptProbe.Quit
+expect quit
+slide Box/Knob 0.75
+expect slider Box/Knob 0.75
+expect slider Box/Knob 0.5
+expect slider Box/Label 0
+expect volume Box 1
+expect volume Box 0.5
+expect volume Box/Label 1
+call ScriptProbe.Share "one.png"
+expect shared "one.png" "Share" "https://store.example/one.png"
+expect shared "one.png" "Share" "https://store.example/one.png"
+call ScriptProbe.Share "two.png"
+expect shared "one.png" "Share" "https://store.example/one.png"
+expect gd 2 false
+expect gd 3 false
+)");
+    EXPECT_EQ(
+        run.out,
+        "t.play:5: expected \"https://a.example/x\" opened, found no address opened\n"
+        "t.play:8: expected \"https://c.example/\" opened, found \"https://b.example/\"\n"
+        "t.play:9: expected no log line containing \"refused\", found one in 1 new line\n"
+        "t.play:10: expected the game to ask to quit, found no quit\n"
+        "t.play:15: expected Box/Knob slider at 0.5, found slider at 0.75\n"
+        "t.play:16: expected Box/Label slider at 0, found no slider on it\n"
+        "t.play:18: expected Box at volume 0.5, found volume 1\n"
+        "t.play:19: expected Box/Label at volume 1, found no sound source on it\n"
+        "t.play:22: expected a share of \"one.png\" with subject \"Share\" and text "
+        "\"https://store.example/one.png\", found no share\n"
+        "t.play:24: expected a share of \"one.png\" with subject \"Share\" and text "
+        "\"https://store.example/one.png\", found a share of \"two.png\" with subject \"Share\" "
+        "and text \"https://store.example/two.png\"\n"
+        "t.play:26: expected gd 3 false, found GdManager holding 3 entries\n"
+        "8 passed, 11 failed\n");
+}
+
+TEST_F(PlayScriptTest, SetFieldFillsAComponentFieldAsSceneDataWould) {
+    const Played run = play(R"(set field ScriptProbe.count 5
+set field Other:ScriptProbe.count -2
+set field ScriptProbe.label "Box/Hidden"
+set field ScriptProbe.count "five"
+set field ScriptProbe.nope 1
+set field ScriptProbe.label "Box/Press"
+set field ScriptProbe.label "Box/Label"
+expect text ScriptProbe.label "two words"
+)");
+    EXPECT_EQ(probe("Box").count, 5);
+    EXPECT_EQ(probe("Other").count, -2);
+    EXPECT_EQ(run.out,
+              "t.play:3: expected ScriptProbe.label set to \"Box/Hidden\", found a value it "
+              "cannot take (object \"Box/Hidden\" has no text)\n"
+              "t.play:4: expected ScriptProbe.count set to \"five\", found a value it cannot "
+              "take (expected an integer)\n"
+              "t.play:5: expected ScriptProbe.nope set to 1, found ScriptProbe has no field nope\n"
+              "t.play:6: expected ScriptProbe.label set to \"Box/Press\", found a value it "
+              "cannot take (object \"Box/Press\" has no text)\n"
+              "1 passed, 4 failed\n");
+}
+
+TEST_F(PlayScriptTest, SimulatedSdkSettingsFollowTheScript) {
+    const ads::SimulationSettings before = ads::SimulationSettings::fromEngine();
+    const Played run = play(R"(ads fill false
+ads error "Timeout."
+ads latency 7
+consent answer refused
+consent required false
+consent latency 3
+consent error update "Offline."
+consent error form "No form."
+store fail 1
+)");
+    auto& sdks = ads::simulatedSdks();
+    EXPECT_FALSE(sdks.network.settings().fill);
+    EXPECT_EQ(sdks.network.settings().loadError, "Timeout.");
+    EXPECT_EQ(sdks.network.settings().latencyFrames, 7);
+    EXPECT_EQ(sdks.consent.settings().formAnswer, ads::ConsentStatus::Refused);
+    EXPECT_FALSE(sdks.consent.settings().required);
+    EXPECT_EQ(sdks.consent.settings().latencyFrames, 3);
+    EXPECT_EQ(sdks.consent.settings().updateError, "Offline.");
+    EXPECT_EQ(sdks.consent.settings().formError, "No form.");
+    // The fixture's engine keeps a plain store: only a --fresh run can fail on purpose.
+    EXPECT_EQ(run.out,
+              "t.play:9: expected a store that can be made to fail, found the engine's own "
+              "store (only a --fresh run has one)\n"
+              "0 passed, 1 failed\n");
+    sdks.reset(before);
 }
 
 TEST_F(PlayScriptTest, CallsTapsAndSlidesReachTheirTargetsWithTheirArguments) {

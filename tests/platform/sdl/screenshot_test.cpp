@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "game_script_verbs.hpp"
 #include "platform/script/play_script.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/offscreen.hpp"
@@ -19,11 +20,10 @@ protected:
         loadText(test::roomScene(3));
         engine().runFrame();
     }
-    ~ScreenshotAction() override { setScreenshotWriter({}); }
-
-    ScriptResult play(const std::string& text) {
+    ScriptResult play(const std::string& text, ScreenshotWriter writer = {}) {
         out_.str("");
-        return runScriptText(engine(), text, "test.play", out_);
+        return runScriptText(engine(), text, "test.play", out_,
+                             {&gameScriptVerbs(), std::move(writer)});
     }
 
     test::TestAssets assets_;
@@ -34,12 +34,12 @@ TEST_F(ScreenshotAction, WritesAPngOfTheScreensSizeShowingTheFrame) {
     sdl::PainterOptions options;
     options.assetsDir = assets_.dir();
     engine().setScreenCapture(std::make_unique<sdl::SdlScreenCapture>(options, engine().log()));
-    setScreenshotWriter(sdl::pngScreenshotWriter());
     engine().platform().screenWidth = 540;
     engine().platform().screenHeight = 960;
     const auto file = assets_.dir() / "shots" / "two.png";
 
-    const ScriptResult result = play("call MovesVexa.STAGE002\nscreenshot " + file.string() + "\n");
+    const ScriptResult result = play("call MovesVexa.STAGE002\nscreenshot " + file.string() + "\n",
+                                     sdl::pngScreenshotWriter());
     EXPECT_TRUE(result.ok()) << out_.str();
     SDL_Surface* loaded = IMG_Load(file.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();

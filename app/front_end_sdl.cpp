@@ -1,0 +1,44 @@
+#include <cstdio>
+
+#include "front_end.hpp"
+#include "platform/engine.hpp"
+#include "platform/sdl/desktop.hpp"
+#include "platform/sdl/offscreen.hpp"
+#include "platform/sdl/window.hpp"
+
+namespace vexa::app {
+
+namespace {
+constexpr std::size_t kPictureBudget = 48 * sdl::kMiB;
+}
+
+bool displayAvailable(std::string& why) {
+    return sdl::displayAvailable(why);
+}
+
+ScreenshotWriter installDrawing(Engine& engine, const FrontEndOptions& options) {
+    sdl::PainterOptions painter;
+    painter.assetsDir = options.assets;
+    painter.pictureBudget = kPictureBudget;
+    engine.setScreenCapture(std::make_unique<sdl::SdlScreenCapture>(painter, engine.log()));
+    return sdl::pngScreenshotWriter();
+}
+
+int runWindow(Engine& engine, const FrontEndOptions& options, const WindowHooks& hooks) {
+    installDrawing(engine, options);
+    sdl::useDesktopServices(engine, options.dataDir / "shared");
+    sdl::WindowOptions window;
+    window.painter.assetsDir = options.assets;
+    std::string problem;
+    auto frontEnd = sdl::WindowFrontEnd::open(engine, window, problem);
+    if (!frontEnd) {
+        std::fprintf(stderr, "vexa: %s\n", problem.c_str());
+        return 1;
+    }
+    if (hooks.start) hooks.start();
+    while (frontEnd->frame())
+        if (hooks.afterFrame) hooks.afterFrame();
+    return 0;
+}
+
+}  // namespace vexa::app

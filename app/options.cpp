@@ -1,0 +1,77 @@
+#include "options.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <system_error>
+
+namespace vexa::app {
+
+const char* const kHelp = R"(
+  (no option)       play in a window; without a display, play the walkthrough headless
+                    and write screenshots instead
+  --headless        run without a window, on the simulated clock, printing what happens
+  --script FILE     play a script on the simulated clock; exit 0 only if it all passed
+  --data-dir DIR    where the store and vexa.log live (default: $VEXA_DATA_DIR,
+                    $XDG_DATA_HOME/vexa or ~/.local/share/vexa)
+  --fresh           start from an empty in-memory store; nothing is read or saved
+  --seconds N       how long a headless run without a script lasts (default 10)
+  --assets DIR      the folder holding scenes/, pictures/, sounds/ and fonts/
+                    (default: the source tree's assets)
+  --scene NAME      load this scene right after the boot scene
+  --screenshots DIR where the walkthrough without a display writes its screenshots
+                    (default: DATA_DIR/screenshots)
+  --list-components every component class with its fields and operations, as Markdown
+  --help            this text
+)";
+
+namespace {
+
+// What each option's value is called in complaints.
+const char* valueName(std::string_view option) {
+    if (option == "--script") return "a file";
+    if (option == "--seconds") return "a number of seconds";
+    if (option == "--scene") return "a scene name";
+    return "a folder";
+}
+
+}  // namespace
+
+std::optional<std::string> parseOptions(int argc, const char* const* argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--fresh") {
+            o.fresh = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--list-components") {
+            o.listComponents = true;
+        } else if (arg == "--script" || arg == "--data-dir" || arg == "--assets" ||
+                   arg == "--seconds" || arg == "--scene" || arg == "--screenshots") {
+            const std::string needs = std::string(arg) + " needs " + valueName(arg);
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') return needs;
+            const std::string_view v = argv[++i];
+            // "--script --fresh" lost its file; the option is not taken for one.
+            if (v.size() > 1 && v[0] == '-' && v[1] == '-')
+                return needs + ", found the option " + std::string(v);
+            if (arg == "--script") o.script = std::filesystem::path(v);
+            if (arg == "--scene") o.scene = std::string(v);
+            if (arg == "--screenshots") o.screenshots = std::filesystem::path(v);
+            if (arg == "--data-dir") o.dataDir = std::filesystem::path(v);
+            if (arg == "--assets") o.assets = std::filesystem::path(v);
+            if (arg == "--seconds") {
+                auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.seconds);
+                if (ec != std::errc{} || end != v.data() + v.size() || !std::isfinite(o.seconds) ||
+                    o.seconds < 0)
+                    return "--seconds needs a number of seconds, not \"" + std::string(v) + "\"";
+            }
+        } else {
+            return "unknown option \"" + std::string(arg) + "\"";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace vexa::app

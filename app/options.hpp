@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace vexa::app {
+
+inline constexpr const char* kUsage =
+    "usage: vexa [--headless] [--script FILE] [--data-dir DIR] [--fresh] [--seconds N] "
+    "[--assets DIR] [--scene NAME] [--screenshots DIR] [--list-components] [--help]";
+
+extern const char* const kHelp;
+
+struct Options {
+    bool headless = false;
+    bool fresh = false;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::string> scene;
+    std::optional<std::filesystem::path> screenshots;
+    std::filesystem::path assets = VEXA_ASSETS_DIR;
+    double seconds = 10;
+    bool help = false;
+    bool listComponents = false;
+};
+
+// Returns the complaint, or nothing when the arguments are good.
+std::optional<std::string> parseOptions(int argc, const char* const* argv, Options& options);
+
+}  // namespace vexa::app
