@@ -15,22 +15,7 @@ while (($#)); do
 done
 
 packages=(cmake make clang-14 libclang-rt-14-dev nlohmann-json3-dev libsqlite3-dev libpng-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null; then
-    echo "installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  else
-    echo "missing Debian packages: ${missing[*]}" >&2
-    echo "install them with: sudo apt-get install ${missing[*]}" >&2
-    exit 1
-  fi
-fi
+tools/ensure-packages.sh "${packages[@]}"
 
 dir=build-fuzz
 targets=(scene_loader_fuzz scene_catalog_fuzz settings_fuzz play_script_fuzz)
