@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <deque>
+#include <unordered_set>
 
+#include "checker/level_report.hpp"
 #include "checker/shown_buttons.hpp"
 #include "platform/script/play_script.hpp"
 #include "world/close_up_table.hpp"
@@ -86,11 +89,15 @@ private:
     const std::vector<TapPoint>& pointsFor(const PlayState& s);
 
     bool novel(const PlayState& s);
+    void drain();
+    void saturate();
+    bool reachedFirstEnding() const;
     void fact(std::uint64_t key);
 
     PlaySession& session_;
     ExploreOptions options_;
     std::vector<bool> pairSeen_;
+    bool saturating_ = false;
     std::vector<std::uint32_t> atoms_;
     std::unordered_map<std::uint64_t, std::uint32_t> facts_;
     std::unordered_map<std::uint64_t, std::uint32_t> progress_;
@@ -161,7 +168,8 @@ std::uint32_t Explorer::intern(PlayState&& s, std::uint32_t parent, const Move& 
     const std::uint64_t h = s.hash();
     auto [it, fresh] = index_.try_emplace(h, std::uint32_t(out_.states.size()));
     const std::uint32_t id = it->second;
-    if (fresh && options_.width > 0 && s.handlersAlive && s.scene == kPlayScene && !novel(s)) {
+    if (fresh && options_.width > 0 && !saturating_ && s.handlersAlive && s.scene == kPlayScene &&
+        !novel(s)) {
         index_.erase(it);
         ++out_.pruned;
         // A dropped state leads on like the kept one with the same progress, whose place
@@ -269,6 +277,83 @@ void Explorer::expand(std::uint32_t u) {
     }
 }
 
+void Explorer::drain() {
+    for (std::size_t d = 0; d < buckets_.size(); ++d) {
+        for (std::size_t i = 0; i < buckets_[d].size(); ++i) {
+            const std::uint32_t u = buckets_[d][i];
+            if (out_.states[u].expanded || out_.states[u].taps != d) continue;
+            expand(u);
+        }
+        buckets_[d].clear();
+        buckets_[d].shrink_to_fit();
+    }
+}
+
+bool Explorer::reachedFirstEnding() const {
+    for (const ExploredState& e : out_.states)
+        if (e.state.scene == kEndingScenes[0]) return true;
+    return false;
+}
+
+namespace {
+
+// The flags without the selection, which comes and goes with every use.
+std::uint64_t flagsKey(const PlayState& s) {
+    std::uint64_t h = 0x9e3779b97f4a7c15ULL;
+    for (std::size_t w = 0; w < s.flags.size(); ++w) {
+        std::uint64_t word = s.flags[w];
+        if (w == 0) word &= ~(((std::uint64_t(1) << 10) - 1) << 11);
+        h = (h ^ word) * 1099511628211ULL;
+    }
+    return h;
+}
+
+}  // namespace
+
+// Where the width search stops short of the first ending (a place where several lines of
+// the chain meet needs more than two facts at once), the player's way is followed instead:
+// from the new game, walk every place the current flags allow, without pruning, up to the
+// nearest tap that sets a flag; take it and go on from there. The level's flags are only
+// ever set, so each step moves forward and the walk ends. It proves the first ending
+// reachable (and records the way) when no tap on the way closes another; the dead-end
+// check still judges every state the search kept.
+void Explorer::saturate() {
+    saturating_ = true;
+    std::unordered_set<std::uint64_t> done;
+    std::uint32_t at = 0;
+    while (out_.states.size() < options_.maxStates) {
+        done.insert(flagsKey(out_.states[at].state));
+        std::deque<std::uint32_t> queue{at};
+        std::unordered_set<std::uint32_t> seen{at};
+        std::uint32_t next = UINT32_MAX;
+        while (!queue.empty() && next == UINT32_MAX) {
+            const std::uint32_t u = queue.front();
+            queue.pop_front();
+            const std::size_t first = out_.edges.size();
+            out_.states[u].expanded = false;
+            expand(u);
+            for (std::size_t e = first; e < out_.edges.size() && next == UINT32_MAX; ++e) {
+                const std::uint32_t v = out_.edges[e].second;
+                const PlayState& s = out_.states[v].state;
+                if (s.scene == kEndingScenes[0]) {
+                    next = v;
+                } else if (s.scene == kPlayScene && s.handlersAlive) {
+                    if (!done.contains(flagsKey(s)))
+                        next = v;
+                    else if (flagsKey(s) == flagsKey(out_.states[at].state) &&
+                             seen.insert(v).second)
+                        queue.push_back(v);
+                }
+            }
+        }
+        if (next == UINT32_MAX) break;
+        ++out_.saturationSteps;
+        at = next;
+        if (out_.states[at].state.scene == kEndingScenes[0]) break;
+    }
+    saturating_ = false;
+}
+
 Exploration Explorer::run() {
     const auto started = std::chrono::steady_clock::now();
     const SceneBinding& scene = session_.scene();
@@ -280,14 +365,10 @@ Exploration Explorer::run() {
     session_.restore(session_.newGame());
     observe();
     intern(PlayState(session_.newGame()), 0, {}, 0);
-    for (std::size_t d = 0; d < buckets_.size(); ++d) {
-        for (std::size_t i = 0; i < buckets_[d].size(); ++i) {
-            const std::uint32_t u = buckets_[d][i];
-            if (out_.states[u].expanded || out_.states[u].taps != d) continue;
-            expand(u);
-        }
-        buckets_[d].clear();
-        buckets_[d].shrink_to_fit();
+    drain();
+    if (options_.width > 0 && !reachedFirstEnding()) {
+        saturate();
+        drain();
     }
     session_.afterFrame = nullptr;
     out_.seconds =

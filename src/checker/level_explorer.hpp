@@ -45,8 +45,9 @@ struct Exploration {
     std::vector<ErrorTap> errors;  // the first of each button and line
     std::uint64_t taps = 0;        // taps made by the search
     double seconds = 0;
-    bool complete = true;    // false when the state budget ran out
-    std::size_t pruned = 0;  // states dropped as not new (width search)
+    bool complete = true;     // false when the state budget ran out
+    std::size_t pruned = 0;   // states dropped as not new (width search)
+    int saturationSteps = 0;  // flag-setting taps the way-following walk took
 };
 
 struct ExploreOptions {

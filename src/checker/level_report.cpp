@@ -218,6 +218,8 @@ int printReport(std::ostream& out, const Exploration& e, const LevelFindings& f,
     const double secs = std::max(e.seconds, 1e-9);
     out << "search: " << e.states.size() << " states";
     if (e.pruned) out << " (" << e.pruned << " more seen but not new, width 2)";
+    if (e.saturationSteps)
+        out << " (then " << e.saturationSteps << " flag-setting steps along the way followed)";
     out << ", " << e.taps << " taps in " << std::fixed;
     out.precision(2);
     out << e.seconds << " s: " << std::size_t(double(e.states.size()) / secs) << " states/s, "
