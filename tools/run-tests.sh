@@ -23,12 +23,17 @@ fi
 tools/ensure-packages.sh "${packages[@]}"
 
 jobs=$(nproc 2>/dev/null || echo 2)
+skip=()
 case $mode in
   sanitize)
     dir=build-sanitize
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DVEXA_SANITIZE=ON -DVEXA_BENCHMARKS=OFF
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    # Full checks of the bundled level take 20-40 s each in the normal build and some forty
+    # times that unoptimised under the sanitizers; the checker's code is still sanitized
+    # through the small-level search and the soak.
+    skip=(-E '^(checker\.bundled_level|checker\.walkthrough\..*|LevelChecker\.(ARemovedWayIn|AUseHotspotWithTheWrongVariant|ATapWhoseCallLogsAnError).*)$')
     ;;
   nosdl)
     dir=build-nosdl
@@ -40,4 +45,4 @@ case $mode in
     ;;
 esac
 cmake --build "$dir" -j "$jobs"
-ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${skip[@]}"
