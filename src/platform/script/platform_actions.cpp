@@ -199,8 +199,8 @@ private:
 // data reads it: a number, true, false or null.
 ScriptAction setField(const ScriptArgs& a) {
     a.expectCount(2);
-    const ObjectSpec spec = a.object(0);
-    if (!spec.owner || spec.field.empty())
+    const ObjectSpec target = a.object(0);
+    if (!target.owner || target.field.empty())
         throw DataError("expected TARGET.FIELD, found " + quoteWord(a.text(0)));
     nlohmann::json value;
     if (a[1].quoted) {
@@ -211,11 +211,11 @@ ScriptAction setField(const ScriptArgs& a) {
             throw DataError("expected a number, true, false, null or a quoted text, found " +
                             quoteWord(a.text(1)));
     }
-    return [spec, value](ScriptContext& ctx) {
-        const std::string expected = spec.written + " set to " + value.dump();
+    return [target, value](ScriptContext& ctx) {
+        const std::string expected = target.written + " set to " + value.dump();
         std::string problem;
         Component* owner = nullptr;
-        const FieldInfo* f = ctx.field(spec, owner, problem);
+        const FieldInfo* f = ctx.field(target, owner, problem);
         if (!f) return ctx.fail(expected, problem);
         try {
             f->fill(owner, value, LiveFields(ctx.engine()));

@@ -52,10 +52,10 @@ std::string effectList(const std::vector<int>& effects) {
 
 // The object a line names, or a failure of `expected` saying why there is none.
 template <class Check>
-ScriptAction onObject(ObjectSpec spec, std::string expected, Check check) {
-    return [spec = std::move(spec), expected = std::move(expected), check](ScriptContext& ctx) {
+ScriptAction onObject(ObjectSpec target, std::string expected, Check check) {
+    return [target = std::move(target), expected = std::move(expected), check](ScriptContext& ctx) {
         std::string problem;
-        const SceneObject* o = ctx.object(spec, problem);
+        const SceneObject* o = ctx.object(target, problem);
         if (!o) return ctx.fail(expected, problem);
         check(ctx, *o, expected);
     };

@@ -53,8 +53,8 @@ public:
 
     // Lookups for actions; null with `problem` filled when there is nothing to find.
     Component* component(const ComponentTarget& target, std::string& problem);
-    const FieldInfo* field(const ObjectSpec& spec, Component*& owner, std::string& problem);
-    SceneObject* object(const ObjectSpec& spec, std::string& problem);
+    const FieldInfo* field(const ObjectSpec& target, Component*& owner, std::string& problem);
+    SceneObject* object(const ObjectSpec& target, std::string& problem);
     // "active", "inactive" or "inactive under PATH".
     std::string activeState(const SceneObject& o) const;
     // The last error line since `mark`, or "no error logged".
