@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/asset_files.hpp"
 #include "platform/engine.hpp"
 
 namespace vexa::sdl {
@@ -51,18 +52,16 @@ SdlAudio::~SdlAudio() {
 Mix_Chunk* SdlAudio::clip(std::string_view name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
+    std::optional<std::filesystem::path> file;
     if (!name.empty()) {
-        for (const char* ext : {".ogg", ".wav"}) {
-            const std::filesystem::path file = dir_ / (std::string(name) + ext);
-            std::error_code ec;
-            if (!std::filesystem::exists(file, ec)) continue;
-            chunk = Mix_LoadWAV(file.c_str());
+        file = findClipFile(dir_, name);
+        if (file) {
+            chunk = Mix_LoadWAV(file->c_str());
             if (!chunk)
-                log_.error("sound clip " + file.string() + " cannot be read: " + Mix_GetError());
-            break;
+                log_.error("sound clip " + file->string() + " cannot be read: " + Mix_GetError());
         }
     }
-    if (!chunk && !name.empty())
+    if (!file && !name.empty())
         log_.error("sound clip \"" + std::string(name) + "\" not found (" +
                    (dir_ / std::string(name)).string() + ".ogg or .wav): not played");
     clips_.emplace(std::string(name), chunk);

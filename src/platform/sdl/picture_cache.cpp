@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/asset_files.hpp"
 #include "platform/log.hpp"
 
 namespace vexa::sdl {
@@ -44,12 +45,19 @@ bool PictureCache::prefetch(std::string_view name) {
 
 PictureCache::Entry* PictureCache::decode(std::string_view name) {
     if (missing_.find(name) != missing_.end()) return nullptr;
-    const std::filesystem::path file = dir_ / (std::string(name) + ".png");
-    SDL_Surface* surface = IMG_Load(file.c_str());
+    const std::optional<std::filesystem::path> file = findPictureFile(dir_, name);
+    if (!file) {
+        missing_.emplace(name);
+        log_.error("picture \"" + std::string(name) + "\" not found (" +
+                   (dir_ / std::string(name)).string() +
+                   ".png or .svg): drawn as a labelled placeholder");
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_Load(file->c_str());
     if (!surface) {
         missing_.emplace(name);
-        log_.error("picture \"" + std::string(name) + "\" not found (" + file.string() +
-                   "): drawn as a labelled placeholder");
+        log_.error("picture " + file->string() + " cannot be read: " + IMG_GetError() +
+                   ": drawn as a labelled placeholder");
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
