@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string_view>
 
 #include "platform/handles.hpp"
@@ -12,6 +13,9 @@ struct ClassInfo;
 
 // Base of every scene component. The engine runs the steps; game code overrides those
 // it needs. A destroyed component gets no further calls.
+// What a component's nextChangeDue() says when only taps and calls change what it shows.
+inline constexpr double kNeverDue = std::numeric_limits<double>::infinity();
+
 class Component {
 public:
     virtual ~Component() = default;
@@ -26,6 +30,10 @@ public:
     virtual void onFrame() {}
     // The app went to the background (true) or came back (false).
     virtual void onPause(bool /*paused*/) {}
+    // When, in the engine's time, the frame step next changes what is shown with no tap or
+    // call: the time now for a step that changes something every frame. Front ends that
+    // draw only changed frames sleep until the earliest of these.
+    virtual double nextChangeDue() const { return kNeverDue; }
 
     ComponentId id() const { return id_; }
     ObjectId objectId() const { return object_; }

@@ -1,5 +1,6 @@
 #include "platform/engine.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/cache_dir.hpp"
@@ -102,6 +103,12 @@ void Engine::runFrame() {
         scheduler_.dropEnded();
     }
     input_.endFrame();
+}
+
+double Engine::nextChangeDue() const {
+    const double now = time_.time();
+    if (tweens_.any() || scenes_.loadPending()) return now;
+    return std::min(scheduler_.nextDue(now), steps_.nextChangeDue(now));
 }
 
 void Engine::runFrames(int count) {

@@ -81,6 +81,13 @@ public:
     void runFrame();
     void runFrames(int count);
     void runSeconds(double seconds);
+    // When something may next change on screen with no input, in the engine's time: now
+    // while anything runs every frame (a tween, a scene load, a routine waiting for the
+    // frame's end, a component whose step says so, such as a fade or a spinner), else the
+    // earliest delayed call, routine wake or component change (a blink); kNeverDue when
+    // only input changes anything. Front ends that draw only changed frames sleep until
+    // then.
+    double nextChangeDue() const;
 
     // --- objects ----------------------------------------------------------------------
     ObjectId createObject(std::string name, ObjectId parent = {}) {

@@ -43,6 +43,10 @@ void SceneFader::recoverFailedLoad(Fade& fade) {
     engine().requestLoad(current);
 }
 
+double SceneFader::nextChangeDue() const {
+    return fades_.empty() ? kNeverDue : engine().time();
+}
+
 void SceneFader::onFrame() {
     const double dt = engine().deltaTime();
     for (Fade& fade : fades_) {

@@ -25,6 +25,7 @@ public:
 
     void onCreate() override;
     void onFrame() override;
+    double nextChangeDue() const override;
 
 private:
     struct Fade {

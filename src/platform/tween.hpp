@@ -19,6 +19,7 @@ public:
     // slide is not undone by the slide's remaining frames. Duration 0 jumps at once.
     void moveTo(Engine& engine, ObjectId object, Vec3 target, double seconds);
     bool moving(ObjectId object) const;
+    bool any() const { return !running_.empty(); }
     void advance(Engine& engine, double dt);
 
     static float ease(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }

@@ -1,5 +1,7 @@
 #include "screens/scene_flow.hpp"
 
+#include <algorithm>
+
 #include "platform/engine.hpp"
 #include "platform/scene_fader.hpp"
 #include "state/save_game.hpp"
@@ -32,6 +34,10 @@ void load_icon::onFrame() {
     object().rotation = {0, 0, rotateAngle};
 }
 
+double load_icon::nextChangeDue() const {
+    return engine().time();
+}
+
 void nowload::onStart() {
     SceneObject* found = engine().findActiveByName("NowLoading");
     loadingImg.reset(found ? found->id() : ObjectId{});
@@ -40,6 +46,12 @@ void nowload::onStart() {
 void nowload::onFrame() {
     time += float(engine().deltaTime());
     if (Del_time < time) loadingImg->setActive(false);
+}
+
+double nowload::nextChangeDue() const {
+    const SceneObject* shown = engine().find(loadingImg.id());
+    if (!shown || !shown->activeSelf()) return kNeverDue;
+    return engine().time() + std::max(0.0, double(Del_time) - double(time));
 }
 
 void NowNetwork::onStart() {
@@ -52,6 +64,10 @@ void NowNetwork::onFrame() {
     if (!indicator || !indicator->image) throw MissingReference("missing reference on1");
     indicator->image->enabled = !indicator->image->enabled;
     nextTime += interval;
+}
+
+double NowNetwork::nextChangeDue() const {
+    return flagStore()[flag::NetworkIndicator] ? double(nextTime) : kNeverDue;
 }
 
 VEXA_COMPONENT(IniMove) {

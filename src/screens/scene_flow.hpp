@@ -27,6 +27,7 @@ class load_icon final : public Component {
 public:
     void onStart() override;
     void onFrame() override;
+    double nextChangeDue() const override;
 
 private:
     float rotateAngle = 0;
@@ -41,6 +42,7 @@ public:
 
     void onStart() override;
     void onFrame() override;
+    double nextChangeDue() const override;
 
 private:
     ObjectRef loadingImg;
@@ -55,6 +57,7 @@ public:
 
     void onStart() override;
     void onFrame() override;
+    double nextChangeDue() const override;
 
 private:
     float nextTime = 0;

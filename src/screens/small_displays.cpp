@@ -27,10 +27,18 @@ void Tenmetsu::onFrame() {
     nextTime += interval;
 }
 
+double Tenmetsu::nextChangeDue() const {
+    return nextTime;
+}
+
 void FillImageScript::onFrame() {
     Image& bar = image.get();
     bar.setFill(bar.fill() + kFillStep);
     if (bar.fill() >= kFillSnap) bar.setFill(1);
+}
+
+double FillImageScript::nextChangeDue() const {
+    return image.valid() && image.get().fill() < 1 ? engine().time() : kNeverDue;
 }
 
 void TextLocalizer::onStart() {

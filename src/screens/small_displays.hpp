@@ -15,6 +15,7 @@ public:
 
     void onStart() override;
     void onFrame() override;
+    double nextChangeDue() const override;
 
 private:
     double nextTime = 0;  // seconds since launch, in the clock's own precision
@@ -27,6 +28,7 @@ public:
     ImageRef image;
 
     void onFrame() override;
+    double nextChangeDue() const override;
 };
 VEXA_DECLARE_COMPONENT(FillImageScript);
 

@@ -173,6 +173,74 @@ void DrawList::build(Engine& engine, const Letterbox& box) {
     }
 }
 
+namespace {
+
+bool sameCommand(const DrawList& a, const DrawCommand& x, const DrawList& b, const DrawCommand& y) {
+    return x.kind == y.kind && x.rect.x == y.rect.x && x.rect.y == y.rect.y &&
+           x.rect.w == y.rect.w && x.rect.h == y.rect.h && x.rotation == y.rotation &&
+           x.opacity == y.opacity && x.fill == y.fill && x.color == y.color &&
+           x.fontSize == y.fontSize && a.text(x) == b.text(y);
+}
+
+// What a command covers, turned as it is drawn.
+Rect coverOf(const DrawCommand& c) {
+    if (c.rotation == 0) return c.rect;
+    const float turn = c.rotation * std::numbers::pi_v<float> / 180;
+    const float cs = std::abs(std::cos(turn));
+    const float sn = std::abs(std::sin(turn));
+    const float w = c.rect.w * cs + c.rect.h * sn;
+    const float h = c.rect.w * sn + c.rect.h * cs;
+    return {c.rect.x + (c.rect.w - w) / 2, c.rect.y + (c.rect.h - h) / 2, w, h};
+}
+
+void grow(std::optional<Rect>& area, const Rect& r) {
+    if (!area) {
+        area = r;
+        return;
+    }
+    const float x0 = std::min(area->x, r.x);
+    const float y0 = std::min(area->y, r.y);
+    const float x1 = std::max(area->x + area->w, r.x + r.w);
+    const float y1 = std::max(area->y + area->h, r.y + r.h);
+    area = Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+std::optional<Rect> DrawList::changedArea(const DrawList& shown) const {
+    const Letterbox& a = box_;
+    const Letterbox& b = shown.box_;
+    if (a.windowWidth != b.windowWidth || a.windowHeight != b.windowHeight ||
+        a.designWidth != b.designWidth || a.designHeight != b.designHeight)
+        return box_.screen();
+    const std::vector<DrawCommand>& mine = commands_;
+    const std::vector<DrawCommand>& theirs = shown.commands_;
+    // What differs lies between a common beginning and a common end: a command shown or
+    // hidden shifts the rest without changing it.
+    std::size_t head = 0;
+    while (head < mine.size() && head < theirs.size() &&
+           sameCommand(*this, mine[head], shown, theirs[head]))
+        ++head;
+    std::size_t tail = 0;
+    while (
+        tail < mine.size() - head && tail < theirs.size() - head &&
+        sameCommand(*this, mine[mine.size() - 1 - tail], shown, theirs[theirs.size() - 1 - tail]))
+        ++tail;
+    std::optional<Rect> area;
+    auto cover = [&](const std::vector<DrawCommand>& list) {
+        for (std::size_t i = head; i + tail < list.size(); ++i) {
+            if (list[i].kind == DrawKind::Text || list[i].kind == DrawKind::Panel) {
+                area = box_.screen();
+                return false;
+            }
+            grow(area, coverOf(list[i]));
+        }
+        return true;
+    };
+    if (cover(mine)) cover(theirs);
+    return area;
+}
+
 void DrawList::addUpcoming(std::string_view picture) {
     if (picture.empty()) return;
     for (const Span& s : upcoming_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,12 @@ public:
         return std::string_view(strings_).substr(c.textAt, c.textLength);
     }
     const Letterbox& letterbox() const { return box_; }
+    // Where drawing this list shows something else than drawing `shown` did, in window
+    // pixels: nothing when both have the same commands in the same order with the same
+    // texts (upcoming pictures do not count); else the box around the commands that differ,
+    // the whole screen when a text differs (it may spill out of its rectangle) or the
+    // letterbox does.
+    std::optional<Rect> changedArea(const DrawList& shown) const;
 
     // Pictures the next frames may show; front ends decode them ahead.
     std::size_t upcomingCount() const { return upcoming_.size(); }

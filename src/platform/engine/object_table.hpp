@@ -83,6 +83,7 @@ public:
     // Components in creation order; the count grows when a step adds one.
     std::size_t orderedCount() const { return order_.size(); }
     ComponentSlot& ordered(std::size_t i) { return components_[order_[i]]; }
+    const ComponentSlot& ordered(std::size_t i) const { return components_[order_[i]]; }
 
     // --- end of frame -----------------------------------------------------------------
     bool hasGarbage() const { return garbage_; }

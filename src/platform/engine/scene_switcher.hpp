@@ -32,6 +32,7 @@ public:
     // On bad data the current scene stays as it was and an error line names the place.
     bool load(std::string_view name);
     void request(std::string name) { requests_.push_back(std::move(name)); }
+    bool loadPending() const { return !requests_.empty(); }
     void loadRequested() {
         if (!requests_.empty()) loadRequests();
     }

@@ -30,6 +30,18 @@ void Scheduler::runCallsDue(double now) {
     }
 }
 
+double Scheduler::nextDue(double now) const {
+    if (anyPosted()) return now;
+    double due = delayed_.empty() ? kNeverDue : delayed_.front().due;
+    for (const RunningRoutine& r : routines_) {
+        if (!r.handle) continue;
+        const auto& promise = r.handle.promise();
+        if (promise.wait == Routine::Wait::EndOfFrame) return now;
+        if (promise.wait == Routine::Wait::Seconds) due = std::min(due, promise.until);
+    }
+    return due;
+}
+
 void Scheduler::start(Component& owner, Routine routine, const char* name) {
     Routine::Handle h = routine.release();
     if (!h) return;

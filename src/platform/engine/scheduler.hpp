@@ -32,6 +32,9 @@ public:
         if (!delayed_.empty() && delayed_.front().due <= now + kFrameTimeSlack) runCallsDue(now);
     }
     std::size_t pendingCallCount() const { return delayed_.size(); }
+    // The earliest delayed call or routine wake; `now` for a routine waiting for the end of
+    // the frame or a posted callback; kNeverDue for none.
+    double nextDue(double now) const;
 
     // Runs the routine at once up to its first wait.
     void start(Component& owner, Routine routine, const char* name);

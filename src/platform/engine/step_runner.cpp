@@ -1,5 +1,7 @@
 #include "platform/engine/step_runner.hpp"
 
+#include <algorithm>
+
 namespace vexa {
 
 namespace {
@@ -46,6 +48,18 @@ void StepRunner::runPauseSteps(bool paused) {
         if (c && objects_.isActive(*c))
             calls_.guarded(c, paused ? "pause" : "resume", [c, paused] { c->onPause(paused); });
     }
+}
+
+double StepRunner::nextChangeDue(double now) const {
+    const ObjectTable& objects = objects_;
+    double due = kNeverDue;
+    for (std::size_t i = 0; i < objects.orderedCount(); ++i) {
+        const Component* c = objects.ordered(i).component.get();
+        if (!c || !objects.isActive(*c)) continue;
+        if (!c->started_) return now;
+        due = std::min(due, c->nextChangeDue());
+    }
+    return due;
 }
 
 void StepRunner::closeRun(ObjectTable::ComponentSlot& slot) {

@@ -16,6 +16,8 @@ public:
     void runStartSteps();
     void runFrameSteps();
     void runPauseSteps(bool paused);
+    // The earliest change due of the active components; `now` while one has yet to start.
+    double nextChangeDue(double now) const;
 
     // Tells the repeats of every component still failing, and starts their counts afresh.
     void closeFailureRuns();

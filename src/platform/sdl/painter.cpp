@@ -202,14 +202,26 @@ float Painter::widthAt100(std::string_view text) {
     return width;
 }
 
-void Painter::paint(const draw::DrawList& list) {
+void Painter::paint(const draw::DrawList& list, const Rect* area) {
     pictures_.beginFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const Rect s = list.letterbox().screen();
-    const SDL_Rect clip{int(std::lround(s.x)), int(std::lround(s.y)), int(std::lround(s.w)),
-                        int(std::lround(s.h))};
+    SDL_Rect clip{int(std::lround(s.x)), int(std::lround(s.y)), int(std::lround(s.w)),
+                  int(std::lround(s.h))};
+    if (area) {
+        // Whole pixels around the area, within the screen.
+        const int x0 = std::max(clip.x, int(std::floor(area->x)) - 1);
+        const int y0 = std::max(clip.y, int(std::floor(area->y)) - 1);
+        const int x1 = std::min(clip.x + clip.w, int(std::ceil(area->x + area->w)) + 1);
+        const int y1 = std::min(clip.y + clip.h, int(std::ceil(area->y + area->h)) + 1);
+        if (x1 <= x0 || y1 <= y0) return;
+        clip = {x0, y0, x1 - x0, y1 - y0};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &clip);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     SDL_RenderSetClipRect(renderer_, &clip);
 
     for (const DrawCommand& c : list.commands()) {

@@ -77,8 +77,9 @@ public:
     Painter(SDL_Renderer* renderer, const PainterOptions& options, Log& log);
 
     // Clears the whole target to black and draws the list within its letterbox; does not
-    // present.
-    void paint(const draw::DrawList& list);
+    // present. With an area (target pixels), only what lies in it is cleared and drawn
+    // again, the rest of the target being left as it was.
+    void paint(const draw::DrawList& list, const draw::Rect* area = nullptr);
     // Decodes up to `limit` of the list's upcoming pictures that are not held yet.
     int prefetch(const draw::DrawList& list, int limit);
 

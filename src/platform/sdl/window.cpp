@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "platform/engine.hpp"
@@ -15,6 +18,8 @@ namespace vexa::sdl {
 namespace {
 
 constexpr std::uint64_t kFrameMs = 16;  // pacing when the renderer does not wait for vsync
+// The longest sleep of a still screen with nothing due: a minute, woken early by any event.
+constexpr std::uint64_t kWaitForInput = 60'000;
 
 void setHints() {
     // The back key of Android arrives as a key rather than ending the activity.
@@ -51,6 +56,59 @@ SystemLanguage languageOf(std::string_view language, std::string_view country) {
     return SystemLanguage::Other;
 }
 
+// Whether the renderer draws through an OpenGL that the CPU rasterises (Mesa's llvmpipe
+// and its kin, as under Xvfb): there every present costs a full-window pass on several
+// threads, where SDL's own software renderer redraws only what changed.
+bool openGlOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::string_view(info.name).find("opengl") == std::string_view::npos) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString(kGlRenderer);
+    if (!name) return false;
+    const std::string_view gl(reinterpret_cast<const char*>(name));
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (gl.find(cpu) != std::string_view::npos) return true;
+    return false;
+}
+
+// A Linux without a GPU's render node can only rasterise OpenGL on the CPU; asking OpenGL
+// to find out would map its tens of megabytes of code for good.
+bool noGpu() {
+    if (std::string_view(SDL_GetPlatform()) != "Linux") return false;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("renderD")) return false;
+    return true;
+}
+
+// An accelerated renderer where there is one worth its cost, else SDL's software one
+// drawing the window's own pixels, not through OpenGL again.
+SDL_Renderer* makeRenderer(SDL_Window*& window, bool vsync,
+                           const std::function<SDL_Window*()>& makeWindow) {
+    SDL_Renderer* renderer = nullptr;
+    if (!noGpu()) {
+        const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        renderer = SDL_CreateRenderer(window, -1, flags);
+        if (renderer && openGlOnTheCpu(renderer)) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+            // A window of its own, as the one that held OpenGL may not take a plain surface.
+            SDL_DestroyWindow(window);
+            window = nullptr;
+        }
+    }
+    if (!renderer) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!window) window = makeWindow();
+        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
+}
+
 }  // namespace
 
 bool displayAvailable(std::string& why) {
@@ -76,20 +134,21 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(Engine& engine, const Windo
         width = std::max(1, int(design.width * fit));
         height = std::max(1, int(design.height * fit));
     }
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    auto makeWindow = [&] {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    };
+    SDL_Window* window = makeWindow();
     if (!window) {
         problem = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = makeRenderer(window, options.vsync, makeWindow);
     if (!renderer) {
         problem = std::string("cannot draw in the window: ") + SDL_GetError();
-        SDL_DestroyWindow(window);
+        if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
@@ -112,8 +171,10 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, SDL_Window* window, SDL_Renderer*
       audio_(std::make_unique<SdlAudio>(options.painter.assetsDir / "sounds", engine.log())),
       input_(engine) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0)
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         if (locales[0].language)
             engine.platform().language =
@@ -125,6 +186,7 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, SDL_Window* window, SDL_Renderer*
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
+    if (canvas_) SDL_DestroyTexture(canvas_);
     audio_.reset();
     painter_.reset();  // its textures belong to the renderer
     SDL_DestroyRenderer(renderer_);
@@ -149,14 +211,56 @@ void WindowFrontEnd::measure() {
 }
 
 void WindowFrontEnd::handle(const SDL_Event& e) {
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measure();
+    if (e.type == SDL_WINDOWEVENT) {
+        // Shown again, exposed or resized: what the window held may be gone.
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measure();
+        repaint_ = true;
+    }
     input_.handle(e, box_, pointScale_);
+}
+
+void WindowFrontEnd::draw(const draw::Rect& area) {
+    // A software renderer's target is the window's own surface, which keeps what was drawn.
+    SDL_Texture* canvas = software_ ? nullptr : this->canvas();
+    const draw::Rect* changed = repaint_ ? nullptr : &area;
+    if (software_) {
+        painter_->paint(list_, changed);
+    } else if (canvas && SDL_SetRenderTarget(renderer_, canvas) == 0) {
+        painter_->paint(list_, changed);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, canvas, nullptr, nullptr);
+    } else {
+        painter_->paint(list_);
+    }
+    SDL_RenderPresent(renderer_);
+    ++presents_;
+    repaint_ = false;
+}
+
+// What an accelerated window shows after a present is not to be relied on: the frame is
+// kept in a texture of its own, so that only what changed is drawn again.
+SDL_Texture* WindowFrontEnd::canvas() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (canvas_ && (canvasW_ != w || canvasH_ != h)) {
+        SDL_DestroyTexture(canvas_);
+        canvas_ = nullptr;
+        repaint_ = true;
+    }
+    if (!canvas_ && SDL_RenderTargetSupported(renderer_) && w > 0 && h > 0) {
+        canvas_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        canvasW_ = w;
+        canvasH_ = h;
+        repaint_ = true;
+    }
+    return canvas_;
 }
 
 void WindowFrontEnd::present() {
     list_.build(engine_, box_);
-    painter_->paint(list_);
-    SDL_RenderPresent(renderer_);
+    repaint_ = true;
+    draw(box_.screen());
     painter_->prefetch(list_, 1);
 }
 
@@ -173,14 +277,38 @@ bool WindowFrontEnd::frame() {
         SDL_Delay(50);
         return !engine_.platform().quitRequested;
     }
-    present();
-    if (!vsync_ && limitFrameRate_) {
-        const std::uint64_t now = SDL_GetTicks64();
-        if (lastPresent_ && now - lastPresent_ < kFrameMs)
-            SDL_Delay(Uint32(kFrameMs - (now - lastPresent_)));
-        lastPresent_ = SDL_GetTicks64();
+    next_.build(engine_, box_);
+    const std::optional<draw::Rect> area =
+        repaint_ ? std::optional<draw::Rect>(box_.screen()) : next_.changedArea(list_);
+    const bool changed = area.has_value();
+    if (changed) {
+        std::swap(list_, next_);
+        draw(*area);
     }
+    // A decode may follow another: the loop keeps turning until the look-ahead is done.
+    const bool decoded = painter_->prefetch(changed ? list_ : next_, 1) > 0;
+    if (limitFrameRate_) rest(changed || decoded);
     return !engine_.platform().quitRequested;
+}
+
+void WindowFrontEnd::rest(bool moving) {
+    const double now = engine_.time();
+    const double due = engine_.nextChangeDue();
+    const std::uint64_t ticks = SDL_GetTicks64();
+    std::uint64_t wait = 0;
+    if (moving || due <= now + kFrameMs / 1000.0) {
+        // A presented frame has already waited for vsync.
+        if (!(vsync_ && moving) && lastTurn_ && ticks - lastTurn_ < kFrameMs)
+            wait = kFrameMs - (ticks - lastTurn_);
+    } else if (due == kNeverDue) {
+        wait = kWaitForInput;
+    } else {
+        // Just past the due time, so that the frame that wakes is the one it falls in.
+        wait = std::uint64_t(std::ceil((due - now) * 1000.0)) + 1;
+    }
+    SDL_Event e;
+    if (wait > 0 && SDL_WaitEventTimeout(&e, int(std::min(wait, kWaitForInput))) == 1) handle(e);
+    lastTurn_ = SDL_GetTicks64();
 }
 
 }  // namespace vexa::sdl

@@ -11,6 +11,7 @@
 
 typedef struct SDL_Window SDL_Window;
 typedef struct SDL_Renderer SDL_Renderer;
+typedef struct SDL_Texture SDL_Texture;
 typedef union SDL_Event SDL_Event;
 
 namespace vexa {
@@ -29,14 +30,17 @@ struct WindowOptions {
     int width = 0;  // 0: the design screen scaled to fit the display
     int height = 0;
     bool vsync = true;
-    // Without vsync, sleep so as to draw no more than 60 frames a second.
+    // Pace the loop as a player's device would: no more than 60 frames a second, and while
+    // nothing moves, sleep until input or the next change the engine has due. Tests and
+    // benchmarks turn it off to run frames back to back.
     bool limitFrameRate = true;
 };
 
 // The game in a window: a portrait window showing the design screen scaled to fit, with
 // black bars where the window's shape differs. Each turn of the loop handles the window's
-// events, runs the engine's frame, follows its sounds, draws and presents, then decodes a
-// picture that the next frames may need.
+// events, runs the engine's frame, follows its sounds, draws and presents the frame if it
+// differs from the one on screen, then decodes a picture that the next frames may need.
+// A still screen costs nothing but the wait for the next tap or the next due change.
 class WindowFrontEnd {
 public:
     // Null, with the reason, when no window can be opened. Fills the engine's platform facts
@@ -51,6 +55,8 @@ public:
     bool frame();
     // Draws and presents the current state without running a frame.
     void present();
+    // Frames presented since the window opened.
+    std::uint64_t presentCount() const { return presents_; }
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
@@ -66,19 +72,32 @@ private:
                    const WindowOptions& options);
     void measure();
     void handle(const SDL_Event& e);
+    // Draws again what lies in `area` (window pixels) and presents.
+    void draw(const draw::Rect& area);
+    SDL_Texture* canvas();
+    // Until the next frame is due: a frame's pacing while something moves, else until input
+    // or the engine's next change.
+    void rest(bool moving);
 
     Engine& engine_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool vsync_;
+    bool software_ = false;
     bool limitFrameRate_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<SdlAudio> audio_;
     SdlInput input_;
     draw::Letterbox box_;
     float pointScale_ = 1;
-    draw::DrawList list_;
-    std::uint64_t lastPresent_ = 0;
+    draw::DrawList list_;  // as last presented
+    draw::DrawList next_;
+    bool repaint_ = true;            // the window's contents were lost or resized
+    SDL_Texture* canvas_ = nullptr;  // the frame as presented, when not drawn on the window
+    int canvasW_ = 0;
+    int canvasH_ = 0;
+    std::uint64_t presents_ = 0;
+    std::uint64_t lastTurn_ = 0;
 };
 
 }  // namespace vexa::sdl
