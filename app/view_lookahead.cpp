@@ -24,7 +24,8 @@ int stageView(std::string_view op) {
 }
 
 void addPictures(Engine& engine, const SceneObject& o, draw::DrawList& list) {
-    if (o.image && o.image->enabled) list.addUpcoming(o.image->picture);
+    if (o.image && o.image->enabled)
+        list.addUpcoming(o.image->picture, o.size.width, o.size.height);
     for (ObjectId child : o.children())
         if (const SceneObject* c = engine.find(child); c && c->activeSelf())
             addPictures(engine, *c, list);

@@ -241,11 +241,11 @@ std::optional<Rect> DrawList::changedArea(const DrawList& shown) const {
     return area;
 }
 
-void DrawList::addUpcoming(std::string_view picture) {
+void DrawList::addUpcoming(std::string_view picture, float designWidth, float designHeight) {
     if (picture.empty()) return;
-    for (const Span& s : upcoming_)
-        if (std::string_view(strings_).substr(s.at, s.length) == picture) return;
-    upcoming_.push_back(keep(picture));
+    for (const Upcoming& u : upcoming_)
+        if (std::string_view(strings_).substr(u.name.at, u.name.length) == picture) return;
+    upcoming_.push_back({keep(picture), designWidth, designHeight});
 }
 
 void DrawList::addFill(const Rect& design, Color color, float opacity) {

@@ -72,9 +72,13 @@ public:
     // Pictures the next frames may show; front ends decode them ahead.
     std::size_t upcomingCount() const { return upcoming_.size(); }
     std::string_view upcoming(std::size_t i) const {
-        return std::string_view(strings_).substr(upcoming_[i].at, upcoming_[i].length);
+        return std::string_view(strings_).substr(upcoming_[i].name.at, upcoming_[i].name.length);
     }
-    void addUpcoming(std::string_view picture);
+    // The size it will be drawn at, in window pixels; zero when not known.
+    float upcomingWidth(std::size_t i) const { return upcoming_[i].width * box_.scale; }
+    float upcomingHeight(std::size_t i) const { return upcoming_[i].height * box_.scale; }
+    // `designWidth` x `designHeight`: the size of the object that will show it, if known.
+    void addUpcoming(std::string_view picture, float designWidth = 0, float designHeight = 0);
 
     // For hooks; rectangles in design points (origin top left, y down), font size in design
     // units. Copies the label.
@@ -86,12 +90,17 @@ private:
         std::uint32_t at;
         std::uint32_t length;
     };
+    struct Upcoming {
+        Span name;
+        float width;
+        float height;
+    };
     Span keep(std::string_view s);
     bool onScreen(const Rect& window, float rotation) const;
 
     Letterbox box_;
     std::vector<DrawCommand> commands_;
-    std::vector<Span> upcoming_;
+    std::vector<Upcoming> upcoming_;
     std::string strings_;
 };
 

@@ -7,11 +7,14 @@
 #include <stdexcept>
 
 #include "platform/engine.hpp"
+#include "platform/sdl/heap.hpp"
 
 namespace vexa::sdl {
 
 bool startDrawingLibraries(std::string& problem) {
     static const std::string failure = [] {
+        keepLargeBuffersOffTheHeap();
+        // SVG needs no IMG_Init.
         if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
             return std::string("SDL_image cannot read PNG files: ") + IMG_GetError();
         if (!TTF_WasInit() && TTF_Init() != 0)

@@ -125,7 +125,8 @@ const TextCache::Rendered* TextCache::get(std::string_view text, int pixelSize, 
 Painter::Painter(SDL_Renderer* renderer, const PainterOptions& options, Log& log)
     : renderer_(renderer),
       fonts_(fontCandidates(options.assetsDir), log),
-      pictures_(renderer, options.assetsDir / "pictures", log, options.pictureBudget),
+      pictures_(renderer, options.assetsDir / "pictures", log, options.pictureBudget,
+                options.pictureDecoded),
       texts_(renderer, fonts_, options.textBudget) {}
 
 void Painter::fill(const Rect& r, Color color, float opacity, float rotation) {
@@ -204,6 +205,9 @@ float Painter::widthAt100(std::string_view text) {
 
 void Painter::paint(const draw::DrawList& list, const Rect* area) {
     pictures_.beginFrame();
+    const draw::Letterbox& box = list.letterbox();
+    pictures_.setScale(box.scale, std::size_t(std::lround(box.designWidth * box.scale)) *
+                                      std::size_t(std::lround(box.designHeight * box.scale)) * 4);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     const Rect s = list.letterbox().screen();
@@ -228,7 +232,10 @@ void Painter::paint(const draw::DrawList& list, const Rect* area) {
         switch (c.kind) {
             case DrawKind::Picture: {
                 const std::string_view name = list.text(c);
-                const PictureCache::Picture* p = pictures_.get(name);
+                // The picture's whole size, of which `fill` is shown.
+                const PixelSize drawn{int(std::lround(c.rect.w / std::max(c.fill, 1e-3f))),
+                                      int(std::lround(c.rect.h))};
+                const PictureCache::Picture* p = pictures_.get(name, drawn);
                 if (!p) {
                     placeholder(c, name);
                     break;
@@ -261,16 +268,19 @@ void Painter::paint(const draw::DrawList& list, const Rect* area) {
 }
 
 int Painter::prefetch(const draw::DrawList& list, int limit) {
-    int decoded = 0;
+    pictures_.collect();
+    int asked = 0;
     for (std::size_t i = 0; i < list.upcomingCount(); ++i) {
         const std::string_view name = list.upcoming(i);
         if (pictures_.holds(name)) {
             pictures_.prefetch(name);  // keeps it for this frame
             continue;
         }
-        if (decoded < limit && pictures_.prefetch(name)) ++decoded;
+        const PixelSize drawn{int(std::lround(list.upcomingWidth(i))),
+                              int(std::lround(list.upcomingHeight(i)))};
+        if (asked < limit && pictures_.prefetch(name, drawn)) ++asked;
     }
-    return decoded;
+    return asked;
 }
 
 }  // namespace vexa::sdl

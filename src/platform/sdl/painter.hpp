@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -23,9 +24,6 @@ class Log;
 namespace vexa::sdl {
 
 inline constexpr std::size_t kMiB = std::size_t(1) << 20;
-// About fifteen full-screen pictures: the shown view, the views its buttons lead to and the
-// bar, with room to spare.
-inline constexpr std::size_t kDefaultPictureBudget = 128 * kMiB;
 
 // The colour a missing picture's placeholder is filled with: the same for a name every
 // time, and unlike its neighbours'.
@@ -67,8 +65,11 @@ private:
 
 struct PainterOptions {
     std::filesystem::path assetsDir;  // holds pictures/ and fonts/
-    std::size_t pictureBudget = kDefaultPictureBudget;
+    // 0: PictureCache::kScreensHeld full screens at the size the screen is drawn.
+    std::size_t pictureBudget = 0;
     std::size_t textBudget = 16 * kMiB;
+    // Runs on the decoding thread when a picture decoded ahead is ready (PictureCache).
+    std::function<void()> pictureDecoded;
 };
 
 // Draws a draw list with an SDL renderer, on a window or on a surface alike.
@@ -80,7 +81,8 @@ public:
     // present. With an area (target pixels), only what lies in it is cleared and drawn
     // again, the rest of the target being left as it was.
     void paint(const draw::DrawList& list, const draw::Rect* area = nullptr);
-    // Decodes up to `limit` of the list's upcoming pictures that are not held yet.
+    // Takes the pictures decoded ahead since the last call, keeps the list's upcoming
+    // pictures that are held, and asks for up to `limit` of the others to be decoded ahead.
     int prefetch(const draw::DrawList& list, int limit);
 
     PictureCache& pictures() { return pictures_; }

@@ -3,47 +3,47 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "platform/asset_files.hpp"
 #include "platform/log.hpp"
+#include "platform/sdl/heap.hpp"
 
 namespace vexa::sdl {
 
+namespace {
+constexpr std::size_t kDesignScreenBytes = std::size_t(1080) * 1920 * 4;
+}  // namespace
+
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path picturesDir, Log& log,
-                           std::size_t budgetBytes)
-    : renderer_(renderer), dir_(std::move(picturesDir)), log_(log), budget_(budgetBytes) {}
+                           std::size_t budgetBytes, std::function<void()> decoded)
+    : renderer_(renderer),
+      dir_(std::move(picturesDir)),
+      log_(log),
+      budget_(budgetBytes ? budgetBytes : kScreensHeld * kDesignScreenBytes),
+      budgetFollowsScreen_(budgetBytes == 0),
+      decoder_(std::move(decoded)) {
+    finished_.reserve(16);
+}
 
 PictureCache::~PictureCache() {
     for (auto& [name, entry] : entries_)
         SDL_DestroyTexture(entry.picture.texture);
 }
 
-const PictureCache::Picture* PictureCache::get(std::string_view name) {
-    auto it = entries_.find(name);
-    Entry* entry = it != entries_.end() ? &it->second : decode(name);
-    if (!entry) return nullptr;
-    entry->used = frame_;
-    return &entry->picture;
+void PictureCache::setScale(float scale, std::size_t screenBytes) {
+    if (budgetFollowsScreen_) budget_ = std::max<std::size_t>(1, kScreensHeld * screenBytes);
+    if (scale == scale_ || scale <= 0) return;
+    scale_ = scale;
+    ++generation_;
+    decoder_.cancelWaiting();
+    pending_.clear();
+    pendingBytes_ = 0;
+    dropAll();
 }
 
-bool PictureCache::prefetch(std::string_view name) {
-    if (auto it = entries_.find(name); it != entries_.end()) {
-        it->second.used = frame_;
-        return false;
-    }
-    if (missing_.find(name) != missing_.end()) return false;
-    // The size is known only after decoding; a full-screen picture is the usual case.
-    Entry* entry = decode(name);
-    if (!entry) return false;
-    entry->used = frame_;
-    if (bytes_ > budget_) {
-        // No room after all: give the bytes back rather than push out what is on screen.
-        drop(entries_.find(name));
-        return false;
-    }
-    return true;
-}
-
-PictureCache::Entry* PictureCache::decode(std::string_view name) {
+const std::filesystem::path* PictureCache::fileOf(std::string_view name) {
+    if (auto it = files_.find(name); it != files_.end()) return &it->second;
     if (missing_.find(name) != missing_.end()) return nullptr;
     const std::optional<std::filesystem::path> file = findPictureFile(dir_, name);
     if (!file) {
@@ -53,28 +53,113 @@ PictureCache::Entry* PictureCache::decode(std::string_view name) {
                    ".png or .svg): drawn as a labelled placeholder");
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load(file->c_str());
-    if (!surface) {
-        missing_.emplace(name);
-        log_.error("picture " + file->string() + " cannot be read: " + IMG_GetError() +
+    return &files_.emplace(std::string(name), *file).first->second;
+}
+
+const PictureCache::Picture* PictureCache::get(std::string_view name, PixelSize drawn) {
+    if (auto it = entries_.find(name); it != entries_.end()) {
+        it->second.used = frame_;
+        return &it->second.picture;
+    }
+    if (missing_.find(name) != missing_.end()) return nullptr;
+    PictureDecoder::Done done;
+    if (auto it = pending_.find(name); it != pending_.end()) {
+        pendingBytes_ -= it->second;
+        pending_.erase(it);
+        if (!decoder_.await(name, done)) return get(name, drawn);
+    } else {
+        const std::filesystem::path* file = fileOf(name);
+        if (!file) return nullptr;
+        const PixelSize own = pictureFileSize(*file);
+        const PixelSize want = drawn.width > 0 && drawn.height > 0 ? drawn : scaled(own, scale_);
+        done = {std::string(name), generation_, nullptr, {}, *file};
+        done.surface = decodePicture(*file, decodeSize(*file, own, want), done.problem);
+    }
+    ++decodesInFrame_;
+    Entry* entry = upload(done);
+    return entry ? &entry->picture : nullptr;
+}
+
+bool PictureCache::prefetch(std::string_view name, PixelSize drawn) {
+    if (auto it = entries_.find(name); it != entries_.end()) {
+        it->second.used = frame_;
+        return false;
+    }
+    if (pending_.find(name) != pending_.end()) return false;
+    const std::filesystem::path* file = fileOf(name);
+    if (!file) return false;
+    const PixelSize own = pictureFileSize(*file);
+    const PixelSize size =
+        decodeSize(*file, own, drawn.width > 0 && drawn.height > 0 ? drawn : scaled(own, scale_));
+    // A size that cannot be told beforehand counts as a full screen, the usual case.
+    const std::size_t bytes = size.width > 0
+                                  ? std::size_t(size.width) * std::size_t(size.height) * 4
+                                  : std::size_t(float(kDesignScreenBytes) * scale_ * scale_);
+    if (!makeRoom(pendingBytes_ + bytes)) return false;
+    pending_.emplace(std::string(name), bytes);
+    pendingBytes_ += bytes;
+    decoder_.request(std::string(name), *file, size, generation_);
+    return true;
+}
+
+void PictureCache::collect() {
+    if (pending_.empty()) return;
+    finished_.clear();
+    decoder_.take(finished_);
+    for (PictureDecoder::Done& done : finished_) {
+        auto it = pending_.find(done.name);
+        if (done.generation != generation_ || it == pending_.end()) {
+            if (done.surface) SDL_FreeSurface(done.surface);
+            continue;
+        }
+        pendingBytes_ -= it->second;
+        pending_.erase(it);
+        if (Entry* entry = upload(done); entry && bytes_ > budget_) {
+            // No room after all: give the bytes back rather than push out what is on screen.
+            drop(entries_.find(done.name));
+        }
+    }
+    finished_.clear();
+}
+
+void PictureCache::finishAhead() {
+    while (!pending_.empty()) {
+        const std::string name = pending_.begin()->first;
+        PictureDecoder::Done done;
+        pendingBytes_ -= pending_.begin()->second;
+        pending_.erase(pending_.begin());
+        if (decoder_.await(name, done) && done.generation == generation_) {
+            if (Entry* entry = upload(done); entry && bytes_ > budget_) drop(entries_.find(name));
+        } else if (done.surface) {
+            SDL_FreeSurface(done.surface);
+        }
+    }
+}
+
+PictureCache::Entry* PictureCache::upload(PictureDecoder::Done& done) {
+    if (!done.surface) {
+        missing_.emplace(done.name);
+        log_.error("picture " + done.file.string() + " cannot be read: " + done.problem +
                    ": drawn as a labelled placeholder");
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const int w = surface->w;
-    const int h = surface->h;
-    SDL_FreeSurface(surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, done.surface);
+    const int w = done.surface->w;
+    const int h = done.surface->h;
+    SDL_FreeSurface(done.surface);
+    done.surface = nullptr;
+    // The decode's buffers are freed by now; hand their pages back rather than keep them.
+    releaseFreedMemory();
     if (!texture) {
-        missing_.emplace(name);
-        log_.error("picture \"" + std::string(name) +
-                   "\" cannot be made a texture: " + SDL_GetError());
+        missing_.emplace(done.name);
+        log_.error("picture \"" + done.name + "\" cannot be made a texture: " + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++decodes_;
     const std::size_t size = std::size_t(w) * std::size_t(h) * 4;
     makeRoom(size);
-    Entry& entry = entries_[std::string(name)];
+    Entry& entry = entries_[done.name];
     entry.picture = {texture, w, h};
     entry.bytes = size;
     entry.used = frame_;
@@ -101,6 +186,14 @@ void PictureCache::drop(Map::iterator it) {
     entries_.erase(it);
 }
 
+void PictureCache::dropAll() {
+    for (auto& [name, entry] : entries_)
+        SDL_DestroyTexture(entry.picture.texture);
+    entries_.clear();
+    bytes_ = 0;
+    releaseFreedMemory();
+}
+
 void PictureCache::trim() {
     for (auto it = entries_.begin(); it != entries_.end();)
         if (it->second.used < frame_) {
@@ -110,6 +203,12 @@ void PictureCache::trim() {
         } else {
             ++it;
         }
+}
+
+PixelSize PictureCache::heldSize(std::string_view name) const {
+    auto it = entries_.find(name);
+    return it == entries_.end() ? PixelSize{}
+                                : PixelSize{it->second.picture.width, it->second.picture.height};
 }
 
 }  // namespace vexa::sdl

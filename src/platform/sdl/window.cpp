@@ -18,6 +18,8 @@ namespace vexa::sdl {
 namespace {
 
 constexpr std::uint64_t kFrameMs = 16;  // pacing when the renderer does not wait for vsync
+// Pictures asked for ahead in one turn; the budget bounds what they take.
+constexpr int kAheadPerFrame = 8;
 // The longest sleep of a still screen with nothing due: a minute, woken early by any event.
 constexpr std::uint64_t kWaitForInput = 60'000;
 
@@ -109,6 +111,18 @@ SDL_Renderer* makeRenderer(SDL_Window*& window, bool vsync,
     return renderer;
 }
 
+// A picture decoded ahead wakes the loop, which takes it while the screen stays still.
+PainterOptions wakingOnDecodes(PainterOptions options) {
+    static const Uint32 decoded = SDL_RegisterEvents(1);
+    if (decoded != Uint32(-1))
+        options.pictureDecoded = [] {
+            SDL_Event e{};
+            e.type = decoded;
+            SDL_PushEvent(&e);
+        };
+    return options;
+}
+
 }  // namespace
 
 bool displayAvailable(std::string& why) {
@@ -167,7 +181,7 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, SDL_Window* window, SDL_Renderer*
       renderer_(renderer),
       vsync_(false),
       limitFrameRate_(options.limitFrameRate),
-      painter_(std::make_unique<Painter>(renderer, options.painter, engine.log())),
+      painter_(std::make_unique<Painter>(renderer, wakingOnDecodes(options.painter), engine.log())),
       audio_(std::make_unique<SdlAudio>(options.painter.assetsDir / "sounds", engine.log())),
       input_(engine) {
     SDL_RendererInfo info{};
@@ -261,7 +275,7 @@ void WindowFrontEnd::present() {
     list_.build(engine_, box_);
     repaint_ = true;
     draw(box_.screen());
-    painter_->prefetch(list_, 1);
+    painter_->prefetch(list_, kAheadPerFrame);
 }
 
 bool WindowFrontEnd::frame() {
@@ -285,9 +299,8 @@ bool WindowFrontEnd::frame() {
         std::swap(list_, next_);
         draw(*area);
     }
-    // A decode may follow another: the loop keeps turning until the look-ahead is done.
-    const bool decoded = painter_->prefetch(changed ? list_ : next_, 1) > 0;
-    if (limitFrameRate_) rest(changed || decoded);
+    painter_->prefetch(changed ? list_ : next_, kAheadPerFrame);
+    if (limitFrameRate_) rest(changed);
     return !engine_.platform().quitRequested;
 }
 

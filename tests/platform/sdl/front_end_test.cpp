@@ -4,10 +4,13 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/scene_loader.hpp"
 #include "platform/sdl/offscreen.hpp"
 #include "platform/sdl/painter.hpp"
 #include "platform/sdl/window.hpp"
@@ -24,8 +27,14 @@ public:
     std::vector<int> hits;
     std::vector<std::string> steps;
     int backs = 0;
+    int ticks = 0;
+    std::chrono::steady_clock::time_point tickedAt;
 
     void Hit(int n) { hits.push_back(n); }
+    void Tick() {
+        ++ticks;
+        tickedAt = std::chrono::steady_clock::now();
+    }
     void onFrame() override {
         if (engine().platform().backKeyDown) ++backs;
     }
@@ -33,7 +42,7 @@ public:
 };
 
 VEXA_COMPONENT(FrontEndProbe) {
-    c.op(VEXA_MEMBER(Hit));
+    c.op(VEXA_MEMBER(Hit)).op(VEXA_MEMBER(Tick));
 }
 
 namespace {
@@ -322,18 +331,129 @@ TEST_F(RoomFrontEnd, PicturesTheButtonsLeadToAreDecodedAheadAndTheBudgetBoundsTh
 
     show(27);
     ASSERT_TRUE(frontEnd_->frame());
-    ASSERT_TRUE(frontEnd_->frame());  // one picture ahead per frame
+    cache.finishAhead();
     EXPECT_TRUE(cache.holds("view026"));
     EXPECT_TRUE(cache.holds("view028"));
     EXPECT_FALSE(cache.holds("view029"));
+    // Drawn larger than the file (540 x 960): held at the file's own size.
+    EXPECT_EQ(cache.heldSize("view028").width, 108);
+    EXPECT_EQ(cache.heldSize("view028").height, 192);
 
     for (int view = 1; view <= 40; ++view) {
         show(view);
+        const std::uint64_t waited = cache.decodesInFrame();
         ASSERT_TRUE(frontEnd_->frame());
+        // Each view was one tap from the one before: ready before it was shown.
+        if (view > 1) EXPECT_EQ(cache.decodesInFrame(), waited) << "at view " << view;
+        cache.finishAhead();
         ASSERT_TRUE(frontEnd_->frame());
         EXPECT_LE(cache.bytes(), cache.budget()) << "at view " << view;
         EXPECT_TRUE(cache.holds("view" + std::string(stageOp(view)).substr(5)));
     }
+}
+
+TEST_F(RoomFrontEnd, AStillScreenIsPresentedOnceATapInTheNextFrameAndAMoveInEveryFrame) {
+    assets_.picture("view028", {10, 200, 30});
+    ASSERT_NO_FATAL_FAILURE(open());
+    show(27);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_EQ(frontEnd_->presentCount(), 1u);
+    EXPECT_EQ(engine().nextChangeDue(), kNeverDue);
+
+    click(500, 120 + 830);  // view 27's right arrow
+    ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_EQ(frontEnd_->presentCount(), 2u);
+    EXPECT_EQ(shown(50, 120 + 200), (Color{10, 200, 30, 255}));
+    ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_EQ(frontEnd_->presentCount(), 2u);
+
+    // A slide of the room panel is presented in every frame until it ends.
+    const ObjectId rooms = engine().findByPath("Canvas/PanelRooms");
+    const Vec3 from = engine().find(rooms)->localPosition;
+    engine().tweens().moveTo(engine(), rooms, {from.x, from.y - 300, from.z}, 0.2);
+    EXPECT_EQ(engine().nextChangeDue(), engine().time());
+    std::uint64_t frames = 0;
+    while (engine().tweens().any() && frames < 100) {
+        ASSERT_TRUE(frontEnd_->frame());
+        ++frames;
+    }
+    EXPECT_GE(frontEnd_->presentCount(), 2u + frames - 1);
+    const std::uint64_t after = frontEnd_->presentCount();
+    ASSERT_TRUE(frontEnd_->frame());
+    ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_LE(frontEnd_->presentCount(), after + 1);
+}
+
+// Only the part that changed is drawn again; the rest of the window keeps what it showed.
+TEST_F(RoomFrontEnd, APartRedrawnShowsWhatAWholeRedrawWould) {
+    assets_.picture("view027", {200, 200, 200});
+    assets_.picture("arrow", {250, 20, 20}, 16, 16);
+    ASSERT_NO_FATAL_FAILURE(open());
+    show(27);
+    ASSERT_TRUE(frontEnd_->frame());
+    // ArrowRight's centre: design (1000, 1660), window (500, 950).
+    EXPECT_EQ(shown(500, 950), (Color{250, 20, 20, 255}));
+    SceneObject& arrow = object("Canvas/PanelRooms/View027/ArrowRight");
+    arrow.image->enabled = false;
+    ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_EQ(shown(500, 950), (Color{200, 200, 200, 255}));
+    EXPECT_EQ(shown(50, 120 + 200), (Color{200, 200, 200, 255}));
+    arrow.image->enabled = true;
+    ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_EQ(shown(500, 950), (Color{250, 20, 20, 255}));
+    EXPECT_EQ(shown(30, 950), (Color{250, 20, 20, 255}));  // the left arrow, never redrawn
+}
+
+// The loop paced as a player's device runs it, on the real clock: a still screen sleeps
+// until the next call due, then until input, which it handles at once.
+TEST(PacedFrontEnd, AStillScreenSleepsUntilTheNextDueCallThenUntilInput) {
+    test::registerTestComponent<FrontEndProbe>();
+    EngineConfig config;
+    config.assetsDir = VEXA_ASSETS_DIR;
+    config.quietLog = true;
+    config.clock = std::make_unique<RealClock>();
+    Engine engine(std::move(config));
+    engine.runCreationSteps(
+        instantiateScene(engine, parseScene(kButtons, "buttons.json", Registry::global())));
+    test::TestAssets assets;
+    sdl::WindowOptions options;
+    options.width = kWindowW;
+    options.height = kWindowH;
+    options.painter.assetsDir = assets.dir();
+    std::string problem;
+    auto frontEnd = sdl::WindowFrontEnd::open(engine, options, problem);
+    ASSERT_TRUE(frontEnd) << problem;
+    FrontEndProbe& probe = *engine.findFirstActive<FrontEndProbe>();
+
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    probe.invoke("Tick", 0.4);
+    std::thread later([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(900));
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.windowID = frontEnd->windowId();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_PRESSED;
+        e.button.x = 200;  // on Lower
+        e.button.y = 600;
+        SDL_PushEvent(&e);
+    });
+    int turns = 0;
+    while (probe.hits.empty() && Clock::now() - start < std::chrono::seconds(20)) {
+        ASSERT_TRUE(frontEnd->frame());
+        ++turns;
+    }
+    later.join();
+    EXPECT_EQ(probe.ticks, 1);
+    EXPECT_EQ(probe.hits, (std::vector<int>{1}));
+    // A few turns rather than one per sixtieth of a second; the call no sooner than due and
+    // well before the click.
+    EXPECT_LT(turns, 10);
+    EXPECT_GE(probe.tickedAt - start, std::chrono::milliseconds(390));
+    EXPECT_LT(probe.tickedAt - start, std::chrono::milliseconds(850));
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(890));
 }
 
 }  // namespace
