@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kVisibilityComponents = 40;
 constexpr int kWarmUpFrames = 5;
+// The boot scene's flag store, GD table, audio manager and fader, which survive loads.
+constexpr std::size_t kBootSingletons = 4;
 
 std::vector<ObjectId> targetsOf(Engine& engine, const GeneratedScene& scene) {
     const ClassInfo& cls = Registry::global().of<BenchVisibility>();
@@ -55,16 +57,27 @@ void BM_Frame(benchmark::State& state) {
     if (shown != targets.size() || activeCount(engine, targets) != 0)
         return state.SkipWithError("BenchVisibility targets do not follow the flag");
 
+    // The scene timed is the one described: the boot scene's singletons and the bench
+    // scene's components, checked in every frame of the loop, so that a scene change in the
+    // middle (the splash loaded over it) fails rather than times something smaller.
+    const std::size_t components = engine.liveComponentCount();
+    if (components != kBootSingletons + std::size_t(kVisibilityComponents))
+        return state.SkipWithError("the bench scene does not have the components it describes");
+    const std::uint64_t loads = engine.loadCount();
+
     AllocationsPerIteration allocations;
     bool toggle = false;
+    bool sceneKept = true;
     for (auto _ : state) {
         toggle = !toggle;
         flags[kToggleFlag] = toggle;
         engine.runFrame();
+        sceneKept &= engine.liveComponentCount() == components && engine.loadCount() == loads;
     }
     allocations.report(state, "allocs_per_frame");
+    if (!sceneKept) return state.SkipWithError("the scene changed during the timed loop");
     state.counters["objects"] = double(scene.objectCount);
-    state.counters["components"] = double(engine.liveComponentCount());
+    state.counters["components"] = double(components);
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 

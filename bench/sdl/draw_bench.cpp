@@ -148,7 +148,8 @@ void BM_DrawPlaySceneOffscreen(benchmark::State& state) {
 BENCHMARK(BM_DrawPlaySceneOffscreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Every view once, the way a player's taps show them: a frame per view, drawing it and
-// decoding one picture ahead per frame, as the window does.
+// decoding ahead what its buttons lead to, as the window does, within the budget that
+// follows the screen.
 void BM_VisitAllViewsMemory(benchmark::State& state) {
     ArtAssets assets;
     if (!assets.ok()) return state.SkipWithError("cannot write the test pictures");
@@ -167,7 +168,8 @@ void BM_VisitAllViewsMemory(benchmark::State& state) {
             show(engine, view);
             engine.runFrame();
             renderer.draw(engine);
-            renderer.painter().prefetch(renderer.list(), 1);
+            renderer.painter().prefetch(renderer.list(), 8);
+            cache.finishAhead();
             mostHeld = std::max(mostHeld, cache.bytes());
         }
     }
@@ -208,7 +210,11 @@ void BM_TapToPresentedFrame(benchmark::State& state) {
     auto* moves = engine.findFirstActive<MovesVexa>();
     int wrong = 0;
     bool right = true;
+    sdl::PictureCache& cache = window->painter().pictures();
     for (auto _ : state) {
+        state.PauseTiming();
+        cache.finishAhead();  // the player's reading time
+        state.ResumeTiming();
         SDL_Event e{};
         e.type = SDL_MOUSEBUTTONDOWN;
         e.button.windowID = window->windowId();
@@ -217,12 +223,15 @@ void BM_TapToPresentedFrame(benchmark::State& state) {
         e.button.x = right ? 1000 : 75;  // the arrows at the sides, at mid-height
         e.button.y = 930;
         SDL_PushEvent(&e);
-        window->frame();
+        const std::uint64_t presents = window->presentCount();
+        for (int turn = 0; turn < 2 && window->presentCount() == presents; ++turn)
+            window->frame();
         if (moves->PanelRooms->localPosition.x != viewPosition(right ? 3 : 2).x) ++wrong;
         right = !right;
     }
     if (wrong) state.SkipWithError("a tap did not show the view its arrow leads to");
-    state.counters["decodes"] = double(window->painter().pictures().decodes());
+    state.counters["decodes"] = double(cache.decodes());
+    state.counters["decodes_in_frame"] = double(cache.decodesInFrame());
 }
 BENCHMARK(BM_TapToPresentedFrame)->Unit(benchmark::kMillisecond);
 

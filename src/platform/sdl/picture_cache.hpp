@@ -82,8 +82,9 @@ public:
     PixelSize heldSize(std::string_view name) const;
 
     // Full screens' worth of pictures that a budget following the screen holds: the view
-    // shown, the views and close-ups its buttons lead to, and the bar.
-    static constexpr std::size_t kScreensHeld = 6;
+    // shown and the views and close-ups its buttons lead to (seven at most in the bundled
+    // level, one or two for most views).
+    static constexpr std::size_t kScreensHeld = 8;
 
 private:
     struct Entry {

@@ -247,6 +247,7 @@ void WindowFrontEnd::draw(const draw::Rect& area) {
         painter_->paint(list_);
     }
     SDL_RenderPresent(renderer_);
+    lastPresentAt_ = SDL_GetPerformanceCounter();
     ++presents_;
     repaint_ = false;
 }

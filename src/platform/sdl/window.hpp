@@ -55,8 +55,10 @@ public:
     bool frame();
     // Draws and presents the current state without running a frame.
     void present();
-    // Frames presented since the window opened.
+    // Frames presented since the window opened, and when the last one was
+    // (SDL_GetPerformanceCounter).
     std::uint64_t presentCount() const { return presents_; }
+    std::uint64_t lastPresentAt() const { return lastPresentAt_; }
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
@@ -97,6 +99,7 @@ private:
     int canvasW_ = 0;
     int canvasH_ = 0;
     std::uint64_t presents_ = 0;
+    std::uint64_t lastPresentAt_ = 0;
     std::uint64_t lastTurn_ = 0;
 };
 

@@ -344,7 +344,9 @@ TEST_F(RoomFrontEnd, PicturesTheButtonsLeadToAreDecodedAheadAndTheBudgetBoundsTh
         const std::uint64_t waited = cache.decodesInFrame();
         ASSERT_TRUE(frontEnd_->frame());
         // Each view was one tap from the one before: ready before it was shown.
-        if (view > 1) EXPECT_EQ(cache.decodesInFrame(), waited) << "at view " << view;
+        if (view > 1) {
+            EXPECT_EQ(cache.decodesInFrame(), waited) << "at view " << view;
+        }
         cache.finishAhead();
         ASSERT_TRUE(frontEnd_->frame());
         EXPECT_LE(cache.bytes(), cache.budget()) << "at view " << view;
