@@ -134,6 +134,9 @@ public:
     bool call(Component& target, std::string_view op, const CallArg& arg = {}) {
         return calls_.call(target, op, arg);
     }
+    // The component a button's or a slider's call reaches now: its target, or the living
+    // instance of its single-instance class.
+    Component* callTarget(const BoundCall& call) { return calls_.targetOf(call); }
     void invokeLater(Component& target, std::string_view op, double seconds);
     // `name` names the routine in error lines; it must outlive the routine (a literal).
     void startRoutine(Component& owner, Routine routine, const char* name) {
