@@ -35,9 +35,14 @@ int runWindow(Engine& engine, const FrontEndOptions& options, const WindowHooks&
         std::fprintf(stderr, "vexa: %s\n", problem.c_str());
         return 1;
     }
+    // A reload after files changed on disk reads pictures and clips again.
+    engine.services().forgetPictures = [&] { frontEnd->painter().pictures().forgetAll(); };
+    engine.services().forgetClips = [&] { frontEnd->audio().forgetClips(); };
     if (hooks.start) hooks.start();
     while (frontEnd->frame())
         if (hooks.afterFrame) hooks.afterFrame();
+    engine.services().forgetPictures = nullptr;
+    engine.services().forgetClips = nullptr;
     return 0;
 }
 

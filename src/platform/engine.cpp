@@ -123,6 +123,19 @@ const SceneObject* Engine::find(ObjectId id) const {
     return objects_.find(id);
 }
 
+bool Engine::reloadScene() {
+    if (services_.forgetPictures) services_.forgetPictures();
+    if (services_.forgetClips) services_.forgetClips();
+    std::string problem;
+    if (!scenes_.reload(problem)) {
+        designer_.reloadProblem = problem;
+        return false;
+    }
+    designer_.reloadProblem.clear();
+    log_.info("scene " + scenes_.current() + " reloaded in place");
+    return true;
+}
+
 // --- components and calls --------------------------------------------------------------
 
 Component& Engine::addComponent(ObjectId objectId, const ClassInfo& cls, bool runCreation) {

@@ -26,13 +26,42 @@ bool SceneSwitcher::load(std::string_view name) {
         log_.error(e.what());
         return false;
     }
+    enter(name, plan);
+    return true;
+}
+
+void SceneSwitcher::enter(std::string_view name, ScenePlan& plan) {
     steps_.closeFailureRuns();
     objects_.destroyScene();
     current_ = std::string(name);
     ++loadCount_;
     const std::vector<ComponentId> created = instantiateScene(engine_, plan);
+    layout_ = SceneLayout::takeFrom(plan);
     log_.info("scene " + current_ + " loaded");
     runCreationSteps(created);
+}
+
+bool SceneSwitcher::reload(std::string& problem) {
+    if (current_.empty()) {
+        problem = "no scene is loaded to reload";
+        return false;
+    }
+    ScenePlan plan;
+    try {
+        plan = readScene(catalog_.fileOf(current_), Registry::global());
+    } catch (const DataError& e) {
+        problem = e.what();
+        log_.error(problem);
+        return false;
+    }
+    const SceneLayout asLoaded = std::move(layout_);
+    const KeptState kept = KeptState::take(objects_, asLoaded);
+    const std::string name = current_;
+    enter(name, plan);
+    // The start steps run now rather than in the next frame, so that what they reset (a
+    // selection, a panel) is put back before anything is drawn.
+    steps_.runStartSteps();
+    kept.restore(objects_, asLoaded, layout_);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/engine/game_calls.hpp"
 #include "platform/engine/object_table.hpp"
+#include "platform/engine/scene_reload.hpp"
 #include "platform/engine/step_runner.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_catalog.hpp"
@@ -31,6 +32,9 @@ public:
     bool boot();
     // On bad data the current scene stays as it was and an error line names the place.
     bool load(std::string_view name);
+    // Loads the current scene's file again in place (KeptState); false, with the reason in
+    // `problem` and the scene as it was, when the file fails its checks.
+    bool reload(std::string& problem);
     void request(std::string name) { requests_.push_back(std::move(name)); }
     void loadRequested() {
         if (!requests_.empty()) loadRequests();
@@ -42,6 +46,7 @@ public:
 
 private:
     void loadRequests();
+    void enter(std::string_view name, ScenePlan& plan);
 
     Engine& engine_;  // the loader builds the scene through the engine's own calls
     ObjectTable& objects_;
@@ -51,6 +56,7 @@ private:
     Log& log_;
     std::vector<std::string> requests_;
     std::string current_;
+    SceneLayout layout_;  // of the current scene's file as loaded
     std::uint64_t loadCount_ = 0;
 };
 

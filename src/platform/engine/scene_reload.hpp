@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/object_table.hpp"
+#include "platform/handles.hpp"
+#include "platform/vec3.hpp"
+
+namespace vexa {
+
+struct ScenePlan;
+
+// What a scene file said of each of its objects when it was loaded, by path: the base that
+// a reload in place compares the running scene and the changed file against.
+struct SceneLayout {
+    std::unordered_map<std::string, int> byPath;
+    std::vector<Vec3> positions;
+    std::vector<bool> active;
+
+    // Takes the plan's path index; the plan is spent.
+    static SceneLayout takeFrom(ScenePlan& plan);
+};
+
+// What a reload in place keeps of the running scene. An object's position and active state
+// stay as the game left them where the game changed them since the load and the file still
+// says what it said then (the room and item panels at their view and close-up, a selection
+// frame shown); what the designer changed in the file wins. The plain fields of the
+// components that outlive loads (the flags) come back as they were, after the new scene's
+// start steps, which may have written to them.
+class KeptState {
+public:
+    static KeptState take(ObjectTable& objects, const SceneLayout& asLoaded);
+    void restore(ObjectTable& objects, const SceneLayout& asLoaded,
+                 const SceneLayout& reloaded) const;
+
+private:
+    struct Placed {
+        Vec3 position;
+        bool active;
+    };
+    struct Field {
+        ComponentId component;
+        std::size_t field;
+        nlohmann::json value;
+    };
+    std::unordered_map<std::string, Placed> placed_;
+    std::vector<Field> fields_;
+};
+
+}  // namespace vexa
