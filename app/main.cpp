@@ -8,7 +8,7 @@
 
 #include "front_end.hpp"
 #include "game_components.hpp"
-#include "game_designer_facts.hpp"
+#include "game_designer_hooks.hpp"
 #include "game_script_verbs.hpp"
 #include "options.hpp"
 #include "platform/ads/ad_placeholders.hpp"
@@ -101,7 +101,7 @@ int runWindow(vexa::Engine& engine, const Options& options,
 // the pictures the buttons lead to.
 void lendGameHooks(vexa::EngineServices& services) {
     services.lookahead = vexa::app::lookAheadFromButtons;
-    services.designerFacts = vexa::describeGameForDesigner;
+    vexa::lendDesignerHooks(services);
     // The simulated ads have no pictures of their own: they show as marked panels.
     services.overlay = [](vexa::Engine&, vexa::draw::DrawList& list) {
         static std::vector<vexa::ads::AdPlaceholder> ads;  // reused: this runs every frame

@@ -24,7 +24,9 @@ constexpr Color kProblemPanel{150, 24, 24, 255};
 // Design units.
 constexpr float kEdge = 3;
 constexpr float kLabelSize = 22;
-constexpr float kLabelMinWidth = 280;
+constexpr float kLabelMinSize = 13;
+constexpr float kLabelMinWidth = 100;
+constexpr float kLettersAcross = 16;  // at the least, before the letters shrink no further
 constexpr float kPanelSize = 26;
 constexpr float kMargin = 8;
 constexpr float kInfoWidth = 560;
@@ -60,16 +62,21 @@ void appendNumber(std::string& out, double n) {
     out += text;
 }
 
-// "Class.Op arg, Class.Op" for the calls of a button or a slider.
+// "Class.Op arg, .Op2, Other.Op" for the calls of a button or a slider: a class is named
+// once for a run of calls to it.
 void appendCalls(Engine& engine, const std::vector<BoundCall>& calls, std::string& out) {
+    std::string_view previous;
     for (const BoundCall& call : calls) {
         if (&call != &calls.front()) out += ", ";
         // Not Engine::callTarget: a call by class with no living instance would log a line
         // in every frame.
+        std::string_view cls = "(ended)";
         if (const Component* c = engine.find(call.target))
-            out += c->className();
-        else
-            out += call.byClass ? std::string_view(call.byClass->name) : "(ended)";
+            cls = c->className();
+        else if (call.byClass)
+            cls = call.byClass->name;
+        if (cls != previous) out += cls;
+        previous = cls;
         out += '.';
         out += call.op ? std::string_view(call.op->name) : "?";
         if (const double* n = std::get_if<double>(&call.arg)) {
@@ -83,13 +90,15 @@ void appendCalls(Engine& engine, const std::vector<BoundCall>& calls, std::strin
     }
 }
 
+// Along the region's top edge, as wide as the region; narrow regions get smaller letters.
 void addLabel(DrawList& list, const Rect& region, std::string_view text, float designWidth) {
     const float w = std::min(std::max(region.w, kLabelMinWidth), designWidth);
+    const float size = std::clamp(w / kLettersAcross, kLabelMinSize, kLabelSize);
     const float x = std::clamp(region.x, 0.0f, designWidth - w);
     const float y = std::max(region.y, 0.0f);
-    const Rect box{x, y, w, textHeight(text, w, kLabelSize)};
+    const Rect box{x, y, w, textHeight(text, w, size)};
     list.addFill(box, kLabelBack, kLabelBackOpacity);
-    list.addText(box, kRegion, text, kLabelSize);
+    list.addText(box, kRegion, text, size);
 }
 
 // Every active object that takes a tap: a button, or a slider.

@@ -55,10 +55,13 @@ void reloadForChanges(Engine& engine, const std::vector<fs::path>& changed) {
     if (changed.empty()) return;
     engine.reloadScene();
     const SceneCatalog& catalog = engine.catalog();
-    const fs::path current =
-        engine.currentScene().empty() ? fs::path() : catalog.fileOf(engine.currentScene());
-    for (const fs::path& file : changed) {
-        if (file.extension() != ".json" || file.parent_path() != catalog.directory ||
+    const fs::path scenes = catalog.directory.lexically_normal();
+    const fs::path current = engine.currentScene().empty()
+                                 ? fs::path()
+                                 : catalog.fileOf(engine.currentScene()).lexically_normal();
+    for (const fs::path& changedFile : changed) {
+        const fs::path file = changedFile.lexically_normal();
+        if (file.extension() != ".json" || file.parent_path() != scenes ||
             file.filename() == "scenes.json" || file == current)
             continue;
         std::error_code ec;

@@ -1,13 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/object_table.hpp"
-#include "platform/handles.hpp"
 #include "platform/vec3.hpp"
 
 namespace vexa {
@@ -28,12 +26,13 @@ struct SceneLayout {
 // What a reload in place keeps of the running scene. An object's position and active state
 // stay as the game left them where the game changed them since the load and the file still
 // says what it said then (the room and item panels at their view and close-up, a selection
-// frame shown); what the designer changed in the file wins. The plain fields of the
-// components that outlive loads (the flags) come back as they were, after the new scene's
-// start steps, which may have written to them.
+// frame shown); what the designer changed in the file wins. What the game keeps outside the
+// scene's objects (the flags) comes back through the game's own hook, after the new scene's
+// start steps, which may have written to it.
 class KeptState {
 public:
-    static KeptState take(ObjectTable& objects, const SceneLayout& asLoaded);
+    static KeptState take(const ObjectTable& objects, const SceneLayout& asLoaded,
+                          std::function<void()> restoreGame);
     void restore(ObjectTable& objects, const SceneLayout& asLoaded,
                  const SceneLayout& reloaded) const;
 
@@ -42,13 +41,8 @@ private:
         Vec3 position;
         bool active;
     };
-    struct Field {
-        ComponentId component;
-        std::size_t field;
-        nlohmann::json value;
-    };
     std::unordered_map<std::string, Placed> placed_;
-    std::vector<Field> fields_;
+    std::function<void()> restoreGame_;
 };
 
 }  // namespace vexa

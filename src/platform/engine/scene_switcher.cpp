@@ -1,5 +1,6 @@
 #include "platform/engine/scene_switcher.hpp"
 
+#include "platform/engine.hpp"
 #include "platform/registry.hpp"
 #include "platform/scene_loader.hpp"
 
@@ -55,7 +56,9 @@ bool SceneSwitcher::reload(std::string& problem) {
         return false;
     }
     const SceneLayout asLoaded = std::move(layout_);
-    const KeptState kept = KeptState::take(objects_, asLoaded);
+    const auto& keepGame = engine_.services().keepForReload;
+    const KeptState kept =
+        KeptState::take(objects_, asLoaded, keepGame ? keepGame(engine_) : nullptr);
     const std::string name = current_;
     enter(name, plan);
     // The start steps run now rather than in the next frame, so that what they reset (a

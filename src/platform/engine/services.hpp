@@ -35,6 +35,9 @@ struct EngineServices {
     // The game's own facts for the debug overlay (view, close-up, selection, flags), one
     // per line, appended to the text given; the game lends it, the platform knows no game.
     std::function<void(Engine&, std::string&)> designerFacts;
+    // Takes what the game keeps across a reload in place outside the scene's objects (the
+    // flags) and returns what puts it back once the reloaded scene has started.
+    std::function<std::function<void()>(Engine&)> keepForReload;
     // Drop the front end's decoded pictures and sound clips, so that the next frames read
     // the files again (a hot reload after they changed on disk).
     std::function<void()> forgetPictures;

@@ -1,4 +1,4 @@
-#include "game_designer_facts.hpp"
+#include "game_designer_hooks.hpp"
 
 #include <cmath>
 #include <optional>
@@ -71,6 +71,19 @@ void appendFlags(Engine& engine, std::string& out) {
 void describeGameForDesigner(Engine& engine, std::string& out) {
     appendPanels(engine, out);
     appendFlags(engine, out);
+}
+
+std::function<void()> keepFlagsForReload(Engine& engine) {
+    const auto* store = engine.findFirstActive<vexaFlagManager>();
+    if (!store) return {};
+    return [&engine, id = store->id(), flags = store->flags] {
+        if (auto* now = static_cast<vexaFlagManager*>(engine.find(id))) now->flags = flags;
+    };
+}
+
+void lendDesignerHooks(EngineServices& services) {
+    services.designerFacts = describeGameForDesigner;
+    services.keepForReload = keepFlagsForReload;
 }
 
 }  // namespace vexa
