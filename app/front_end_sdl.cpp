@@ -36,7 +36,11 @@ int runWindow(Engine& engine, const FrontEndOptions& options, const WindowHooks&
         return 1;
     }
     // A reload after files changed on disk reads pictures and clips again.
-    engine.services().forgetPictures = [&] { frontEnd->painter().pictures().forgetAll(); };
+    engine.services().forgetPictures = [&] {
+        frontEnd->painter().pictures().forgetAll();
+        if (auto* capture = dynamic_cast<sdl::SdlScreenCapture*>(&engine.screenCapture()))
+            capture->forgetPictures();
+    };
     engine.services().forgetClips = [&] { frontEnd->audio().forgetClips(); };
     if (hooks.start) hooks.start();
     while (frontEnd->frame())

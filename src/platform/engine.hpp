@@ -177,10 +177,11 @@ public:
     // Replaces the current scene at once; objects that survive loads stay. On bad data the
     // current scene stays as it was and an error line names the file and the place.
     bool loadScene(std::string_view name) { return scenes_.load(name); }
-    // The designer's reload in place (F5, --watch): drops the front end's pictures and
-    // clips, then loads the current scene's file again keeping what the game changed
-    // (KeptState). A file that fails its checks leaves the scene as it was; its reason is
-    // logged and shown on screen (DesignerTools::reloadProblem) until a reload succeeds.
+    // The designer's reload in place (F5, --watch): drops the front end's pictures, loads
+    // the current scene's file again keeping what the game changed (KeptState), and drops
+    // its clips. A file that fails its checks leaves the scene as it was, clips and all; its
+    // reason is logged and shown on screen (DesignerTools::reloadProblem) until a reload
+    // succeeds.
     bool reloadScene();
     // Loads at the end of the current frame (the fader's way).
     void requestLoad(std::string name) { scenes_.request(std::move(name)); }

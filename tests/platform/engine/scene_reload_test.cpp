@@ -135,12 +135,17 @@ TEST_F(ReloadFromFiles, AFileThatFailsItsChecksIsShownAndTheOldSceneStays) {
     engine.findFirstActive<MovesVexa>()->showView(5);
     const ObjectId label = engine.findByPath("Canvas/Label");
     const std::uint64_t loads = engine.loadCount();
+    int pictures = 0, clips = 0;
+    engine.services().forgetPictures = [&] { ++pictures; };
+    engine.services().forgetClips = [&] { ++clips; };
 
     folder_.write("play.json",
                   playScene("[0, 0]", "second",
                             R"(, {"name": "Bad", "components": [{"class": "MovesVexe"}]})"));
     EXPECT_FALSE(engine.reloadScene());
     EXPECT_EQ(engine.loadCount(), loads);
+    EXPECT_EQ(pictures, 1);
+    EXPECT_EQ(clips, 0);  // the old scene's music plays on
     EXPECT_EQ(engine.find(label)->text->text, "first");
     EXPECT_EQ(engine.find(engine.findByPath("Canvas/Rooms"))->localPosition, (Vec3{-10000, 0, 0}));
     const std::string& problem = engine.designer().reloadProblem;

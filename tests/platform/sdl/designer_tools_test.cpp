@@ -1,7 +1,10 @@
 // The designer's keys and the forgetting of pictures, under SDL's dummy drivers.
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -70,6 +73,28 @@ TEST_F(DesignerTools, AForgottenPictureIsReadAgainFromItsFile) {
     EXPECT_EQ(pictures.count(), 0u);
     EXPECT_EQ(pictures.bytes(), 0u);
     EXPECT_EQ(pictures.get("late")->width, 40);
+}
+
+TEST_F(DesignerTools, ForgettingTheClipsStopsWhatPlaysAndTheNextPlayReadsTheFileAgain) {
+    assets_.clip("hum");
+    loadText(R"({"objects": [{"name": "Music", "sound": {"clip": "hum", "loop": true}}]})");
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(frontEnd_->audio().open());
+    SceneObject& music = object("Music");
+    music.sound->play();
+    ASSERT_TRUE(frontEnd_->frame());
+    ASSERT_GE(frontEnd_->audio().channelOf(music.id()), 0);
+
+    frontEnd_->audio().forgetClips();
+    EXPECT_EQ(frontEnd_->audio().channelOf(music.id()), -1);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    std::filesystem::remove(assets_.dir() / "sounds" / "hum.wav");
+    music.sound->play();
+    ASSERT_TRUE(frontEnd_->frame());
+    int gone = 0;
+    for (const LogLine& line : engine().log().lines())
+        if (line.text.find("sound clip \"hum\" not found") != std::string::npos) ++gone;
+    EXPECT_EQ(gone, 1);
 }
 
 }  // namespace
