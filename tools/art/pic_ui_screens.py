@@ -1,0 +1,343 @@
+"""Whole screens and panels: the boot logo, the splash, the title and its cover, both ending
+screens, the menu's panels and dialogs, the music window, the covers of the ads and the app
+icon. Every place where a scene writes text gets a plain pale ground (the game's text is dark
+ink), taken from the scenes' own layout below; decoration stays outside those areas."""
+import math
+
+import palette as P
+import registry
+import symbols
+
+W, H = 1080, 1920
+
+
+def centred(cx, cy, w, h):
+    """A scene object's box (centre position, y up, on the 1080 × 1920 screen) on the picture."""
+    return (W / 2 + cx - w / 2, H / 2 - cy - h / 2, w, h)
+
+
+# ---- shared pieces ---------------------------------------------------------------------------
+def seigaiha(svg, x, y, w, h, colour, r=40, opacity=0.18):
+    """Overlapping wave scales, the old pattern of bathhouse curtains, filling a box."""
+    with svg.group(opacity=opacity):
+        row = 0
+        yy = y + h
+        while yy > y - r:
+            off = (row % 2) * r
+            xx = x - r + off
+            while xx < x + w + r:
+                for k, rr in enumerate((r, r * 0.7, r * 0.4)):
+                    svg.path(f"M {xx - rr:.0f} {yy:.0f} A {rr:.0f} {rr:.0f} 0 0 1 "
+                             f"{xx + rr:.0f} {yy:.0f}", stroke=colour, stroke_width=5)
+                xx += 2 * r
+            yy -= r / 2
+            row += 1
+
+
+def onsen_mark(svg, cx, cy, size, colour, detail=None):
+    """The hot-spring sign: a round basin with three wisps of steam rising."""
+    s = size / 100
+    with svg.group(f"translate({cx - 50 * s:.1f} {cy - 50 * s:.1f}) scale({s:.3f})"):
+        svg.path("M 14 62 C 14 98 86 98 86 62", stroke=colour, stroke_width=10,
+                 stroke_linecap="round")
+        svg.ellipse(50, 70, 16, 9, fill=colour)
+        for x in (30, 50, 70):
+            svg.path(f"M {x} 52 C {x - 10} 40 {x + 10} 30 {x} 18 C {x - 6} 10 {x + 4} 4 {x} 0",
+                     stroke=colour, stroke_width=9, stroke_linecap="round")
+
+
+def logo_word(svg, text, box, fill=P.GOLD, edge=P.INK, weight=1.2):
+    """Shape letters with a dark edge and a lighter highlight, readable on any ground."""
+    symbols.word(svg, text, box, edge, weight=weight * 1.9)
+    symbols.word(svg, text, box, fill, weight=weight)
+
+
+def card(svg, box, fill=P.PAPER, edge=P.WOOD_DARK, rx=36, opacity=None):
+    x, y, w, h = box
+    svg.rect(x + 10, y + 14, w, h, rx=rx, fill=P.SHADOW, fill_opacity=0.3)
+    svg.rect(x, y, w, h, rx=rx, fill=edge, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(x + 16, y + 16, w - 32, h - 32, rx=rx * 0.7, fill=fill, fill_opacity=opacity)
+
+
+def dim(svg, opacity=0.6):
+    svg.rect(0, 0, W, H, fill=P.INK, fill_opacity=opacity)
+
+
+def heading_band(svg, y=140, h=120):
+    """The pale band the panel headings are written on, with a blue rule under it."""
+    svg.rect(120, y, W - 240, h, rx=20, fill=P.WHITE)
+    svg.rect(160, y + h - 6, W - 320, 8, rx=4, fill=P.NOREN_BLUE)
+
+
+# ---- boot, splash --------------------------------------------------------------------------
+@registry.draws("boot_logo")
+def boot_logo(svg, world, name):
+    """The maker's logo on a plain white screen, shown from the first frame."""
+    svg.rect(0, 0, W, H, fill=P.WHITE)
+    cx, cy = W / 2, 820
+    svg.rect(cx - 170, cy - 170, 340, 340, rx=70, fill=P.NOREN_BLUE)
+    svg.rect(cx - 150, cy - 150, 300, 300, rx=56, stroke=P.WHITE, stroke_width=6,
+             stroke_opacity=0.4)
+    symbols.draw(svg, "V", (cx - 120, cy - 130, 240, 240), P.WHITE, weight=1.9)
+    svg.circle(cx + 92, cy - 92, 22, fill=P.GOLD)
+    symbols.word(svg, "VEXA", (cx - 260, 1070, 520, 130), P.INK, weight=1.3)
+    symbols.word(svg, "GAMES", (cx - 160, 1230, 320, 60), P.STONE_DARK, weight=1.2)
+
+
+@registry.draws("splash")
+def splash(svg, world, name):
+    svg.rect(0, 0, W, H, fill=svg.linear([(0, "#fbf3df"), (1, P.PAPER_SHADE)]))
+    seigaiha(svg, 0, 0, W, 520, P.NOREN_BLUE, opacity=0.12)
+    seigaiha(svg, 0, 1400, W, 520, P.NOREN_BLUE, opacity=0.12)
+    svg.circle(W / 2, 760, 250, fill=P.NOREN_BLUE)
+    svg.circle(W / 2, 760, 226, stroke=P.GOLD, stroke_width=8)
+    onsen_mark(svg, W / 2, 760, 300, P.WHITE)
+    logo_word(svg, "KOGANE-YU", (90, 1080, 900, 150), P.GOLD)
+    # behind "Now Loading" and the bar
+    svg.rect(200, 1610, 680, 100, rx=30, fill=P.WHITE, fill_opacity=0.85)
+
+
+@registry.draws("kuro")
+def kuro(svg, world, name):
+    svg.rect(0, 0, W, H, fill="#000000")
+
+
+@registry.draws("load1")
+def load1(svg, world, name):
+    """The short cover while an ad starts: the dark screen with the steam mark."""
+    svg.rect(0, 0, W, H, fill=P.NIGHT)
+    onsen_mark(svg, W / 2, H / 2, 220, P.STEAM)
+
+
+# ---- the title -----------------------------------------------------------------------------
+def bathhouse_front(svg):
+    """Kogane-yu at night, seen from the street: the tall chimney, the curved gable roof, the
+    lit entrance with its blue curtain."""
+    # sky, moon, stars
+    svg.rect(0, 0, W, 1560, fill=svg.linear([(0, "#1c2540"), (0.6, P.NIGHT), (1, "#5b5470")]))
+    svg.circle(170, 560, 60, fill="#f6efd2")
+    for x, y in ((90, 240), (300, 470), (460, 520), (640, 170), (760, 480), (980, 300),
+                 (560, 560), (880, 620), (240, 700), (60, 460), (1010, 520)):
+        svg.circle(x, y, 5, fill=P.WHITE, fill_opacity=0.8)
+    # the chimney with its steam
+    svg.rect(820, 180, 90, 700, fill="#8a5a48", stroke=P.INK, stroke_width=P.OUTLINE)
+    for y in range(230, 880, 90):
+        svg.line(820, y, 910, y, stroke=P.INK, stroke_width=3, stroke_opacity=0.4)
+    svg.rect(808, 170, 114, 30, fill=P.IRON, stroke=P.INK, stroke_width=P.THIN)
+    for k, (x, y, r) in enumerate(((880, 120, 50), (820, 70, 60), (730, 40, 70), (620, 30, 60))):
+        svg.circle(x, y, r, fill=P.STEAM, fill_opacity=0.5 - k * 0.08)
+    # neighbouring roofs, dark
+    svg.polygon([(0, 1120), (0, 960), (140, 900), (240, 960), (240, 1120)], fill="#232b42")
+    svg.polygon([(900, 1120), (900, 980), (1000, 930), (1080, 970), (1080, 1120)],
+                fill="#232b42")
+    # the building: walls, the great curved gable (karahafu)
+    svg.rect(150, 960, 780, 620, fill="#5c3a24", stroke=P.INK, stroke_width=P.OUTLINE)
+    for x in range(190, 930, 60):
+        svg.line(x, 980, x, 1560, stroke=P.WOOD_DEEP, stroke_width=5)
+    svg.path("M 80 1000 C 220 1000 300 940 380 860 C 440 800 500 770 540 770 "
+             "C 580 770 640 800 700 860 C 780 940 860 1000 1000 1000 L 1000 1040 "
+             "C 850 1040 770 990 700 920 C 640 860 590 830 540 830 C 490 830 440 860 380 920 "
+             "C 310 990 230 1040 80 1040 Z", fill="#3d4656", stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    svg.path("M 110 1000 C 240 995 310 935 390 855 C 450 795 500 780 540 780 "
+             "C 580 780 630 795 690 855 C 770 935 840 995 970 1000", stroke="#6b7587",
+             stroke_width=8)
+    # the golden gable ornament
+    svg.circle(540, 850, 34, fill=P.GOLD, stroke=P.INK, stroke_width=P.THIN)
+    svg.circle(540, 850, 14, fill=P.BRASS_DARK)
+    # the lit entrance and its noren: buttons are drawn over the doorway
+    svg.rect(300, 1050, 480, 530, fill=svg.linear([(0, "#ffd98a"), (1, "#f0a850")]),
+             stroke=P.INK, stroke_width=P.OUTLINE)
+    for k in range(4):
+        x = 300 + k * 120
+        svg.rect(x + 4, 1050, 112, 150, fill=P.NOREN_BLUE, stroke=P.INK, stroke_width=P.THIN)
+    onsen_mark(svg, 540, 1118, 110, P.WHITE)
+    # lanterns either side of the door
+    for x in (230, 850):
+        svg.line(x, 1040, x, 1080, stroke=P.INK, stroke_width=4)
+        svg.ellipse(x, 1130, 36, 52, fill=P.RED, stroke=P.INK, stroke_width=P.THIN)
+        svg.ellipse(x, 1130, 20, 40, fill=P.FIRE_LIGHT, fill_opacity=0.5)
+        svg.rect(x - 20, 1074, 40, 10, fill=P.INK)
+        svg.rect(x - 20, 1178, 40, 10, fill=P.INK)
+    # the street: stone paving
+    svg.rect(0, 1560, W, 360, fill=P.STONE_DARK)
+    for y in (1620, 1700, 1800):
+        svg.line(0, y, W, y, stroke=P.STONE, stroke_width=4)
+    svg.polygon([(300, 1560), (780, 1560), (900, 1920), (180, 1920)], fill="#f0a850",
+                fill_opacity=0.18)
+
+
+@registry.draws("title")
+def title(svg, world, name):
+    bathhouse_front(svg)
+    logo_word(svg, "KOGANE-YU", (50, 250, 980, 170), P.GOLD)
+    # the signboard the subtitle is written on
+    svg.line(140, 560, 140, 600, stroke=P.INK, stroke_width=6)
+    svg.line(940, 560, 940, 600, stroke=P.INK, stroke_width=6)
+    card(svg, (30, 585, 1020, 150), fill=P.PAPER, rx=24)
+
+
+@registry.draws("title_cover")
+def title_cover(svg, world, name):
+    """Lies over the title for its first seconds: steam rolling over the doorway and the
+    street; the logo and the roof stay in view, the buttons appear as it clears."""
+    svg.rect(0, 1180, W, H - 1180, fill=P.STEAM, fill_opacity=0.97)
+    for k, (x, y, r) in enumerate(((80, 1160, 140), (280, 1110, 160), (520, 1090, 170),
+                                   (760, 1120, 160), (980, 1150, 150), (180, 1010, 110),
+                                   (660, 990, 120), (900, 1030, 100), (420, 980, 100))):
+        svg.circle(x, y, r, fill=P.STEAM, fill_opacity=0.97 if k < 5 else 0.7)
+    onsen_mark(svg, W / 2, 1480, 260, P.NOREN_BLUE)
+
+
+# ---- endings -------------------------------------------------------------------------------
+def ending_frame(svg, sky_top, sky_bottom):
+    svg.rect(0, 0, W, H, fill=svg.linear([(0, sky_top), (1, sky_bottom)]))
+
+
+def ending_texts(svg):
+    # the caption's signboard and the story's paper; buttons sit on the ground below
+    card(svg, centred(0, 700, 1040, 170), fill=P.PAPER, rx=24)
+    card(svg, centred(0, 150, 1000, 740), fill=P.PAPER, opacity=0.92)
+
+
+@registry.draws("ending1")
+def ending1(svg, world, name):
+    """The real escape: the front door slid open onto the street at first light, a bottle of
+    coffee milk waiting on the step."""
+    ending_frame(svg, "#f7c98b", "#fde9c0")
+    svg.circle(540, 1240, 220, fill="#ffe9a8")
+    svg.circle(540, 1240, 150, fill="#fff5d0")
+    for k in range(12):
+        a = math.radians(180 + k * 15)
+        svg.line(540 + 240 * math.cos(a), 1240 + 240 * math.sin(a), 540 + 330 * math.cos(a),
+                 1240 + 330 * math.sin(a), stroke="#ffe9a8", stroke_width=10)
+    # rooftops of the street, far away
+    svg.polygon([(0, 1300), (120, 1240), (260, 1300), (380, 1250), (500, 1300), (640, 1240),
+                 (800, 1300), (920, 1250), (1080, 1300), (1080, 1400), (0, 1400)],
+                fill="#c89a74")
+    # the door frame seen from inside, the door slid aside
+    svg.rect(0, 1180, 150, 420, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(930, 1180, 150, 420, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(150, 1180, 220, 420, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+    for y in (1260, 1340, 1420, 1500):
+        svg.line(160, y, 360, y, stroke=P.WOOD_DARK, stroke_width=4)
+    # the fallen chain and open padlock on the floor
+    for k in range(7):
+        svg.ellipse(190 + k * 34, 1560 - (k % 2) * 6, 20, 11, stroke=P.IRON_LIGHT,
+                    stroke_width=7)
+    # the step and the bottle of coffee milk
+    svg.rect(0, 1400, W, 200, fill=P.STONE_LIGHT)
+    svg.rect(380, 1440, 560, 40, fill=P.STONE, stroke=P.INK, stroke_width=P.THIN)
+    bx, by = 760, 1300
+    svg.rect(bx - 34, by + 30, 68, 114, rx=16, fill="#c8875a", stroke=P.INK,
+             stroke_width=P.THIN)
+    svg.rect(bx - 22, by + 6, 44, 30, fill="#c8875a", stroke=P.INK, stroke_width=P.THIN)
+    svg.rect(bx - 26, by - 6, 52, 16, rx=4, fill=P.WHITE, stroke=P.INK, stroke_width=P.THIN)
+    svg.rect(bx - 30, by + 70, 60, 36, fill=P.PAPER)
+    svg.rect(bx - 20, by + 40, 10, 80, rx=5, fill=P.WHITE, fill_opacity=0.35)
+    svg.rect(0, 1600, W, 320, fill=P.WOOD_DEEP)
+    ending_texts(svg)
+
+
+@registry.draws("ending2")
+def ending2(svg, world, name):
+    """The early way out: down from the roof into the cold street at night, sooty, with the
+    chimney still smoking and the front door below still chained."""
+    ending_frame(svg, "#141a2e", "#3b4668")
+    for x, y in ((60, 110), (200, 60), (350, 130), (520, 70), (700, 120), (880, 60),
+                 (1010, 140), (120, 1210), (980, 1200)):
+        svg.circle(x, y, 5, fill=P.WHITE, fill_opacity=0.8)
+    svg.circle(920, 1230, 50, fill="#f6efd2")
+    # the roof edge and the chimney, trailing soot
+    svg.rect(80, 1090, 110, 330, fill="#8a5a48", stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(66, 1076, 138, 30, fill=P.IRON, stroke=P.INK, stroke_width=P.THIN)
+    for k, (x, y, r) in enumerate(((150, 1040, 50), (220, 990, 60), (300, 960, 55))):
+        svg.circle(x, y, r, fill=P.COAL, fill_opacity=0.7 - k * 0.15)
+    svg.polygon([(0, 1380), (700, 1300), (1080, 1380), (1080, 1420), (0, 1420)],
+                fill="#3d4656", stroke=P.INK, stroke_width=P.OUTLINE)
+    # the front door below, still chained
+    svg.rect(260, 1420, 560, 180, fill="#5c3a24", stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(300, 1430, 480, 170, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
+    svg.line(540, 1430, 540, 1600, stroke=P.INK, stroke_width=P.THIN)
+    for k in range(9):
+        svg.ellipse(400 + k * 35, 1500 + (k % 2) * 4, 20, 11, stroke=P.IRON_LIGHT,
+                    stroke_width=7)
+    svg.rect(515, 1505, 50, 44, rx=8, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
+    # sooty footprints across the snow of the street
+    svg.rect(0, 1600, W, 320, fill=P.SNOW)
+    for k in range(6):
+        svg.ellipse(140 + k * 150, 1880 - (k % 2) * 40, 18, 30, fill=P.COAL, fill_opacity=0.5)
+    ending_texts(svg)
+
+
+# ---- the menu's panels ---------------------------------------------------------------------
+def full_panel(svg, body=None):
+    """A full-screen panel: the game dimmed behind a paper sheet framed in dark wood, a pale
+    band for the heading and a pale area for the body text."""
+    dim(svg, 0.55)
+    card(svg, (24, 56, 1032, 1810), fill="#efe4c8", rx=44)
+    seigaiha(svg, 40, 1640, 1000, 210, P.NOREN_BLUE, opacity=0.14)
+    heading_band(svg)
+    if body:
+        x, y, w, h = body
+        svg.rect(x, y, w, h, rx=24, fill=P.WHITE, fill_opacity=0.9)
+
+
+@registry.draws("storywindow", "howtowindow")
+def text_panel(svg, world, name):
+    full_panel(svg, centred(0, 0, 980, 1320))
+
+
+@registry.draws("hintwindow")
+def hint_panel(svg, world, name):
+    full_panel(svg, centred(0, 100, 1000, 1170))
+
+
+@registry.draws("menuwindow", "snswindow")
+def button_panel(svg, world, name):
+    full_panel(svg)
+    if name == "menuwindow":  # where the "saved" notice appears
+        svg.rect(*centred(0, -700, 620, 110), rx=30, fill=P.WHITE, fill_opacity=0.9)
+    else:
+        onsen_mark(svg, W / 2, 1320, 260, P.NOREN_BLUE)
+
+
+@registry.draws("titlebackwindow", "quitwindow", "quit_window")
+def dialog(svg, world, name):
+    dim(svg, 0.6)
+    card(svg, centred(0, -60, 1020, 720), fill="#efe4c8", rx=40)
+    svg.rect(*centred(0, 100, 960, 310), rx=24, fill=P.WHITE, fill_opacity=0.9)
+
+
+@registry.draws("bgm_window")
+def bgm_window(svg, world, name):
+    w, h = svg.width, svg.height
+    svg.rect(10, 16, w - 12, h - 18, rx=40, fill=P.SHADOW, fill_opacity=0.35)
+    svg.rect(4, 4, w - 12, h - 18, rx=40, fill=P.WOOD_DARK, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    svg.rect(20, 20, w - 44, h - 50, rx=30, fill="#efe4c8")
+    # the volume label's ground and the slider's groove (the game draws track and knob)
+    svg.rect(w / 2 - 360, h / 2 - 100, 720, 80, rx=20, fill=P.WHITE, fill_opacity=0.9)
+    svg.rect(w / 2 - 370, h / 2 - 10, 740, 100, rx=50, fill=P.PAPER_SHADE, stroke=P.WOOD_DARK,
+             stroke_width=P.THIN)
+    # quiet and loud marks at the ends of the slider
+    for x, big in ((w / 2 - 400, False), (w / 2 + 400, True)):
+        svg.polygon([(x - 14, h / 2 + 28), (x - 2, h / 2 + 28), (x + 14, h / 2 + 14),
+                     (x + 14, h / 2 + 66), (x - 2, h / 2 + 52), (x - 14, h / 2 + 52)],
+                    fill=P.WOOD_DARK)
+        if big:
+            svg.path(f"M {x + 22} {h / 2 + 24} A 18 18 0 0 1 {x + 22} {h / 2 + 56}",
+                     stroke=P.WOOD_DARK, stroke_width=5)
+
+
+# ---- the app icon --------------------------------------------------------------------------
+@registry.draws("app_icon")
+def app_icon(svg, world, name):
+    s = svg.width
+    svg.rect(0, 0, s, s, rx=s * 0.2, fill=P.NOREN_BLUE)
+    with svg.group():
+        seigaiha(svg, 0, s * 0.62, s, s * 0.34, P.WHITE, r=s * 0.07, opacity=0.2)
+    svg.rect(s * 0.04, s * 0.04, s * 0.92, s * 0.92, rx=s * 0.17, stroke=P.GOLD,
+             stroke_width=s * 0.02)
+    onsen_mark(svg, s / 2, s * 0.48, s * 0.62, P.WHITE)
+    svg.circle(s / 2, s * 0.6, s * 0.07, fill=P.GOLD)
