@@ -18,6 +18,18 @@ FACE_YES = "#d9ecc5"
 FACE_NO = "#f3cfc4"
 
 
+# SDL2_image's reader takes plain gradient coordinates as pixels even over the shape's box,
+# so they are given in per cent.
+def down(svg, stops):
+    """A gradient from the top of the shape to its bottom."""
+    return svg.linear(stops, x1="0%", y1="0%", x2="0%", y2="100%")
+
+
+def glow(svg, stops, r=70):
+    """A gradient from the shape's centre outwards."""
+    return svg.radial(stops, cx="50%", cy="50%", r=f"{r}%")
+
+
 def face(svg, fill, edge=P.WOOD_DARK):
     """A rounded wooden-edged tablet filling the picture, lit from above."""
     w, h = svg.width, svg.height
@@ -56,7 +68,7 @@ def keypad_key(svg, world, name):
     """A keypad key: a raised pale key in a dark metal bezel."""
     w, h = svg.width, svg.height
     svg.rect(4, 4, w - 8, h - 8, rx=26, fill=P.IRON, stroke=P.INK, stroke_width=P.THIN)
-    svg.rect(14, 12, w - 28, h - 30, rx=20, fill=svg.linear([(0, P.WHITE), (1, "#d8d4ca")]))
+    svg.rect(14, 12, w - 28, h - 30, rx=20, fill=down(svg, [(0, P.WHITE), (1, "#d8d4ca")]))
     svg.rect(14, h - 30, w - 28, 12, rx=6, fill=P.STONE_DARK)
 
 
@@ -134,7 +146,7 @@ def music_button(svg, world, name):
 def slot(svg, world, name):
     w, h = svg.width, svg.height
     svg.rect(4, 4, w - 8, h - 8, rx=18, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.THIN)
-    svg.rect(14, 14, w - 28, h - 28, rx=12, fill=svg.linear([(0, "#e9dcc0"), (1, P.PAPER)]))
+    svg.rect(14, 14, w - 28, h - 28, rx=12, fill=down(svg, [(0, "#e9dcc0"), (1, P.PAPER)]))
     svg.rect(14, 14, w - 28, 8, rx=4, fill=P.SHADOW, fill_opacity=0.15)
 
 
@@ -143,7 +155,7 @@ def selection_frame(svg, world, name):
     """Lies over the slot and under the item's icon: a glowing centre and a thick gold ring."""
     w, h = svg.width, svg.height
     svg.rect(16, 16, w - 32, h - 32, rx=12,
-             fill=svg.radial([(0, "#fff3b8"), (1, "#f2c94c")], r=0.7))
+             fill=glow(svg, [(0, "#fff3b8"), (1, "#f2c94c")]))
     svg.rect(6, 6, w - 12, h - 12, rx=16, stroke=P.RED, stroke_width=12)
     svg.rect(6, 6, w - 12, h - 12, rx=16, stroke=P.GOLD, stroke_width=5)
 
@@ -181,7 +193,7 @@ def _dial_tile(svg):
     w, h = svg.width, svg.height
     svg.rect(6, 8, w - 12, h - 12, rx=18, fill=P.SHADOW, fill_opacity=0.25)
     svg.rect(4, 4, w - 8, h - 12, rx=18, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
-    svg.rect(14, 14, w - 28, h - 32, rx=12, fill=svg.linear([(0, P.WHITE), (1, P.PAPER_SHADE)]))
+    svg.rect(14, 14, w - 28, h - 32, rx=12, fill=down(svg, [(0, P.WHITE), (1, P.PAPER_SHADE)]))
     # small notches above and below: the tile turns when tapped
     svg.polygon([(w / 2 - 12, 11), (w / 2 + 12, 11), (w / 2, 3)], fill=P.INK)
     svg.polygon([(w / 2 - 12, h - 15), (w / 2 + 12, h - 15), (w / 2, h - 6)], fill=P.INK)
@@ -210,7 +222,7 @@ def load_bar_frame(svg, world, name):
 @registry.draws("load_bar")
 def load_bar(svg, world, name):
     w, h = svg.width, svg.height
-    svg.rect(0, 0, w, h, rx=h / 2, fill=svg.linear([(0, P.FIRE_LIGHT), (1, P.FIRE)]))
+    svg.rect(0, 0, w, h, rx=h / 2, fill=down(svg, [(0, P.FIRE_LIGHT), (1, P.FIRE)]))
     svg.rect(h / 2, 4, w - h, h * 0.25, rx=3, fill=P.WHITE, fill_opacity=0.5)
 
 

@@ -7,6 +7,7 @@ import math
 import palette as P
 import registry
 import symbols
+from pic_ui import down
 
 W, H = 1080, 1920
 
@@ -17,21 +18,22 @@ def centred(cx, cy, w, h):
 
 
 # ---- shared pieces ---------------------------------------------------------------------------
-def seigaiha(svg, x, y, w, h, colour, r=40, opacity=0.18):
-    """Overlapping wave scales, the old pattern of bathhouse curtains, filling a box."""
-    with svg.group(opacity=opacity):
-        row = 0
-        yy = y + h
-        while yy > y - r:
-            off = (row % 2) * r
-            xx = x - r + off
-            while xx < x + w + r:
-                for k, rr in enumerate((r, r * 0.7, r * 0.4)):
-                    svg.path(f"M {xx - rr:.0f} {yy:.0f} A {rr:.0f} {rr:.0f} 0 0 1 "
-                             f"{xx + rr:.0f} {yy:.0f}", stroke=colour, stroke_width=5)
-                xx += 2 * r
-            yy -= r / 2
-            row += 1
+def seigaiha(svg, x, y, w, h, colour, r=60, opacity=0.18):
+    """Overlapping wave scales, the old pattern of bathhouse curtains, filling a box: one
+    path per ring, so the pattern stays small and quick to draw."""
+    rings = {0.9: [], 0.5: []}
+    row, yy = 0, y + h
+    while yy > y:
+        xx = x + (row % 2) * r
+        while xx <= x + w:
+            for k, part in rings.items():
+                rr = r * k
+                part.append(f"M {xx - rr:.0f} {yy:.0f} a {rr:.0f} {rr:.0f} 0 0 1 {2 * rr:.0f} 0")
+            xx += 2 * r
+        yy -= r * 0.75
+        row += 1
+    for part in rings.values():
+        svg.path(" ".join(part), stroke=colour, stroke_width=5, stroke_opacity=opacity)
 
 
 def onsen_mark(svg, cx, cy, size, colour, detail=None):
@@ -63,10 +65,9 @@ def dim(svg, opacity=0.6):
     svg.rect(0, 0, W, H, fill=P.INK, fill_opacity=opacity)
 
 
-def heading_band(svg, y=140, h=120):
-    """The pale band the panel headings are written on, with a blue rule under it."""
-    svg.rect(120, y, W - 240, h, rx=20, fill=P.WHITE)
-    svg.rect(160, y + h - 6, W - 320, 8, rx=4, fill=P.NOREN_BLUE)
+def heading_band(svg, y=125, h=160):
+    """The pale band the panel headings are written on (room for two lines), blue-edged."""
+    svg.rect(110, y, W - 220, h, rx=24, fill=P.WHITE, stroke=P.NOREN_BLUE, stroke_width=5)
 
 
 # ---- boot, splash --------------------------------------------------------------------------
@@ -86,9 +87,9 @@ def boot_logo(svg, world, name):
 
 @registry.draws("splash")
 def splash(svg, world, name):
-    svg.rect(0, 0, W, H, fill=svg.linear([(0, "#fbf3df"), (1, P.PAPER_SHADE)]))
-    seigaiha(svg, 0, 0, W, 520, P.NOREN_BLUE, opacity=0.12)
-    seigaiha(svg, 0, 1400, W, 520, P.NOREN_BLUE, opacity=0.12)
+    svg.rect(0, 0, W, H, fill=down(svg, [(0, "#fbf3df"), (1, P.PAPER_SHADE)]))
+    seigaiha(svg, 0, 190, W, 330, P.NOREN_BLUE, opacity=0.16)
+    seigaiha(svg, 0, 1400, W, 520, P.NOREN_BLUE, opacity=0.16)
     svg.circle(W / 2, 760, 250, fill=P.NOREN_BLUE)
     svg.circle(W / 2, 760, 226, stroke=P.GOLD, stroke_width=8)
     onsen_mark(svg, W / 2, 760, 300, P.WHITE)
@@ -114,8 +115,10 @@ def bathhouse_front(svg):
     """Kogane-yu at night, seen from the street: the tall chimney, the curved gable roof, the
     lit entrance with its blue curtain."""
     # sky, moon, stars
-    svg.rect(0, 0, W, 1560, fill=svg.linear([(0, "#1c2540"), (0.6, P.NIGHT), (1, "#5b5470")]))
-    svg.circle(170, 560, 60, fill="#f6efd2")
+    svg.rect(0, 0, W, 1560, fill=down(svg, [(0, "#1c2540"), (0.45, P.NIGHT), (0.75, "#6a5a78"),
+                                              (1, "#b7806a")]))
+    svg.circle(150, 110, 70, fill="#f6efd2", fill_opacity=0.25)
+    svg.circle(150, 110, 52, fill="#f6efd2")
     for x, y in ((90, 240), (300, 470), (460, 520), (640, 170), (760, 480), (980, 300),
                  (560, 560), (880, 620), (240, 700), (60, 460), (1010, 520)):
         svg.circle(x, y, 5, fill=P.WHITE, fill_opacity=0.8)
@@ -130,7 +133,16 @@ def bathhouse_front(svg):
     svg.polygon([(0, 1120), (0, 960), (140, 900), (240, 960), (240, 1120)], fill="#232b42")
     svg.polygon([(900, 1120), (900, 980), (1000, 930), (1080, 970), (1080, 1120)],
                 fill="#232b42")
-    # the building: walls, the great curved gable (karahafu)
+    # the building: the tiled main roof, walls, the great curved gable (karahafu)
+    svg.polygon([(100, 990), (980, 990), (930, 900), (150, 900)], fill="#323a4a", stroke=P.INK,
+                stroke_width=P.OUTLINE)
+    for y in (922, 945, 968):
+        svg.line(130, y, 950, y, stroke="#4b5568", stroke_width=4)
+    # steam from the baths, rising past the roof
+    for x in (250, 830):
+        svg.path(f"M {x} 900 C {x - 40} 860 {x + 40} 820 {x} 780 C {x - 30} 750 {x + 20} 740 "
+                 f"{x} 740", stroke=P.STEAM, stroke_width=16, stroke_opacity=0.35,
+                 stroke_linecap="round")
     svg.rect(150, 960, 780, 620, fill="#5c3a24", stroke=P.INK, stroke_width=P.OUTLINE)
     for x in range(190, 930, 60):
         svg.line(x, 980, x, 1560, stroke=P.WOOD_DEEP, stroke_width=5)
@@ -146,19 +158,18 @@ def bathhouse_front(svg):
     svg.circle(540, 850, 34, fill=P.GOLD, stroke=P.INK, stroke_width=P.THIN)
     svg.circle(540, 850, 14, fill=P.BRASS_DARK)
     # the lit entrance and its noren: buttons are drawn over the doorway
-    svg.rect(300, 1050, 480, 530, fill=svg.linear([(0, "#ffd98a"), (1, "#f0a850")]),
+    svg.rect(300, 1050, 480, 530, fill=down(svg, [(0, "#ffd98a"), (1, "#f0a850")]),
              stroke=P.INK, stroke_width=P.OUTLINE)
     for k in range(4):
         x = 300 + k * 120
         svg.rect(x + 4, 1050, 112, 150, fill=P.NOREN_BLUE, stroke=P.INK, stroke_width=P.THIN)
     onsen_mark(svg, 540, 1118, 110, P.WHITE)
     # lanterns either side of the door
-    for x in (230, 850):
-        svg.line(x, 1040, x, 1080, stroke=P.INK, stroke_width=4)
-        svg.ellipse(x, 1130, 36, 52, fill=P.RED, stroke=P.INK, stroke_width=P.THIN)
-        svg.ellipse(x, 1130, 20, 40, fill=P.FIRE_LIGHT, fill_opacity=0.5)
-        svg.rect(x - 20, 1074, 40, 10, fill=P.INK)
-        svg.rect(x - 20, 1178, 40, 10, fill=P.INK)
+    for x in (220, 860):
+        svg.ellipse(x, 1070, 34, 46, fill=P.RED, stroke=P.INK, stroke_width=P.THIN)
+        svg.ellipse(x, 1070, 18, 34, fill=P.FIRE_LIGHT, fill_opacity=0.5)
+        svg.rect(x - 18, 1020, 36, 10, fill=P.INK)
+        svg.rect(x - 18, 1110, 36, 10, fill=P.INK)
     # the street: stone paving
     svg.rect(0, 1560, W, 360, fill=P.STONE_DARK)
     for y in (1620, 1700, 1800):
@@ -191,7 +202,7 @@ def title_cover(svg, world, name):
 
 # ---- endings -------------------------------------------------------------------------------
 def ending_frame(svg, sky_top, sky_bottom):
-    svg.rect(0, 0, W, H, fill=svg.linear([(0, sky_top), (1, sky_bottom)]))
+    svg.rect(0, 0, W, H, fill=down(svg, [(0, sky_top), (1, sky_bottom)]))
 
 
 def ending_texts(svg):
@@ -265,8 +276,8 @@ def ending2(svg, world, name):
     svg.rect(515, 1505, 50, 44, rx=8, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
     # sooty footprints across the snow of the street
     svg.rect(0, 1600, W, 320, fill=P.SNOW)
-    for k in range(6):
-        svg.ellipse(140 + k * 150, 1880 - (k % 2) * 40, 18, 30, fill=P.COAL, fill_opacity=0.5)
+    for k in range(6):  # between the two columns of buttons
+        svg.ellipse(520 + (k % 2) * 40, 1890 - k * 52, 14, 22, fill=P.COAL, fill_opacity=0.5)
     ending_texts(svg)
 
 
@@ -335,8 +346,13 @@ def bgm_window(svg, world, name):
 def app_icon(svg, world, name):
     s = svg.width
     svg.rect(0, 0, s, s, rx=s * 0.2, fill=P.NOREN_BLUE)
-    with svg.group():
-        seigaiha(svg, 0, s * 0.62, s, s * 0.34, P.WHITE, r=s * 0.07, opacity=0.2)
+    for k in range(2):
+        y = s * (0.8 + k * 0.08)
+        svg.path(f"M {s * 0.12:.0f} {y:.0f} C {s * 0.3:.0f} {y - s * 0.06:.0f} "
+                 f"{s * 0.36:.0f} {y + s * 0.06:.0f} {s * 0.5:.0f} {y:.0f} "
+                 f"C {s * 0.64:.0f} {y - s * 0.06:.0f} {s * 0.7:.0f} {y + s * 0.06:.0f} "
+                 f"{s * 0.88:.0f} {y:.0f}", stroke=P.WHITE, stroke_width=s * 0.025,
+                 stroke_opacity=0.5, stroke_linecap="round")
     svg.rect(s * 0.04, s * 0.04, s * 0.92, s * 0.92, rx=s * 0.17, stroke=P.GOLD,
              stroke_width=s * 0.02)
     onsen_mark(svg, s / 2, s * 0.48, s * 0.62, P.WHITE)
