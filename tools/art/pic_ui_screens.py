@@ -4,6 +4,7 @@ icon. Every place where a scene writes text gets a plain pale ground (the game's
 ink), taken from the scenes' own layout below; decoration stays outside those areas."""
 import math
 
+import furniture
 import palette as P
 import registry
 import symbols
@@ -201,83 +202,96 @@ def title_cover(svg, world, name):
 
 
 # ---- endings -------------------------------------------------------------------------------
-def ending_frame(svg, sky_top, sky_bottom):
-    svg.rect(0, 0, W, H, fill=down(svg, [(0, sky_top), (1, sky_bottom)]))
-
-
 def ending_texts(svg):
-    # the caption's signboard and the story's paper; buttons sit on the ground below
+    """The caption's signboard and the story's paper, through which the picture shows a
+    little; the buttons stand on the ground below."""
     card(svg, centred(0, 700, 1040, 170), fill=P.PAPER, rx=24)
-    card(svg, centred(0, 150, 1000, 740), fill=P.PAPER, opacity=0.92)
+    x, y, w, h = centred(0, 150, 1000, 740)
+    svg.rect(x + 10, y + 14, w, h, rx=36, fill=P.SHADOW, fill_opacity=0.15)
+    svg.rect(x, y, w, h, rx=36, fill=P.PAPER, fill_opacity=0.86, stroke=P.WOOD_DARK,
+             stroke_width=14)
+
+
+def chain(svg, x, y, links, dx=34, colour=P.IRON_LIGHT):
+    for k in range(links):
+        svg.ellipse(x + k * dx, y - (k % 2) * 6, 20, 11, stroke=P.INK, stroke_width=11)
+        svg.ellipse(x + k * dx, y - (k % 2) * 6, 20, 11, stroke=colour, stroke_width=6)
 
 
 @registry.draws("ending1")
 def ending1(svg, world, name):
-    """The real escape: the front door slid open onto the street at first light, a bottle of
-    coffee milk waiting on the step."""
-    ending_frame(svg, "#f7c98b", "#fde9c0")
-    svg.circle(540, 1240, 220, fill="#ffe9a8")
-    svg.circle(540, 1240, 150, fill="#fff5d0")
-    for k in range(12):
-        a = math.radians(180 + k * 15)
-        svg.line(540 + 240 * math.cos(a), 1240 + 240 * math.sin(a), 540 + 330 * math.cos(a),
-                 1240 + 330 * math.sin(a), stroke="#ffe9a8", stroke_width=10)
-    # rooftops of the street, far away
-    svg.polygon([(0, 1300), (120, 1240), (260, 1300), (380, 1250), (500, 1300), (640, 1240),
-                 (800, 1300), (920, 1250), (1080, 1300), (1080, 1400), (0, 1400)],
-                fill="#c89a74")
-    # the door frame seen from inside, the door slid aside
-    svg.rect(0, 1180, 150, 420, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(930, 1180, 150, 420, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(150, 1180, 220, 420, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
-    for y in (1260, 1340, 1420, 1500):
-        svg.line(160, y, 360, y, stroke=P.WOOD_DARK, stroke_width=4)
-    # the fallen chain and open padlock on the floor
-    for k in range(7):
-        svg.ellipse(190 + k * 34, 1560 - (k % 2) * 6, 20, 11, stroke=P.IRON_LIGHT,
-                    stroke_width=7)
-    # the step and the bottle of coffee milk
-    svg.rect(0, 1400, W, 200, fill=P.STONE_LIGHT)
-    svg.rect(380, 1440, 560, 40, fill=P.STONE, stroke=P.INK, stroke_width=P.THIN)
-    bx, by = 760, 1300
-    svg.rect(bx - 34, by + 30, 68, 114, rx=16, fill="#c8875a", stroke=P.INK,
+    """The real escape: from the lobby, the front door slid open onto the street at first
+    light, the chain on the floor, a bottle of coffee milk and a note waiting on the step."""
+    svg.rect(0, 0, W, 1330, fill=down(svg, [(0, "#f2a97e"), (0.6, "#f9d29a"), (1, "#fff1c8")]))
+    cx, cy = 540, 1300
+    for k in range(16):
+        a = math.radians(180 + 6 + k * 11)
+        svg.polygon([(cx, cy), (cx + 1400 * math.cos(a - 0.035), cy + 1400 * math.sin(a - 0.035)),
+                     (cx + 1400 * math.cos(a + 0.035), cy + 1400 * math.sin(a + 0.035))],
+                    fill="#fff6d8", fill_opacity=0.35)
+    svg.circle(cx, cy, 190, fill="#ffe9a8", fill_opacity=0.6)
+    svg.circle(cx, cy, 120, fill="#fff8dc")
+    # the street's roofs against the sunrise
+    svg.polygon([(0, 1290), (90, 1230), (230, 1290), (330, 1250), (420, 1290), (700, 1290),
+                 (790, 1240), (900, 1290), (1000, 1250), (1080, 1280), (1080, 1340), (0, 1340)],
+                fill="#b98a6a")
+    svg.rect(0, 1330, W, 110, fill="#cfc3aa")
+    # the door frame seen from inside, the wooden door slid aside to the left
+    svg.rect(0, 0, 110, 1600, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(970, 0, 110, 1600, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(0, 0, W, 180, fill=P.WOOD_DEEP)
+    svg.rect(110, 180, 250, 1300, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+    for y in range(300, 1480, 120):
+        svg.line(120, y, 350, y, stroke=P.WOOD_DARK, stroke_width=5)
+    # the stone step outside, the bottle and the note on it
+    svg.rect(360, 1400, 610, 60, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.THIN)
+    bx, by = 740, 1250
+    svg.rect(bx - 36, by + 36, 72, 114, rx=18, fill="#c8875a", stroke=P.INK,
              stroke_width=P.THIN)
-    svg.rect(bx - 22, by + 6, 44, 30, fill="#c8875a", stroke=P.INK, stroke_width=P.THIN)
-    svg.rect(bx - 26, by - 6, 52, 16, rx=4, fill=P.WHITE, stroke=P.INK, stroke_width=P.THIN)
-    svg.rect(bx - 30, by + 70, 60, 36, fill=P.PAPER)
-    svg.rect(bx - 20, by + 40, 10, 80, rx=5, fill=P.WHITE, fill_opacity=0.35)
-    svg.rect(0, 1600, W, 320, fill=P.WOOD_DEEP)
+    svg.rect(bx - 24, by + 10, 48, 32, fill="#c8875a", stroke=P.INK, stroke_width=P.THIN)
+    svg.rect(bx - 28, by - 4, 56, 18, rx=5, fill=P.WHITE, stroke=P.INK, stroke_width=P.THIN)
+    svg.rect(bx - 32, by + 74, 64, 40, fill=P.PAPER)
+    svg.rect(bx - 22, by + 46, 10, 90, rx=5, fill=P.WHITE, fill_opacity=0.35)
+    with svg.group("rotate(-8 860 1380)"):
+        svg.rect(810, 1355, 110, 50, rx=4, fill=P.WHITE, stroke=P.INK, stroke_width=P.THIN)
+        svg.line(825, 1372, 900, 1372, stroke=P.STONE, stroke_width=4)
+        svg.line(825, 1388, 880, 1388, stroke=P.STONE, stroke_width=4)
+    # the lobby's floor, the fallen chain and the opened padlock on it
+    svg.rect(0, 1460, W, 460, fill=P.WOOD_DEEP)
+    svg.rect(0, 1460, W, 12, fill=P.WOOD_DARK)
+    chain(svg, 420, 1530, 12)
+    furniture.padlock(svg, 880, 1520, 70, open_=True)
     ending_texts(svg)
 
 
 @registry.draws("ending2")
 def ending2(svg, world, name):
     """The early way out: down from the roof into the cold street at night, sooty, with the
-    chimney still smoking and the front door below still chained."""
-    ending_frame(svg, "#141a2e", "#3b4668")
+    chimney still smoking behind and the front door still chained."""
+    svg.rect(0, 0, W, H, fill=down(svg, [(0, "#10162a"), (0.7, "#2d3858"), (1, "#46537a")]))
     for x, y in ((60, 110), (200, 60), (350, 130), (520, 70), (700, 120), (880, 60),
-                 (1010, 140), (120, 1210), (980, 1200)):
+                 (1010, 140), (60, 400), (1020, 390), (40, 1220), (1040, 1250)):
         svg.circle(x, y, 5, fill=P.WHITE, fill_opacity=0.8)
-    svg.circle(920, 1230, 50, fill="#f6efd2")
-    # the roof edge and the chimney, trailing soot
-    svg.rect(80, 1090, 110, 330, fill="#8a5a48", stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(66, 1076, 138, 30, fill=P.IRON, stroke=P.INK, stroke_width=P.THIN)
-    for k, (x, y, r) in enumerate(((150, 1040, 50), (220, 990, 60), (300, 960, 55))):
-        svg.circle(x, y, r, fill=P.COAL, fill_opacity=0.7 - k * 0.15)
-    svg.polygon([(0, 1380), (700, 1300), (1080, 1380), (1080, 1420), (0, 1420)],
-                fill="#3d4656", stroke=P.INK, stroke_width=P.OUTLINE)
-    # the front door below, still chained
-    svg.rect(260, 1420, 560, 180, fill="#5c3a24", stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(300, 1430, 480, 170, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
-    svg.line(540, 1430, 540, 1600, stroke=P.INK, stroke_width=P.THIN)
-    for k in range(9):
-        svg.ellipse(400 + k * 35, 1500 + (k % 2) * 4, 20, 11, stroke=P.IRON_LIGHT,
-                    stroke_width=7)
-    svg.rect(515, 1505, 50, 44, rx=8, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
-    # sooty footprints across the snow of the street
+    svg.circle(150, 1250, 80, fill="#f6efd2", fill_opacity=0.2)
+    svg.circle(150, 1250, 56, fill="#f6efd2")
+    # the chimney, soot still pouring out of it
+    svg.rect(800, 300, 120, 1000, fill="#6e4a3c", stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(786, 286, 148, 32, fill=P.IRON, stroke=P.INK, stroke_width=P.THIN)
+    for k, (x, y, r) in enumerate(((860, 1250, 50), (900, 1180, 44), (840, 1200, 40),
+                                   (760, 395, 46), (650, 390, 40), (540, 400, 34))):
+        svg.circle(x, y, r, fill=P.COAL, fill_opacity=0.75 - (k % 3) * 0.2)
+    # the bathhouse's roof and front, the door below still chained
+    svg.polygon([(0, 1320), (540, 1240), (1080, 1320), (1080, 1380), (0, 1380)],
+                fill="#323a4a", stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(40, 1380, 1000, 230, fill="#5c3a24", stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(300, 1400, 480, 210, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
+    svg.line(540, 1400, 540, 1610, stroke=P.INK, stroke_width=P.THIN)
+    chain(svg, 380, 1500, 10, dx=36)
+    furniture.padlock(svg, 540, 1500, 70)
+    # snow on the street, and a trail of sooty footprints between the buttons
     svg.rect(0, 1600, W, 320, fill=P.SNOW)
-    for k in range(6):  # between the two columns of buttons
-        svg.ellipse(520 + (k % 2) * 40, 1890 - k * 52, 14, 22, fill=P.COAL, fill_opacity=0.5)
+    for k in range(6):
+        svg.ellipse(520 + (k % 2) * 40, 1890 - k * 52, 14, 22, fill=P.COAL, fill_opacity=0.55)
     ending_texts(svg)
 
 
