@@ -20,17 +20,19 @@ def centred(cx, cy, w, h):
 
 # ---- shared pieces ---------------------------------------------------------------------------
 def seigaiha(svg, x, y, w, h, colour, r=60, opacity=0.18):
-    """Overlapping wave scales, the old pattern of bathhouse curtains, filling a box: one
-    path per ring, so the pattern stays small and quick to draw."""
+    """Overlapping wave scales, the old pattern of bathhouse curtains, inside a box: one path
+    per ring, so the pattern stays small and quick to draw."""
+    n = max(1, round(w / (2 * r)))
+    r = w / (2 * n)
     rings = {0.9: [], 0.5: []}
     row, yy = 0, y + h
-    while yy > y:
-        xx = x + (row % 2) * r
-        while xx <= x + w:
+    while yy - r * 0.9 >= y:
+        centres = ([x + r + 2 * r * k for k in range(n)] if row % 2 == 0
+                   else [x + 2 * r * k for k in range(1, n)])
+        for cx in centres:
             for k, part in rings.items():
                 rr = r * k
-                part.append(f"M {xx - rr:.0f} {yy:.0f} a {rr:.0f} {rr:.0f} 0 0 1 {2 * rr:.0f} 0")
-            xx += 2 * r
+                part.append(f"M {cx - rr:.0f} {yy:.0f} a {rr:.0f} {rr:.0f} 0 0 1 {2 * rr:.0f} 0")
         yy -= r * 0.75
         row += 1
     for part in rings.values():
@@ -55,15 +57,23 @@ def logo_word(svg, text, box, fill=P.GOLD, edge=P.INK, weight=1.2):
     symbols.word(svg, text, box, fill, weight=weight)
 
 
-def card(svg, box, fill=P.PAPER, edge=P.WOOD_DARK, rx=36, opacity=None):
+def card(svg, box, fill=P.PAPER, edge=P.WOOD_DARK, rx=36, shadow=True):
+    """A paper sheet in a wooden frame. One filled shape and two outlines: every large
+    filled layer costs the reader time when the picture is decoded."""
     x, y, w, h = box
-    svg.rect(x + 10, y + 14, w, h, rx=rx, fill=P.SHADOW, fill_opacity=0.3)
-    svg.rect(x, y, w, h, rx=rx, fill=edge, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(x + 16, y + 16, w - 32, h - 32, rx=rx * 0.7, fill=fill, fill_opacity=opacity)
+    if shadow:
+        svg.rect(x + 10, y + 14, w, h, rx=rx, fill=P.SHADOW, fill_opacity=0.3)
+    svg.rect(x + 8, y + 8, w - 16, h - 16, rx=rx * 0.85, fill=fill, stroke=edge,
+             stroke_width=16)
+    svg.rect(x, y, w, h, rx=rx, stroke=P.INK, stroke_width=P.OUTLINE)
 
 
-def dim(svg, opacity=0.6):
-    svg.rect(0, 0, W, H, fill=P.INK, fill_opacity=opacity)
+def dim_around(svg, box, rx, opacity=0.6):
+    """Darkens the game around a sheet (the sheet is drawn over the strips' inner edges)."""
+    x, y, w, h = box
+    for r in ((0, 0, W, y + rx), (0, y + h - rx, W, H - y - h + rx),
+              (0, y + rx, x + rx, h - 2 * rx), (x + w - rx, y + rx, W - x - w + rx, h - 2 * rx)):
+        svg.rect(*r, fill=P.INK, fill_opacity=opacity)
 
 
 def heading_band(svg, y=125, h=160):
@@ -226,8 +236,8 @@ def ending1(svg, world, name):
     cx, cy = 540, 1300
     for k in range(16):
         a = math.radians(180 + 6 + k * 11)
-        svg.polygon([(cx, cy), (cx + 1400 * math.cos(a - 0.035), cy + 1400 * math.sin(a - 0.035)),
-                     (cx + 1400 * math.cos(a + 0.035), cy + 1400 * math.sin(a + 0.035))],
+        svg.polygon([(cx, cy), (cx + 530 * math.cos(a - 0.05), cy + 530 * math.sin(a - 0.05)),
+                     (cx + 530 * math.cos(a + 0.05), cy + 530 * math.sin(a + 0.05))],
                     fill="#fff6d8", fill_opacity=0.35)
     svg.circle(cx, cy, 190, fill="#ffe9a8", fill_opacity=0.6)
     svg.circle(cx, cy, 120, fill="#fff8dc")
@@ -299,8 +309,9 @@ def ending2(svg, world, name):
 def full_panel(svg, body=None):
     """A full-screen panel: the game dimmed behind a paper sheet framed in dark wood, a pale
     band for the heading and a pale area for the body text."""
-    dim(svg, 0.55)
-    card(svg, (24, 56, 1032, 1810), fill="#efe4c8", rx=44)
+    sheet = (24, 56, 1032, 1810)
+    dim_around(svg, sheet, 44, 0.55)
+    card(svg, sheet, fill="#efe4c8", rx=44, shadow=False)
     seigaiha(svg, 40, 1640, 1000, 210, P.NOREN_BLUE, opacity=0.14)
     heading_band(svg)
     if body:
@@ -329,8 +340,9 @@ def button_panel(svg, world, name):
 
 @registry.draws("titlebackwindow", "quitwindow", "quit_window")
 def dialog(svg, world, name):
-    dim(svg, 0.6)
-    card(svg, centred(0, -60, 1020, 720), fill="#efe4c8", rx=40)
+    sheet = centred(0, -60, 1020, 720)
+    dim_around(svg, sheet, 40)
+    card(svg, sheet, fill="#efe4c8", rx=40, shadow=False)
     svg.rect(*centred(0, 100, 960, 310), rx=24, fill=P.WHITE, fill_opacity=0.9)
 
 
