@@ -138,8 +138,12 @@ def bathhouse_front(svg):
     for y in range(230, 880, 90):
         svg.line(820, y, 910, y, stroke=P.INK, stroke_width=3, stroke_opacity=0.4)
     svg.rect(808, 170, 114, 30, fill=P.IRON, stroke=P.INK, stroke_width=P.THIN)
-    for k, (x, y, r) in enumerate(((880, 120, 50), (820, 70, 60), (730, 40, 70), (620, 30, 60))):
-        svg.circle(x, y, r, fill=P.STEAM, fill_opacity=0.5 - k * 0.08)
+    # a soft plume drifting left from the chimney's mouth
+    svg.path("M 840 170 C 820 120 860 90 820 60 C 780 30 720 60 680 30 C 640 0 580 20 540 0 "
+             "L 470 0 C 540 50 620 40 660 80 C 700 110 760 90 790 130 C 805 150 800 165 860 170 Z",
+             fill=P.STEAM, fill_opacity=0.35)
+    svg.path("M 850 170 C 840 130 880 110 860 80 C 840 50 800 60 770 40", stroke=P.STEAM,
+             stroke_width=26, stroke_opacity=0.3, stroke_linecap="round")
     # neighbouring roofs, dark
     svg.polygon([(0, 1120), (0, 960), (140, 900), (240, 960), (240, 1120)], fill="#232b42")
     svg.polygon([(900, 1120), (900, 980), (1000, 930), (1080, 970), (1080, 1120)],
@@ -175,6 +179,12 @@ def bathhouse_front(svg):
         x = 300 + k * 120
         svg.rect(x + 4, 1050, 112, 150, fill=P.NOREN_BLUE, stroke=P.INK, stroke_width=P.THIN)
     onsen_mark(svg, 540, 1118, 110, P.WHITE)
+    # small lit lattice windows either side of the door
+    for x in (175, 805):
+        svg.rect(x, 1260, 100, 150, fill="#ffd98a", stroke=P.INK, stroke_width=P.THIN)
+        for k in (1, 2):
+            svg.line(x + k * 33, 1260, x + k * 33, 1410, stroke=P.WOOD_DEEP, stroke_width=5)
+        svg.line(x, 1335, x + 100, 1335, stroke=P.WOOD_DEEP, stroke_width=5)
     # lanterns either side of the door
     for x in (220, 860):
         svg.ellipse(x, 1070, 34, 46, fill=P.RED, stroke=P.INK, stroke_width=P.THIN)
