@@ -211,6 +211,9 @@ TEST(LevelChecker, TheWidthSearchFindsWhatTheExhaustiveOneFindsOnASmallLevel) {
     };
     auto run = [&](int width) {
         PlaySession session(assets);
+        // Every tap's hit-test snapshot is compared with a walk of the scene, endings and
+        // the rebuilt play scene after them included.
+        session.verifyHits = true;
         std::string problem;
         EXPECT_TRUE(session.startNewGame(problem)) << problem;
         ExploreOptions options;
