@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "assets_dir.hpp"
 #include "front_end.hpp"
 #include "game_components.hpp"
 #include "game_script_verbs.hpp"
@@ -144,6 +145,8 @@ int main(int argc, char** argv) {
         std::fputs(vexa::componentList(vexa::Registry::global()).c_str(), stdout);
         return 0;
     }
+    if (options.assets.empty())
+        options.assets = vexa::app::findAssetsDir(vexa::app::executablePath(argv[0]));
     if (!assetsUsable(options)) return 1;
 
     const fs::path dataDir = vexa::resolveDataDir(options.dataDir);
@@ -174,6 +177,7 @@ int main(int argc, char** argv) {
 
     lendGameHooks(config.services);
     vexa::Engine engine(std::move(config));
+    engine.log().info("assets from " + options.assets.string());
     const vexa::app::FrontEndOptions frontEnd{options.assets, dataDir};
     if (window) return runWindow(engine, options, frontEnd);
 
@@ -185,7 +189,7 @@ int main(int argc, char** argv) {
                     writer ? "with screenshots in " : "without screenshots",
                     writer ? screenshots.string().c_str() : "");
         std::fflush(stdout);
-        return vexa::app::runWalkthrough(engine, verbs, writer, screenshots);
+        return vexa::app::runWalkthrough(engine, verbs, writer, options.assets, screenshots);
     }
     if (!options.script) return runHeadless(engine, options);
 
