@@ -11,7 +11,7 @@
 #include "game_components.hpp"
 #include "game_script_verbs.hpp"
 #include "options.hpp"
-#include "platform/ads/ad_placeholders.hpp"
+#include "platform/ads/ad_overlay.hpp"
 #include "platform/ads/simulated_sdks.hpp"
 #include "platform/component_list.hpp"
 #include "platform/draw/draw_list.hpp"
@@ -102,19 +102,10 @@ void lendGameHooks(vexa::EngineServices& services) {
     // The simulated ads have no pictures of their own: they show as marked panels.
     services.overlay = [](vexa::Engine&, vexa::draw::DrawList& list) {
         static std::vector<vexa::ads::AdPlaceholder> ads;  // reused: this runs every frame
-        vexa::ads::adPlaceholders(ads);
-        for (const auto& ad : ads)
-            if (ad.shown)
-                list.addPanel({ad.rect.x, ad.rect.y, ad.rect.width, ad.rect.height},
-                              {40, 40, 160, 255}, ad.label);
+        vexa::ads::drawAdPlaceholders(list, ads);
     };
-    // A full-screen ad is modal: a tap closes it, as its close button would, and goes no
-    // further.
-    services.press = [](vexa::Engine&, vexa::draw::Point) {
-        auto& network = vexa::ads::simulatedSdks().network;
-        if (!network.showingInterstitial()) return false;
-        network.closeInterstitial();
-        return true;
+    services.press = [](vexa::Engine&, vexa::draw::Point point) {
+        return vexa::ads::pressOnAds(point);
     };
 }
 
