@@ -29,6 +29,9 @@ std::optional<std::string> writeRememberedWindow(KeyValueStore& store,
 }
 
 WindowMode::WindowMode(SDL_Window* window) : window_(window) {
+    // SDL minimises a fullscreen window that loses focus, which would send the game to the
+    // background at every Alt+Tab.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_GetWindowSize(window_, &width_, &height_);
 }
 

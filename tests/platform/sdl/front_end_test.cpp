@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "platform/sdl/offscreen.hpp"
 #include "platform/sdl/painter.hpp"
 #include "platform/sdl/window.hpp"
+#include "platform/sdl/window_icon.hpp"
 #include "sdl_support.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/test_components.hpp"
@@ -234,6 +237,21 @@ TEST_F(FrontEndTest, TheWindowIsRememberedInWindowedSizeWithItsFullscreenState) 
     EXPECT_EQ(sdl::readRememberedWindow(engine().store()), kept);
     engine().store().setInt("windowWidth", -5);  // no size at all: the window fits the display
     EXPECT_EQ(sdl::readRememberedWindow(engine().store()), (sdl::RememberedWindow{0, 0, true}));
+}
+
+TEST_F(FrontEndTest, TheAppIconBecomesTheWindowsIconAndABrokenOneIsOneLogLine) {
+    loadText(kButtons);
+    ASSERT_NO_FATAL_FAILURE(open());
+    const auto pictures = assets_.dir() / "pictures";
+    sdl::setWindowIcon(frontEnd_->window(), pictures, engine().log());  // none: nothing to say
+    EXPECT_EQ(errorCount(), 0u);
+    assets_.picture(sdl::kAppIconPicture, {200, 120, 40}, 64, 64);
+    sdl::setWindowIcon(frontEnd_->window(), pictures, engine().log());
+    EXPECT_EQ(errorCount(), 0u);
+    std::filesystem::remove(pictures / "app_icon.png");
+    std::ofstream(pictures / "app_icon.svg") << "not a picture";
+    sdl::setWindowIcon(frontEnd_->window(), pictures, engine().log());
+    EXPECT_EQ(errorCount(), 1u);
 }
 
 class RoomFrontEnd : public FrontEndTest {
