@@ -22,9 +22,9 @@ struct TransparentHash {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-// Pictures by name (pictures/NAME.png or .svg under the assets, see asset_files.hpp), decoded into
-// textures of one renderer when they are needed and dropped, least recently used first, once their
-// bytes pass the budget. A picture used in the current frame is never dropped, so a frame that
+// Pictures by name (pictures/NAME.png or .svg under the assets, see asset_files.hpp), decoded into textures of one
+// renderer when they are needed and dropped, least recently used first, once their bytes
+// pass the budget. A picture used in the current frame is never dropped, so a frame that
 // needs more than the budget draws whole and the excess goes in the next frames.
 class PictureCache {
 public:
