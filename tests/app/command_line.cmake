@@ -9,6 +9,8 @@ set(cases
   "script-at-the-end|2|--script is missing its file|--headless|--script"
   "unknown-option|2|unknown option \"--bogus\"|--bogus"
   "assets-missing|1|no assets folder at ${WORK_DIR}/nowhere|--headless|--assets|${WORK_DIR}/nowhere"
+  "assets-missing-window|1|no assets folder at ${WORK_DIR}/nowhere|--assets|${WORK_DIR}/nowhere"
+  "unknown-scene-window|1|no scene named \"atlantis\"|--scene|atlantis"
   "assets-without-scenes|1|cannot be used|--headless|--assets|${WORK_DIR}/empty"
   "assets-broken|1|cannot be used|--headless|--assets|${WORK_DIR}/broken"
   "unknown-scene|1|no scene named \"atlantis\"|--headless|--fresh|--scene|atlantis"

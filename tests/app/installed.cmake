@@ -1,6 +1,7 @@
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -DICON=... -P tests/app/installed.cmake
 # Installs the build into a fresh prefix and plays the installed walkthrough with the
-# installed executable, which must take its assets from the prefix.
+# installed executable, which must take its assets from the prefix; then the other places
+# the game looks: an assets folder next to the executable, and --assets before both.
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
@@ -30,4 +31,26 @@ file(READ ${WORK_DIR}/data/vexa.log log)
 string(FIND "${log}" "assets from ${prefix}/share/vexa" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "the installed game did not take its assets from ${prefix}/share/vexa:\n${log}")
+endif()
+
+# Which assets a short headless run of `exe` takes, from the first line of its log.
+function(assets_taken exe out)
+  set(data ${WORK_DIR}/data-${out})
+  execute_process(COMMAND ${exe} --headless --fresh --seconds 0 --data-dir ${data} ${ARGN}
+    RESULT_VARIABLE got OUTPUT_QUIET ERROR_QUIET TIMEOUT 60)
+  file(STRINGS ${data}/vexa.log line REGEX "assets from ")
+  string(REGEX REPLACE ".*assets from " "" line "${line}")
+  set(${out} "${line}" PARENT_SCOPE)
+endfunction()
+
+set(portable ${WORK_DIR}/portable)
+file(COPY ${prefix}/bin/vexa DESTINATION ${portable})
+file(COPY ${prefix}/share/vexa/ DESTINATION ${portable}/assets)
+assets_taken(${portable}/vexa beside)
+if(NOT beside STREQUAL "${portable}/assets")
+  message(FATAL_ERROR "a game with assets/ next to it took ${beside}")
+endif()
+assets_taken(${portable}/vexa given --assets ${prefix}/share/vexa)
+if(NOT given STREQUAL "${prefix}/share/vexa")
+  message(FATAL_ERROR "--assets ${prefix}/share/vexa lost to ${given}")
 endif()

@@ -8,7 +8,7 @@ namespace vexa::ads {
 namespace {
 constexpr draw::Color kBannerColor{40, 40, 160, 255};
 constexpr draw::Color kInterstitialColor{30, 30, 110, 255};
-constexpr draw::Color kCloseColor{235, 235, 235, 255};
+constexpr draw::Color kCloseColor{20, 20, 20, 255};  // the label is light
 constexpr float kLabelSize = 56;
 constexpr float kCloseLabelSize = 96;
 
