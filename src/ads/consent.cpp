@@ -1,7 +1,6 @@
 #include "ads/consent.hpp"
 
 #include "ads/consent_gate.hpp"
-
 #include "platform/ads/sdks.hpp"
 #include "platform/engine.hpp"
 

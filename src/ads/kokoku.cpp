@@ -1,7 +1,6 @@
 #include "ads/kokoku.hpp"
 
 #include "ads/consent_gate.hpp"
-
 #include "platform/ads/sdks.hpp"
 #include "platform/engine.hpp"
 #include "state/vexa_flag_manager.hpp"
