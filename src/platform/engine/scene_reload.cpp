@@ -27,19 +27,7 @@ void eachSceneObject(Table& objects, Visit&& visit) {
 
 }  // namespace
 
-SceneLayout SceneLayout::takeFrom(ScenePlan& plan) {
-    SceneLayout layout;
-    layout.positions.reserve(plan.objects.size());
-    layout.active.reserve(plan.objects.size());
-    for (const auto& o : plan.objects) {
-        layout.positions.push_back(o.position);
-        layout.active.push_back(o.active);
-    }
-    layout.byPath = std::move(plan.byPath);
-    return layout;
-}
-
-KeptState KeptState::take(const ObjectTable& objects, const SceneLayout& asLoaded,
+KeptState KeptState::take(const ObjectTable& objects, const ScenePlan& asLoaded,
                           std::function<void()> restoreGame) {
     KeptState kept;
     eachSceneObject(objects, [&](const SceneObject& o, const std::string& path) {
@@ -50,18 +38,18 @@ KeptState KeptState::take(const ObjectTable& objects, const SceneLayout& asLoade
     return kept;
 }
 
-void KeptState::restore(ObjectTable& objects, const SceneLayout& asLoaded,
-                        const SceneLayout& reloaded) const {
+void KeptState::restore(ObjectTable& objects, const ScenePlan& asLoaded,
+                        const ScenePlan& reloaded) const {
     eachSceneObject(objects, [&](SceneObject& o, const std::string& path) {
         const auto was = placed_.find(path);
         const auto before = asLoaded.byPath.find(path);
         const auto now = reloaded.byPath.find(path);
         if (was == placed_.end() || before == asLoaded.byPath.end() || now == reloaded.byPath.end())
             return;
-        const std::size_t b = std::size_t(before->second);
-        const std::size_t n = std::size_t(now->second);
-        if (reloaded.positions[n] == asLoaded.positions[b]) o.localPosition = was->second.position;
-        if (reloaded.active[n] == asLoaded.active[b]) o.setActive(was->second.active);
+        const auto& b = asLoaded.objects[std::size_t(before->second)];
+        const auto& n = reloaded.objects[std::size_t(now->second)];
+        if (n.position == b.position) o.localPosition = was->second.position;
+        if (n.active == b.active) o.setActive(was->second.active);
     });
     if (restoreGame_) restoreGame_();
 }

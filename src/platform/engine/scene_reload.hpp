@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/engine/object_table.hpp"
 #include "platform/vec3.hpp"
@@ -11,17 +10,6 @@
 namespace vexa {
 
 struct ScenePlan;
-
-// What a scene file said of each of its objects when it was loaded, by path: the base that
-// a reload in place compares the running scene and the changed file against.
-struct SceneLayout {
-    std::unordered_map<std::string, int> byPath;
-    std::vector<Vec3> positions;
-    std::vector<bool> active;
-
-    // Takes the plan's path index; the plan is spent.
-    static SceneLayout takeFrom(ScenePlan& plan);
-};
 
 // What a reload in place keeps of the running scene. An object's position and active state
 // stay as the game left them where the game changed them since the load and the file still
@@ -31,10 +19,10 @@ struct SceneLayout {
 // start steps, which may have written to it.
 class KeptState {
 public:
-    static KeptState take(const ObjectTable& objects, const SceneLayout& asLoaded,
+    // `asLoaded` is the plan the running scene was made from.
+    static KeptState take(const ObjectTable& objects, const ScenePlan& asLoaded,
                           std::function<void()> restoreGame);
-    void restore(ObjectTable& objects, const SceneLayout& asLoaded,
-                 const SceneLayout& reloaded) const;
+    void restore(ObjectTable& objects, const ScenePlan& asLoaded, const ScenePlan& reloaded) const;
 
 private:
     struct Placed {
