@@ -43,8 +43,8 @@ def _pull_back(p):
     for y in (42, 50, 58):
         s.line(36, y, 64, y, stroke=P.BRASS_DARK, stroke_width=2.5)
     # the turning arrow: this side is the other one
-    s.path("M 14 30 A 40 40 0 0 1 86 30", stroke=P.WHITE, stroke_width=4)
-    s.polygon([(86, 18), (92, 34), (78, 34)], fill=P.WHITE)
+    s.path("M 14 30 A 40 40 0 0 1 86 30", stroke=P.RED, stroke_width=5)
+    s.polygon([(86, 18), (94, 36), (76, 34)], fill=P.RED)
 
 
 def _fan_open(p):
