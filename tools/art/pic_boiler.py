@@ -196,25 +196,27 @@ def wall_south(svg, world, name):
     _crate(svg, Box((cr.x + 90, 1190, cr.w - 180, 210)), open_=False)
 
 
-def _calendar(svg, b, ticks=None):
+def _calendar(svg, b, ticks=25):
+    """A month's grid with every day ticked up to `ticks`, the next day ringed in red."""
     furniture.shadow(svg, b, 10)
     svg.rect(*b, fill=P.WHITE, **O)
     svg.rect(b.x, b.y, b.w, b.h * 0.18, fill=P.RED, **T)
     cols, rows = 7, 5
-    gw, gh = b.w / cols, b.h * 0.82 / rows
-    days = 0
-    for r in range(rows):
-        for c in range(cols):
-            x, y = b.x + c * gw, b.y + b.h * 0.18 + r * gh
-            svg.rect(x, y, gw, gh, stroke=P.PAPER_SHADE, stroke_width=2)
-            days += 1
-            if days <= (ticks if ticks is not None else 25):
-                w = min(gw, gh)
-                svg.polyline([(x + w * 0.25, y + gh * 0.55), (x + w * 0.42, y + gh * 0.75),
-                              (x + w * 0.78, y + gh * 0.28)], stroke=P.INK,
-                             stroke_width=max(3, w * 0.1))
-            elif days == (ticks if ticks is not None else 25) + 1:
-                svg.rect(x + 3, y + 3, gw - 6, gh - 6, stroke=P.RED, stroke_width=4)
+    top = b.y + b.h * 0.18
+    gw, gh = b.w / cols, (b.bottom - top) / rows
+    grid = [f"M {b.x + c * gw:.0f} {top:.0f} V {b.bottom:.0f}" for c in range(1, cols)]
+    grid += [f"M {b.x:.0f} {top + r * gh:.0f} H {b.right:.0f}" for r in range(1, rows)]
+    svg.path(" ".join(grid), stroke=P.PAPER_SHADE, stroke_width=2)
+    marks = []
+    w = min(gw, gh)
+    for day in range(ticks):
+        x, y = b.x + (day % cols) * gw, top + (day // cols) * gh
+        marks.append(f"M {x + w * 0.25:.0f} {y + gh * 0.55:.0f} L {x + w * 0.42:.0f} "
+                     f"{y + gh * 0.75:.0f} L {x + w * 0.78:.0f} {y + gh * 0.28:.0f}")
+    svg.path(" ".join(marks), stroke=P.INK, stroke_width=max(3, w * 0.1),
+             stroke_linecap="round")
+    x, y = b.x + (ticks % cols) * gw, top + (ticks // cols) * gh
+    svg.rect(x + 3, y + 3, gw - 6, gh - 6, stroke=P.RED, stroke_width=4)
 
 
 def _pull_sign(svg, b):
@@ -365,15 +367,17 @@ def _frost(svg, b, n, seed=0):
 
 
 def _flower(svg, cx, cy, r, colour=P.WHITE):
+    """A six-armed frost star, each arm with two twigs, as one path."""
+    d = []
     for k in range(6):
         a = math.radians(30 + 60 * k)
-        x, y = cx + r * math.cos(a), cy + r * math.sin(a)
-        svg.line(cx, cy, x, y, stroke=colour, stroke_width=max(3, r * 0.16))
+        d.append(f"M {cx:.0f} {cy:.0f} L {cx + r * math.cos(a):.0f} {cy + r * math.sin(a):.0f}")
+        mx, my = cx + r * 0.55 * math.cos(a), cy + r * 0.55 * math.sin(a)
         for s in (-1, 1):
             b = a + s * math.radians(40)
-            mx, my = cx + r * 0.55 * math.cos(a), cy + r * 0.55 * math.sin(a)
-            svg.line(mx, my, mx + r * 0.35 * math.cos(b), my + r * 0.35 * math.sin(b),
-                     stroke=colour, stroke_width=max(2, r * 0.1))
+            d.append(f"M {mx:.0f} {my:.0f} l {r * 0.35 * math.cos(b):.0f} "
+                     f"{r * 0.35 * math.sin(b):.0f}")
+    svg.path(" ".join(d), stroke=colour, stroke_width=max(3, r * 0.14), stroke_linecap="round")
     svg.circle(cx, cy, r * 0.16, fill=colour)
 
 
