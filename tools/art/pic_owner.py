@@ -170,10 +170,14 @@ def _scroll(svg, b, unrolled):
         roll_y = b.bottom - b.h * 0.3
         svg.polyline([(b.x + b.w * 0.15, roll_y), nail, (b.right - b.w * 0.15, roll_y)],
                      stroke=P.INK, stroke_width=max(3, b.w * 0.008))
-        svg.rect(b.x + b.w * 0.08, roll_y - b.h * 0.02, b.w * 0.84, b.h * 0.09, rx=20,
-                 fill=P.GREEN_DARK, **O)
-        svg.rect(b.x + b.w * 0.12, roll_y + b.h * 0.005, b.w * 0.76, b.h * 0.03,
-                 fill=P.PAPER_SHADE)
+        # the roll: silk and paper wound thick about the roller, tied with its cord
+        roll = Box((b.x + b.w * 0.08, roll_y - b.h * 0.07, b.w * 0.84, b.h * 0.14))
+        svg.rect(*roll, rx=roll.h * 0.45, fill=P.GREEN_DARK, **O)
+        svg.rect(roll.x + 16, roll.y + roll.h * 0.2, roll.w - 32, roll.h * 0.14, rx=6,
+                 fill=P.GREEN, fill_opacity=0.7)
+        for k in (0.3, 0.7):
+            x = roll.x + roll.w * k
+            svg.rect(x - 12, roll.y - 4, 24, roll.h + 8, rx=8, fill=P.RED, **T)
     r = b.h * 0.035
     svg.rect(b.x, roll_y - r, b.w, 2 * r, rx=r, fill=P.WOOD, **O)
     for x in (b.x, b.right):
