@@ -260,7 +260,8 @@ def latch(svg, world, name):
         svg.line(x, 180, x, 1590, stroke=P.WOOD_DARK, stroke_width=4)
     _latch(svg, Box((200, 560, 680, 520)), state)
     if state == "thawing":
-        items.draw_item(svg, 9, 2, Box((600, 190, 360, 360)))
+        with svg.group("rotate(-35 780 370)"):   # the pail tipped, pouring
+            items.draw_item(svg, 9, 2, Box((600, 190, 360, 360)))
         svg.path("M 700 420 C 640 520 600 600 560 760", stroke=P.WATER, stroke_width=40)
         for k in range(4):
             x = 330 + k * 130
