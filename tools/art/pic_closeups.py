@@ -101,6 +101,16 @@ def _label(p):
         s.line(24, y, 76, y, stroke=P.PAPER_SHADE, stroke_width=3)
 
 
+def _bag_front(p):
+    """The charcoal bag's front filling the view, its label's paper left to the plaque."""
+    s = p.svg
+    s.polygon([(2, 16), (98, 16), (100, 100), (0, 100)], fill=P.WOOD_LIGHT, **p.o)
+    for cx, cy, r in ((16, 10, 10), (36, 6, 12), (58, 8, 11), (80, 10, 10), (48, 14, 8)):
+        s.circle(cx, cy, r, fill=P.COAL, **p.thin)
+    s.polygon([(0, 20), (100, 20), (98, 28), (2, 28)], fill=P.WOOD, **p.thin)
+    s.rect(4, 38, 92, 5, fill=P.RED)
+
+
 def _case_inside(p, slip=True):
     s = p.svg
     s.rect(6, 8, 88, 40, rx=14, fill=P.COAL, **p.o)
@@ -303,10 +313,9 @@ def draw(svg, world, name):
         return
     big = {
         "ITEM2_3": (_fan_open, Box((40, 240, 1000, 1000))),
-        "ITEM3_3": (_tag, Box((190, 380, 700, 700))),
+        "ITEM3_3": (_tag, Box((140, 330, 800, 800))),
         "ITEM4_3": (_belly, Box((140, 420, 800, 800))),
-        "ITEM5_3": (lambda p: p.svg.rect(4, 4, 92, 92, rx=4, fill=P.WOOD_LIGHT, **p.o),
-                    Box((140, 360, 800, 800))),
+        "ITEM5_3": (_bag_front, Box((140, 360, 800, 800))),
         "ITEM6_2": (lambda p: _case_inside(p, False), Box((140, 300, 800, 800))),
         "ITEM6_3": (_case_inside, Box((140, 300, 800, 800))),
         "ITEM7_2": (_felt_fish, Box((140, 260, 800, 760))),
