@@ -381,8 +381,9 @@ def wall_east(svg, world, name):
     backdrop.wall_view(svg, ROOM)
     # a carved transom high on the wall
     svg.rect(170, 230, 740, 160, fill=P.WOOD_DARK, **O)
-    for k in range(8):
-        svg.circle(230 + k * 88, 310, 34, fill=P.ROOMS[ROOM][0], **T)
+    lattice = " ".join(f"M {x} 240 l 70 140 M {x + 70} 240 l -70 140" for x in range(180, 840, 70))
+    svg.path(lattice, stroke=P.WOOD_LIGHT, stroke_width=8)
+    svg.rect(170, 230, 740, 160, **O)
     t = look.spot("TeaSet")
     table = Box((t.x + 10, t.y + 170, t.w - 20, 60))
     svg.rect(table.x + 30, table.bottom, 30, 1330 - table.bottom, fill=P.WOOD_DEEP, **T)
@@ -422,8 +423,7 @@ def wall_south(svg, world, name):
     svg.rect(*door, fill=P.WOOD_DEEP, **O)
     svg.rect(door.x + 24, door.y + 24, door.w - 48, door.h - 24, fill="#ead9bb")   # the lobby
     svg.rect(door.x + 24, door.bottom - 80, door.w - 48, 80, fill=P.WOOD)
-    furniture.sliding_door(svg, Box((door.right - 20, door.y, door.w * 0.5, door.h)),
-                           paper=P.PAPER)
+    furniture.sliding_door(svg, Box((door.cx, door.y, door.w / 2, door.h)), paper=P.PAPER)
     c = look.spot("Cupboard")
     cup = Box((c.x + 20, c.y + 20, c.w - 40, c.h - 60))
     svg.rect(*cup, fill=P.WOOD_DARK, **O)
