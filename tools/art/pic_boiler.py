@@ -630,10 +630,10 @@ def shovel(svg, world, name):
     b = look.spot("EmptyBucketsBottom")
     svg.circle(b.cx, b.y + 30, 14, fill=P.IRON, **T)
     _bucket(svg, Box((b.x + 60, b.y + 110, b.w - 120, b.h - 140)))
-    svg.line(760, 300, 700, 1200, stroke=P.INK, stroke_width=44)
-    svg.line(760, 300, 700, 1200, stroke=P.WOOD, stroke_width=30)
-    svg.polygon([(580, 1150), (830, 1150), (850, 1450), (560, 1450)], fill=P.IRON_LIGHT, **O)
-    svg.rect(0, 1460, 1080, 130, fill=P.ROOMS[ROOM][2])
+    svg.rect(0, 1400, 1080, 190, fill=P.ROOMS[ROOM][2])
+    svg.line(800, 260, 760, 1080, stroke=P.INK, stroke_width=44)
+    svg.line(800, 260, 760, 1080, stroke=P.WOOD, stroke_width=30)
+    svg.polygon([(640, 1060), (880, 1060), (900, 1380), (620, 1380)], fill=P.IRON_LIGHT, **O)
 
 
 def logbook(svg, world, name):

@@ -272,26 +272,26 @@ def _detail(svg, look, detail, box=Box((140, 360, 800, 800))):
 
 
 def _pull_engraved(svg, look):
-    svg.ellipse(556, 1016, 340, 560, fill=P.SHADOW, fill_opacity=0.25)
-    svg.ellipse(540, 1000, 340, 560, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.ellipse(540, 1000, 290, 500, fill=P.GOLD, fill_opacity=0.45)
-    for cy in (540, 1460):
+    svg.ellipse(556, 956, 330, 480, fill=P.SHADOW, fill_opacity=0.25)
+    svg.ellipse(540, 940, 330, 480, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.ellipse(540, 940, 280, 425, fill=P.GOLD, fill_opacity=0.45)
+    for cy in (530, 1350):
         svg.circle(540, cy, 34, fill=P.BRASS_DARK, stroke=P.INK, stroke_width=P.THIN)
     _plaques(svg, look, fill=P.GOLD, edge=P.BRASS_DARK)
 
 
 def _letter_page(svg, look, page):
-    sheet = Box((100, 360, 880, 1100))
+    sheet = Box((100, 330, 880, 1060))     # clear of the down arrow below
     furniture.shadow(svg, sheet, 14)
     svg.rect(*sheet, fill=P.PAPER, stroke=P.PAPER_SHADE, stroke_width=P.THIN)
     for x in range(130, 960, 90):      # washi fibres
-        svg.path(f"M {x} 380 C {x + 30} 700 {x - 20} 1100 {x + 10} 1440",
+        svg.path(f"M {x} 350 C {x + 30} 700 {x - 20} 1100 {x + 10} 1370",
                  stroke=P.PAPER_SHADE, stroke_width=2, opacity=0.6)
     for b in look.writing:
         svg.rect(*b, rx=14, fill=P.PAPER)
     for k in range(9):                 # which of the nine pages this is
         x = 540 + (k - 4) * 44
-        svg.circle(x, 1360, 12 if k == page else 9, fill=P.RED if k == page else None,
+        svg.circle(x, 1330, 12 if k == page else 9, fill=P.RED if k == page else P.PAPER,
                    stroke=P.INK if k == page else P.PAPER_SHADE, stroke_width=P.THIN)
 
 

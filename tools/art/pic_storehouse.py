@@ -245,7 +245,7 @@ def ice_box(svg, world, name):
     """Views 142 (frozen shut), 143 (open, the fish key on the ice) and 144 (ice only)."""
     n = int(name[4:])
     backdrop.near_view(svg, ROOM)
-    _ice_box(svg, Box((140, 300, 800, 1200)),
+    _ice_box(svg, Box((140, 280, 800, 1120)),
              {142: "frozen", 143: "key", 144: "open"}[n])
 
 
