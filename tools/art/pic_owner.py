@@ -23,9 +23,8 @@ def _floor_mat(svg, y=1200):
     """The tatami in a close view: straw mat below y, with its dark cloth edge."""
     svg.rect(0, y, 1080, backdrop.BAR - y, fill=TATAMI)
     svg.rect(0, y, 1080, 26, fill=P.NOREN_BLUE)
-    for k in range(1, 12):
-        svg.line(0, y + 26 + k * 30, 1080, y + 26 + k * 30, stroke=P.ROOMS[ROOM][3],
-                 stroke_width=2)
+    for ly in range(y + 56, backdrop.BAR - 10, 30):
+        svg.line(0, ly, 1080, ly, stroke=P.ROOMS[ROOM][3], stroke_width=2)
 
 
 # --- the shrine shelf and its drawer ------------------------------------------------------
