@@ -501,9 +501,9 @@ def crate(svg, world, name):
     _crate(svg, box, open_=True, inside=(lambda: items.draw_item(
         svg, 2, 1, Box((box.cx - 150, box.y - 330, 300, 300)))) if fan else None)
     if n == 61:
-        cb = Box((620, 1130, 330, 420))
-        _cat(svg, cb, asleep=False)
-        items.draw_item(svg, 7, 1, Box((790, 1050, 260, 260)))
+        # the cat down on the floor, batting at the teaser's felt fish
+        items.draw_item(svg, 7, 1, Box((330, 1290, 250, 250)))
+        _cat(svg, Box((560, 1130, 330, 420)), asleep=False)
 
 
 def tool_locker(svg, world, name):
