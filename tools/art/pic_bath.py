@@ -154,14 +154,16 @@ def sunken_box(svg, b):
     props.wooden_box(svg, b, fill=P.WOOD)
 
 
-BASIN_31 = box(190, 1060, 700, 320)
-HOLLOW_31 = box(250, 1100, 580, 200)
+def basin_box(hollow):
+    """The stone basin around its hollow (kesi 2's region on view 31)."""
+    return box(hollow.x - 60, hollow.y - 40, hollow.w + 120, hollow.h + 80)
 
 
-def out_of_order_tag(svg):
+def out_of_order_tag(svg, r):
     """The red tap's tag: a paper tag on a string with a red no-entry sign."""
-    svg.path("M 300 640 Q 250 650 240 690", stroke=P.INK, stroke_width=P.THIN)
-    tag = box(180, 680, 160, 90)
+    svg.path(f"M {r.x + 130} {r.y + 20} Q {r.x + 80} {r.y + 30} {r.x + 70} {r.y + 60}",
+             stroke=P.INK, stroke_width=P.THIN)
+    tag = box(r.x + 10, r.y + 60, r.w - 40, 90)
     svg.polygon([(tag.x + 24, tag.y), (tag.right, tag.y), (tag.right, tag.bottom),
                  (tag.x + 24, tag.bottom), (tag.x, tag.cy)], fill=P.PAPER, stroke=P.INK,
                 stroke_width=P.THIN)
@@ -170,11 +172,8 @@ def out_of_order_tag(svg):
     svg.line(tag.cx - 8, tag.cy, tag.cx + 36, tag.cy, stroke=P.RED, stroke_width=10)
 
 
-PAIL_32 = box(410, 1120, 260, 230)
-
-
-def floor_pail(svg):
-    items.draw_item(svg, 9, 1, PAIL_32)
+def floor_pail(svg, r):
+    items.draw_item(svg, 9, 1, box(r.x + 20, r.y + 20, r.w - 40, r.h - 30))
 
 
 def pail(svg, cx, bottom, w, h, fill=P.WOOD_LIGHT):
@@ -227,7 +226,7 @@ def iron_door(svg, b, ajar=False, handle=True, keyhole=None, plate=True, key=Fal
         svg.polygon([(kx - kr * .3, ky - kr * .2), (kx + kr * .3, ky - kr * .2),
                      (kx + kr * .2, ky + kr * 1.1), (kx - kr * .2, ky + kr * 1.1)], fill=P.INK)
         if key:
-            items.draw_item(svg, 3, 1, box(kx - kr * 1.6, ky - kr * 1.6, kr * 3.2, kr * 3.2))
+            items.draw_item(svg, 3, 1, box(kx - kr * 2.5, ky - kr * 2.5, kr * 5, kr * 5))
 
 
 def koi_soap(svg, cx, cy, size, fill="#f3b9a0"):
@@ -364,8 +363,9 @@ def east(svg, world, name):
     F.window(svg, box(190, 220, 320, 340), frosted=True)
     grate(svg, box(640, 290, 180, 200))
     temp_sign(svg, box(590, 650, 280, 320), digits=False)
-    basin(svg, BASIN_31, HOLLOW_31)
-    basin_water(svg, HOLLOW_31)       # kesi 2 and 3 lie over it until the basin is filled
+    hollow = props.region(world, 2)
+    basin(svg, basin_box(hollow), hollow)
+    basin_water(svg, hollow)          # kesi 2 and 3 lie over it until the basin is filled
 
 
 def south(svg, world, name):
@@ -610,9 +610,8 @@ registry.draws_each({f"view{n:03d}": fn for n, fn in VIEWS.items()})
 
 registry.draws_each({
     "kesi1": lambda svg, world, name: props.kesi(svg, world, 1, out_of_order_tag),
-    "kesi2": lambda svg, world, name: props.kesi(svg, world, 2,
-                                                  lambda s: basin_dry(s, HOLLOW_31)),
-    "kesi3": lambda svg, world, name: props.kesi(svg, world, 3, lambda s: sunken_box(
-        s, box(450, 1185, 180, 110))),
-    "kesi4": lambda svg, world, name: props.kesi(svg, world, 4, lambda s: floor_pail(s)),
+    "kesi2": lambda svg, world, name: props.kesi(svg, world, 2, basin_dry),
+    "kesi3": lambda svg, world, name: props.kesi(svg, world, 3,
+                                                  lambda s, r: sunken_box(s, r.inset(6))),
+    "kesi4": lambda svg, world, name: props.kesi(svg, world, 4, floor_pail),
 })

@@ -104,7 +104,7 @@ def valuables_box(svg, b, open_=False, glasses=False, keypad=True):
                      stroke=P.INK, stroke_width=P.THIN)
             disp = box(inner.x + inner.w * .02, inner.y + inner.h * .02, inner.w * .96,
                        inner.h * .17)
-            svg.rect(*disp, rx=12, fill="#23372b", stroke=P.INK, stroke_width=P.OUTLINE)
+            svg.rect(*disp, rx=12, fill="#cfe0b8", stroke=P.INK, stroke_width=P.OUTLINE)
         else:
             svg.rect(inner.x, inner.y, inner.w, inner.h, rx=b.w * .03, fill=P.STONE_LIGHT,
                      stroke=P.INK, stroke_width=P.THIN)
@@ -184,7 +184,7 @@ def melody_box(svg, b, open_=False, teaser=False):
     svg.rect(body.x + body.w * .1, body.y + body.h * .2, body.w * .8, body.h * .6, rx=8,
              stroke=P.BRASS_DARK, stroke_width=P.THIN)
     if open_ and teaser:
-        items.draw_item(svg, 7, 1, box(b.x - b.w * .05, b.y - b.h * .1, b.w * 1.1, b.h * .6))
+        items.draw_item(svg, 7, 1, box(b.x + b.w * .1, b.y - b.h * .75, b.w * .8, b.h * 1.2))
 
 
 def comb(svg, b, teeth=12):
@@ -408,7 +408,7 @@ def false_bottom(svg, lifted=False, key=False):
                 stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(500, 300, 80, 40, rx=20, fill=P.WOOD_DEEP)
     if key:
-        half_key(svg, box(370, 660, 340, 320), "teeth")
+        half_key(svg, box(350, 630, 380, 370), "teeth")
 
 
 def open_locker(svg, key=False):
@@ -426,7 +426,7 @@ def open_locker(svg, key=False):
              stroke_width=P.OUTLINE)                                  # the shelf
     towel_stack(svg, box(320, 860, 440, 130), n=2)
     if key:
-        half_key(svg, box(380, 640, 320, 260), "bow")
+        half_key(svg, box(360, 600, 360, 320), "bow")
     floor = box(inside.x + 40, 1100, inside.w - 80, 290)
     boards = 2
     for k in range(boards):
@@ -629,7 +629,7 @@ def left_shelf(music):
         oil_bottle(svg, box(250, 230, 200, 350))
         hair_comb(svg, 600, 500, 240)
         if music:
-            music_box(svg, box(370, 660, 340, 340))
+            music_box(svg, box(350, 620, 380, 380))
     return draw
 
 

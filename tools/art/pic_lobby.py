@@ -90,12 +90,12 @@ def fish_padlock(svg, cx, cy, size, open_=False):
 DOOR_166 = box(200, 620, 680, 710)
 
 
-def chain_166(svg):
-    chain(svg, 250, 830, 790, 850, link=40)
+def chain_166(svg, r):
+    chain(svg, r.x + 10, r.right - 10, r.y + 30, r.y + 90, link=40)
 
 
-def padlock_166(svg):
-    fish_padlock(svg, 540, 930, 110)
+def padlock_166(svg, r):
+    fish_padlock(svg, r.cx, r.y + r.h * .45, r.w * .78)
 
 
 def umbrella_stand(svg, b):
@@ -425,8 +425,10 @@ def north(svg, world, name):
     notice(svg, box(220, 240, 260, 300))
     lamp(svg, 730, 200, 90)
     glass_doors(svg, DOOR_166)
-    for x in (DOOR_166.x + 30, DOOR_166.right - 30):   # the chain's brackets stay
-        svg.rect(x - 14, 770, 28, 44, rx=6, fill=P.IRON, stroke=P.INK, stroke_width=P.THIN)
+    r = props.region(world, 6)
+    for x in (r.x + 10, r.right - 10):      # the chain's brackets stay when it is gone
+        svg.rect(x - 14, r.y + 10, 28, 44, rx=6, fill=P.IRON, stroke=P.INK,
+                 stroke_width=P.THIN)
     umbrella_stand(svg, box(200, 1060, 240, 300))
 
 

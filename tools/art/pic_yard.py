@@ -124,11 +124,13 @@ def rust_patches(svg, b):
                     fill="#7e3a1a")
 
 
-BOLT_176 = (600, 800, 210, 50)
+def bolt_176(r):
+    """The bolt's bar on view 176, under its rust (kesi 5)."""
+    return (r.x, r.y + 40, r.w - 10, 50)
 
 
-def rust_176(svg):
-    rust_patches(svg, box(604, 770, 212, 120))
+def rust_176(svg, r):
+    rust_patches(svg, r.inset(8))
 
 
 def well(svg, b):
@@ -317,7 +319,7 @@ def north(svg, world, name):
     moon(svg, 760, 330, 70)
     stars(svg, box(200, 210, 700, 300))
     storehouse(svg, box(160, 560, 760, 640))
-    kura_door(svg, box(340, 710, 380, 490), bolt=BOLT_176)     # kesi 5 rusts the bolt
+    kura_door(svg, box(340, 710, 380, 490), bolt=bolt_176(props.region(world, 5)))
 
 
 def east(svg, world, name):
@@ -429,7 +431,7 @@ def shed_shelf(can):
         for x in (160, 800):
             svg.rect(x, 880, 90, 100, rx=8, fill=P.STONE, stroke=P.INK, stroke_width=P.THIN)
         if can:
-            items.draw_item(svg, 5, 2, box(370, 640, 340, 340))
+            items.draw_item(svg, 5, 2, box(350, 600, 380, 390))
     return draw
 
 

@@ -10,11 +10,17 @@ def box(x, y, w, h):
     return Box((x, y, w, h))
 
 
+def region(world, number):
+    """Where kesi `number` lies on its view: the thing it shows is drawn there, on the view
+    under it as on its own picture, so neither can drift from the level's data."""
+    return Box(world.kesi[number]["region"])
+
+
 def kesi(svg, world, number, draw):
-    """Draw `draw(svg)` (in view coordinates) into kesi `number`'s own small picture."""
-    x, y, _, _ = world.kesi[number]["region"]
-    with svg.group(f"translate({-x} {-y})"):
-        draw(svg)
+    """Draw `draw(svg, region)` (in view coordinates) into kesi `number`'s own picture."""
+    r = region(world, number)
+    with svg.group(f"translate({-r.x} {-r.y})"):
+        draw(svg, r)
 
 
 def tiles(svg, b, step=90, fill=None, line=P.TILE):
