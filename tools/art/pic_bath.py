@@ -53,12 +53,11 @@ def fuji(svg, b, strip=None):
     if strip == "tiny":
         s = box(b.x + b.w * .05, b.bottom - b.h * .1, b.w * .9, b.h * .06)
         svg.rect(*s, fill=P.PAPER, stroke=P.INK, stroke_width=2)
-        n = 24
+        n = 32            # far too small to read: specks in the signs' colours
         for k in range(n):
-            sym = FINE_PRINT[k % 8]
             w = s.w / n
-            symbols.draw(svg, sym, (s.x + k * w + w * .15, s.y + s.h * .15, w * .7, s.h * .7),
-                         SIGN_COLOURS[sym])
+            svg.circle(s.x + (k + .5) * w, s.cy, min(w, s.h) * .3,
+                       fill=SIGN_COLOURS[FINE_PRINT[k % 8]])
 
 
 FINE_PRINT = ("sun", "wave", "wave", "mountain", "sun", "mountain", "wave", "sun")
@@ -278,7 +277,7 @@ def grate(svg, b, pins=False):
                          stroke_width=8)
 
 
-def wave_tiles(svg, b, n=3, crack=None):
+def wave_tiles(svg, b, n=3, crack=None, waves=True):
     """Blue and white tiles, each with a wave; `crack` (col, row) marks the cracked one."""
     step = b.w / n
     rows = int(b.h // step) + 1
@@ -290,7 +289,7 @@ def wave_tiles(svg, b, n=3, crack=None):
             blue = (r + c) % 2 == 0
             svg.rect(t.x, t.y, t.w, min(t.h, b.bottom - t.y), fill=P.WHITE if blue else
                      P.WATER_LIGHT, stroke=P.TILE_DARK, stroke_width=P.THIN)
-            if t.bottom <= b.bottom + 1:
+            if waves and t.bottom <= b.bottom + 1:
                 symbols.draw(svg, "wave", t.inset(step * .16), P.NOREN_BLUE)
             if crack == (c, r):
                 svg.polyline([(t.x + t.w * .1, t.y + t.h * .2), (t.x + t.w * .4, t.y + t.h * .45),
@@ -391,7 +390,7 @@ def west(svg, world, name):
     props.noren(svg, box(door.x + 6, door.y + 10, door.w - 12, 330))
     pail_stacks(svg, box(210, 660, 280, 300), counts=(3, 7, 2, 5), pail_h=40)
     svg.rect(200, 1000, 300, 30, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
-    wave_tiles(svg, box(190, 1100, 320, 230), n=4)
+    wave_tiles(svg, box(190, 1100, 320, 230), n=4, waves=False)
     iron_door(svg, box(590, 240, 300, 1090), keyhole=(650, 800, 14))
 
 
@@ -515,8 +514,7 @@ def wash_mirror_near(svg, world, name):
 
 def floor_near(svg, world, name):
     near(svg)
-    wave_tiles(svg, box(0, 190, 1080, 1400), n=4, crack=(1, 0))
-    svg.rect(170, 200, 360, 380, stroke=P.WHITE, stroke_width=8, opacity=0.0)
+    wave_tiles(svg, box(0, 190, 1080, 1400), n=3, crack=(0, 0))
 
 
 def clock_near(svg, world, name):

@@ -156,8 +156,12 @@ def calendar(svg, b, small=False):
                     svg.path(f"M {cell.cx - cw * .1} {tub.y} q 6 -12 0 -22 "
                              f"M {cell.cx + cw * .1} {tub.y} q 6 -12 0 -22",
                              stroke=P.TILE_DARK, stroke_width=max(2, cw * .03))
-            num = box(cell.cx - cw * .45, cell.y + ch * .1, cw * .9, ch * .5)
-            symbols.word(svg, "26", num, P.RED, weight=1.4)
+            if not small:
+                num = box(cell.cx - cw * .45, cell.y + ch * .1, cw * .9, ch * .5)
+                symbols.word(svg, "26", num, P.RED, weight=1.4)
+        elif small:      # seen across the room only the ringed day stands out
+            svg.line(cell.cx - cw * .25, cell.cy, cell.cx + cw * .25, cell.cy, stroke=colour,
+                     stroke_width=max(3, ch * .12), opacity=0.6)
         else:
             num = box(cell.cx - cw * .36, cell.y + ch * .22, cw * .72, ch * .42)
             symbols.word(svg, str(day), num, colour, weight=0.9)

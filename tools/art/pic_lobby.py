@@ -129,7 +129,7 @@ def lamp(svg, cx, top, r):
                  stroke=P.WOOD, stroke_width=2)
 
 
-def karakuri_clock(svg, open_=False):
+def karakuri_clock(svg, open_=False, detail=True):
     """The karakuri clock in its 780 × 1220 frame: the face ringed by the twelve animals,
     four numbered doors below it (open: the dolls stand in them), the winding hole lower
     left and the pendulum's window lower right."""
@@ -143,7 +143,10 @@ def karakuri_clock(svg, open_=False):
     for k, animal in enumerate(symbols.ZODIAC):
         a = math.radians(k * 30 - 90)
         ax, ay = cx + 148 * math.cos(a), cy + 148 * math.sin(a)
-        symbols.draw(svg, animal, (ax - 30, ay - 30, 60, 60), P.WOOD_DEEP)
+        if detail:
+            symbols.draw(svg, animal, (ax - 30, ay - 30, 60, 60), P.WOOD_DEEP)
+        else:
+            svg.circle(ax, ay, 22, fill=P.WOOD_DEEP)
     svg.line(cx, cy, cx + 40, cy - 70, stroke=P.INK, stroke_width=12)
     svg.line(cx, cy, cx - 80, cy + 20, stroke=P.INK, stroke_width=8)
     svg.circle(cx, cy, 14, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
@@ -435,7 +438,7 @@ def north(svg, world, name):
 def east(svg, world, name):
     wall(svg)
     with scaled(svg, box(380, 196, 320, 390), 800, 1230):
-        karakuri_clock(svg)
+        karakuri_clock(svg, detail=False)
     high_seat(svg, box(170, 1000, 740, 330))
     drawer_front(svg, box(200, 1070, 680, 230), small=True)
     coin_tray(svg, box(220, 920, 260, 110))

@@ -250,7 +250,7 @@ def bicycle(svg, b, flat=True):
 
 def chimney(svg, b, soot=False):
     svg.rect(*b, fill="#9c4a32", stroke=P.INK, stroke_width=P.OUTLINE)
-    rows = int(b.h / 40)
+    rows = int(b.h / 60)
     for k in range(1, rows):
         y = b.y + k * b.h / rows
         svg.line(b.x, y, b.right, y, stroke="#7a3524", stroke_width=3)
@@ -334,7 +334,7 @@ def east(svg, world, name):
 def south(svg, world, name):
     wall(svg)
     house_back(svg, box(170, 200, 360, 960))
-    shed(svg, box(580, 330, 310, 830))
+    shed(svg, box(580, 250, 310, 910))
     plant_pots(svg, box(190, 1080, 320, 270))
     bicycle(svg, box(570, 1120, 320, 240))
 
