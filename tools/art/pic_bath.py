@@ -123,7 +123,7 @@ def tub(svg, b, water=None, lid=False, steam=False):
 def basin(svg, b, hollow):
     """The stone basin: a grey block with a rounded hollow; the water or the dry bottom is
     drawn into `hollow` by the caller."""
-    F.shadow(svg, b, 14)
+    props.floor_shadow(svg, b)
     svg.rect(*b, rx=b.h * .2, fill=P.STONE, stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(b.x + 16, b.y + 12, b.w - 32, b.h * .2, rx=b.h * .1, fill=P.STONE_LIGHT)
     svg.rect(*hollow, rx=hollow.h * .3, fill=P.STONE_DARK, stroke=P.INK,

@@ -241,7 +241,7 @@ def gold_mark(svg, cx, cy, r):
 
 
 def basket(svg, b):
-    F.shadow(svg, b, 12)
+    props.floor_shadow(svg, b)
     towel_stack(svg, box(b.x + b.w * .1, b.y, b.w * .8, b.h * .4), n=2)
     svg.polygon([(b.x, b.y + b.h * .3), (b.right, b.y + b.h * .3),
                  (b.right - b.w * .08, b.bottom), (b.x + b.w * .08, b.bottom)],
@@ -316,7 +316,7 @@ def hairdryer(svg, b, taped=True, label=True):
 
 
 def bench(svg, b):
-    F.shadow(svg, b, 12)
+    props.floor_shadow(svg, b)
     seat = box(b.x, b.y, b.w, b.h * .22)
     svg.rect(*seat, rx=8, fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
     for x in (b.x + b.w * .08, b.right - b.w * .16):
@@ -589,7 +589,7 @@ def melody_near(state):
 def lost_near(svg, world, name):
     near(svg)
     top = lost_and_found(svg, box(190, 420, 700, 920))
-    hair_clip(svg, 350, 380, 320)
+    hair_clip(svg, 300, 470, 300)
     hair_comb(svg, 560, top + 360, 260, fill=P.IRON)
 
 

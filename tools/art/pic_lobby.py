@@ -99,7 +99,7 @@ def padlock_166(svg, r):
 
 
 def umbrella_stand(svg, b):
-    F.shadow(svg, b, 10)
+    props.floor_shadow(svg, b)
     svg.line(b.cx - b.w * .1, b.bottom - b.h * .3, b.cx + b.w * .05, b.y + b.h * .05,
              stroke=P.INK, stroke_width=max(6, b.w * .06))
     svg.path(f"M {b.cx + b.w * .05} {b.y + b.h * .05} q {b.w * .12} -{b.h * .1} {b.w * .2} 0",
@@ -375,7 +375,7 @@ def person(svg, cx, bottom, h):
 
 
 def platform_scale(svg, b):
-    F.shadow(svg, b, 10)
+    props.floor_shadow(svg, b)
     svg.rect(b.x, b.bottom - b.h * .16, b.w * .7, b.h * .16, rx=8, fill=P.IRON_LIGHT,
              stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(b.x + b.w * .52, b.y + b.h * .2, b.w * .08, b.h * .66, fill=P.IRON, stroke=P.INK,

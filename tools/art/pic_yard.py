@@ -135,7 +135,7 @@ def rust_176(svg, r):
 
 def well(svg, b):
     """The covered well from the front: a round stone curb, a board lid, a rope on top."""
-    F.shadow(svg, b, 12)
+    props.floor_shadow(svg, b)
     svg.rect(b.x, b.y + b.h * .2, b.w, b.h * .8, rx=b.w * .08, fill=P.STONE, stroke=P.INK,
              stroke_width=P.OUTLINE)
     for k in range(1, 4):

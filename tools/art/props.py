@@ -23,6 +23,12 @@ def kesi(svg, world, number, draw):
         draw(svg, r)
 
 
+def floor_shadow(svg, b):
+    """The shadow of a thing standing on the floor: a flat oval under its foot."""
+    svg.ellipse(b.cx + b.w * .04, b.bottom, b.w * .56, max(10, b.h * .06), fill=P.SHADOW,
+                fill_opacity=0.18)
+
+
 def tiles(svg, b, step=90, fill=None, line=P.TILE):
     """Square wall or floor tiles: the grout as lines, so the file stays small."""
     if fill:
