@@ -412,7 +412,7 @@ def window_near(svg, world, name):
     near(svg)
     svg.rect(110, 220, 860, 1170, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(140, 250, 800, 1110, fill=svg.linear([(0, P.NIGHT), (1, "#55627e")]))
-    svg.rect(140, 250, 800, 1110, fill=P.STEAM, fill_opacity=0.55)
+    svg.rect(140, 250, 800, 1110, fill=P.STEAM, fill_opacity=0.3)
     svg.line(540, 250, 540, 1360, stroke=P.WOOD_DARK, stroke_width=20)
     props.moth(svg, 350, 390, 200)
 
@@ -496,7 +496,7 @@ def cold_tub_near(koi):
             svg.path(f"M 200 {y} q 60 -20 120 0 t 120 0 M 640 {y + 40} q 60 -20 120 0",
                      stroke=P.WATER_LIGHT, stroke_width=8)
         for k in range(4):       # the lid slid aside to the right, its boards stacked
-            svg.rect(780 + k * 16, 300 + k * 10, 260, 70, rx=8, fill=P.WOOD_LIGHT,
+            svg.rect(760 + k * 16, 300 + k * 10, 260, 70, rx=8, fill=P.WOOD_LIGHT,
                      stroke=P.INK, stroke_width=P.THIN)
         if koi:
             items.draw_item(svg, 4, 1, box(290, 560, 480, 480))
@@ -585,7 +585,7 @@ def tiles_close(svg, world, name):
 
 def second_hand(svg, world, name):
     near(svg)
-    round_clock(svg, 700, 1000, 900, numbers=False)
+    round_clock(svg, 540, 900, 500, numbers=False)
 
 
 VIEWS = {

@@ -54,29 +54,35 @@ def poster(svg, b):
                      y + b.h * (.05 + j * .07), stroke=P.STONE, stroke_width=b.h * .03)
 
 
-def lockers(svg, b, cols=3, rows=3, numbers=True, open_one=None, key_in=None):
-    """A block of wooden lockers numbered row by row from the top left."""
-    F.shadow(svg, b)
-    svg.rect(b.x, b.y, b.w, b.h, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+def lockers(svg, b, cols=3, rows=3, numbers=True, key_in=None, cut=None):
+    """A block of wooden lockers numbered row by row from the top left; `cut` is where the
+    frame cuts the block off on the right (a close view sees only part of it)."""
+    right = min(b.right, cut) if cut else b.right
+    F.shadow(svg, box(b.x, b.y, right - b.x, b.h))
+    svg.rect(b.x, b.y, right - b.x, b.h, fill=P.WOOD_DARK, stroke=P.INK,
+             stroke_width=P.OUTLINE)
     gap = b.w * .03
     cw, ch = (b.w - gap * (cols + 1)) / cols, (b.h - gap * (rows + 1)) / rows
     for r in range(rows):
         for c in range(cols):
             n = r * cols + c + 1
             d = box(b.x + gap + c * (cw + gap), b.y + gap + r * (ch + gap), cw, ch)
-            svg.rect(d.x, d.y, d.w, d.h, rx=6, fill=P.WOOD_LIGHT, stroke=P.INK,
-                     stroke_width=P.THIN)
+            if d.x >= right:
+                continue
+            svg.rect(d.x, d.y, min(d.right, right) - d.x, d.h, rx=6, fill=P.WOOD_LIGHT,
+                     stroke=P.INK, stroke_width=P.THIN)
             for k in range(3):   # vents
-                svg.line(d.x + d.w * .25, d.y + d.h * (.62 + k * .1), d.right - d.w * .25,
-                         d.y + d.h * (.62 + k * .1), stroke=P.WOOD_DARK,
-                         stroke_width=max(2, d.h * .025))
+                svg.line(d.x + d.w * .25, d.y + d.h * (.62 + k * .1),
+                         min(d.right - d.w * .25, right - 10), d.y + d.h * (.62 + k * .1),
+                         stroke=P.WOOD_DARK, stroke_width=max(2, d.h * .025))
             if numbers:
                 tag = box(d.x + d.w * .12, d.y + d.h * .1, d.w * .36, d.h * .34)
                 svg.rect(*tag, rx=6, fill=P.PAPER, stroke=P.INK, stroke_width=P.THIN)
                 symbols.draw(svg, str(n), tag.inset(tag.h * .08), P.INK)
             lock = (d.right - d.w * .2, d.y + d.h * .3)
-            svg.circle(*lock, max(6, d.w * .06), fill=P.BRASS, stroke=P.INK,
-                       stroke_width=P.THIN)
+            if lock[0] < right:
+                svg.circle(*lock, max(6, d.w * .06), fill=P.BRASS, stroke=P.INK,
+                           stroke_width=P.THIN)
             if key_in == n:
                 locker_key(svg, lock[0], lock[1], d.w * .5)
 
@@ -505,9 +511,9 @@ def west(svg, world, name):
 def lockers_near(svg, world, name):
     near(svg)
     valuables_box(svg, box(330, 250, 420, 330), keypad=False)
-    svg.rect(150, 580, 950, 20, fill=P.WOOD_DEEP)
+    svg.rect(150, 580, 930, 20, fill=P.WOOD_DEEP)
     # three columns of 360, the third cut by the frame's right edge
-    lockers(svg, box(170, 600, 1100, 830), key_in=8)
+    lockers(svg, box(170, 600, 1100, 830), key_in=8, cut=1060)
 
 
 def calendar_near(svg, world, name):

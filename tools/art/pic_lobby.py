@@ -41,9 +41,14 @@ def glass_doors(svg, b, outside=P.NIGHT, apart=0.0):
              stroke_width=P.OUTLINE)
     svg.rect(*b, fill=outside)
     half = b.w / 2
-    shift = half * .8 * apart
-    for k, dx in ((0, -shift), (1, shift)):
-        d = box(b.x + k * half + dx, b.y, half, b.h)
+    if apart:
+        # the leaves slid back into the walls: only their edges show at the frame
+        for x in (b.x, b.right - b.w * .07):
+            svg.rect(x, b.y, b.w * .07, b.h, fill=P.WOOD, stroke=P.INK,
+                     stroke_width=P.OUTLINE)
+        return
+    for k in range(2):
+        d = box(b.x + k * half, b.y, half, b.h)
         svg.rect(*d, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
         g = box(d.x + d.w * .1, d.y + d.h * .05, d.w * .8, d.h * .62)
         svg.rect(*g, fill=outside, stroke=P.INK, stroke_width=P.THIN)
@@ -51,14 +56,6 @@ def glass_doors(svg, b, outside=P.NIGHT, apart=0.0):
         svg.line(g.cx, g.y, g.cx, g.bottom, stroke=P.WOOD, stroke_width=P.OUTLINE)
         svg.rect(d.x + d.w * .1, d.y + d.h * .72, d.w * .8, d.h * .22, stroke=P.WOOD_DARK,
                  stroke_width=P.THIN)
-    if apart:
-        # hide what slid beyond the frame
-        svg.rect(b.x - 24 - half, b.y - 24, half, b.h + 24, fill=P.ROOMS[ROOM][0])
-        svg.rect(b.right + 24, b.y - 24, half, b.h + 24, fill=P.ROOMS[ROOM][0])
-        svg.rect(b.x - 24, b.y - 24, 24, b.h + 24, fill=P.WOOD_DARK, stroke=P.INK,
-                 stroke_width=P.OUTLINE)
-        svg.rect(b.right, b.y - 24, 24, b.h + 24, fill=P.WOOD_DARK, stroke=P.INK,
-                 stroke_width=P.OUTLINE)
 
 
 def chain(svg, x1, x2, y_end, y_mid, link=44, sag=True):

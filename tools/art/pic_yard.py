@@ -49,7 +49,7 @@ def ground(svg, b):
     svg.rect(*b, fill="#8c8574")
     svg.rect(*b, fill=FROST, fill_opacity=0.45)
     for k in range(14):
-        x = b.x + (k * 83) % b.w
+        x = b.x + 30 + (k * 83) % (b.w - 60)
         y = b.y + 30 + (k * 47) % max(1, b.h - 60)
         svg.ellipse(x, y, 22, 8, fill=P.STONE_DARK, opacity=0.5)
 
@@ -87,12 +87,12 @@ def kura_door(svg, b, open_=False, bolt=None, rust=False):
              stroke_width=P.OUTLINE)
     if open_:
         svg.rect(*b, fill="#141210")
-        leaf = [(b.x, b.y), (b.x - b.w * .28, b.y - b.h * .04), (b.x - b.w * .28,
+        leaf = [(b.x, b.y), (b.x - b.w * .24, b.y - b.h * .04), (b.x - b.w * .24,
                  b.bottom + b.h * .03), (b.x, b.bottom)]
         svg.polygon(leaf, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
         if bolt:
             x, y, w, h = bolt
-            svg.rect(b.x - b.w * .26, y, w * .5, h, rx=h * .3, fill=P.IRON_LIGHT, stroke=P.INK,
+            svg.rect(b.x - b.w * .22, y, w * .5, h, rx=h * .3, fill=P.IRON_LIGHT, stroke=P.INK,
                      stroke_width=P.THIN)
         return
     svg.rect(*b, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -291,16 +291,16 @@ def high_wall(svg, b, shards=True, shard=1.0):
     svg.rect(b.x, b.y, b.w, b.h * .06, fill=P.STONE, stroke=P.INK, stroke_width=P.THIN)
     if shards:
         n = int(b.w / (50 * shard))
+        w = 12 * shard
         for k in range(n):
-            x = b.x + 20 + k * (b.w - 40) / n
+            x = b.x + w + 10 + k * (b.w - 2 * w - 20) / max(1, n - 1)
             h = (30 + (k * 17) % 30) * shard
-            w = 12 * shard
             svg.polygon([(x - w, b.y + 4), (x + w, b.y + 4), (x + (k % 3 - 1) * w / 2, b.y - h)],
                         fill="#a8d8c8" if k % 2 else "#d8f0f0", stroke=P.INK, stroke_width=2)
 
 
 def roofs(svg, y):
-    for x, w, h in ((0, 300, 120), (260, 360, 180), (580, 260, 110), (800, 320, 160)):
+    for x, w, h in ((0, 300, 120), (260, 360, 180), (580, 260, 110), (800, 280, 160)):
         svg.polygon([(x, y), (x + w, y), (x + w - 30, y - h), (x + 30, y - h)], fill="#1b2238")
     svg.rect(0, y, 1080, 1590 - y, fill="#1b2238")
 

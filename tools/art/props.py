@@ -25,7 +25,7 @@ def kesi(svg, world, number, draw):
 
 def floor_shadow(svg, b):
     """The shadow of a thing standing on the floor: a flat oval under its foot."""
-    svg.ellipse(b.cx + b.w * .04, b.bottom, b.w * .56, max(10, b.h * .06), fill=P.SHADOW,
+    svg.ellipse(b.cx + b.w * .02, b.bottom, b.w * .52, max(10, b.h * .06), fill=P.SHADOW,
                 fill_opacity=0.18)
 
 
