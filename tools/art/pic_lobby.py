@@ -571,7 +571,7 @@ def drawer(state):
         if state == "locked":
             svg.rect(0, 200, 1080, 1390, fill=P.WOOD)
             w = world.views[116].writing[0]
-            svg.rect(*w, rx=14, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.THIN)
+            svg.rect(*w, rx=14, fill="#e2b886", stroke=P.WOOD_DARK, stroke_width=P.OUTLINE)
             svg.rect(10, 500, 1060, 850, rx=16, fill=P.WOOD_LIGHT, stroke=P.INK,
                      stroke_width=P.OUTLINE)
             for k in range(8):
