@@ -525,7 +525,8 @@ def calendar_near(svg, world, name):
 
 def scales_near(svg, world, name):
     near(svg)
-    scales(svg, box(200, 400, 680, 900))
+    props.floor_band(svg, ROOM, 1100)
+    scales(svg, box(220, 520, 640, 800))
 
 
 def poster_near(svg, world, name):
@@ -549,6 +550,7 @@ def poster_near(svg, world, name):
 
 def bench_near(svg, world, name):
     near(svg)
+    props.floor_band(svg, ROOM, 1300)
     bench(svg, box(100, 560, 880, 820))
     sandal(svg, 350, 500, 300)
     paper_fan(svg, 720, 420, 120)
@@ -564,6 +566,7 @@ def valuables_near(state):
 
 def basket_near(svg, world, name):
     near(svg)
+    props.floor_band(svg, ROOM, 1250)
     basket(svg, box(170, 520, 740, 860))
 
 
@@ -594,6 +597,7 @@ def melody_near(state):
 
 def lost_near(svg, world, name):
     near(svg)
+    props.floor_band(svg, ROOM, 1260)
     top = lost_and_found(svg, box(190, 420, 700, 920))
     hair_clip(svg, 300, 470, 300)
     hair_comb(svg, 560, top + 360, 260, fill=P.IRON)

@@ -489,6 +489,7 @@ def lockers_near(svg, world, name):
 
 def umbrella_near(svg, world, name):
     near(svg)
+    props.floor_band(svg, ROOM, 1300)
     umbrella_stand(svg, box(240, 260, 600, 1130))
 
 
@@ -555,6 +556,7 @@ def front_door(state):
 
 def scale_near(svg, world, name):
     near(svg)
+    props.floor_band(svg, ROOM, 1280)
     platform_scale(svg, box(140, 360, 800, 1000))
 
 

@@ -23,6 +23,16 @@ def kesi(svg, world, number, draw):
         draw(svg, r)
 
 
+def floor_band(svg, room, y, bottom=1590):
+    """The room's floor seen in a close view, from y down to the item bar."""
+    _, _, floor, floor_shade = P.ROOMS[room]
+    svg.rect(0, y, 1080, bottom - y, fill=floor)
+    svg.rect(0, y, 1080, 16, fill=floor_shade)
+    for k in range(1, 4):
+        yy = y + (bottom - y) * k / 4
+        svg.line(0, yy, 1080, yy, stroke=floor_shade, stroke_width=3 + k)
+
+
 def floor_shadow(svg, b):
     """The shadow of a thing standing on the floor: a flat oval under its foot."""
     svg.ellipse(b.cx + b.w * .02, b.bottom, b.w * .52, max(10, b.h * .06), fill=P.SHADOW,
