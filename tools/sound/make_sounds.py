@@ -35,7 +35,8 @@ from music import MUSIC  # noqa: E402
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 OUT = ROOT / "assets" / "sounds" / "generated"
 
-# Loudness targets in dBFS: an effect's loudest 50 ms (before its trim), a loop's whole RMS.
+# Loudness targets in dBFS before each clip's trim: an effect's loudest 50 ms, a loop's
+# whole RMS.
 EFFECT_LOUDNESS = -12.0
 MUSIC_RMS = -20.0
 PEAK_CEILING = -1.0
@@ -46,12 +47,12 @@ SEAM_MARGIN = 1.0
 
 def recipes():
     table = [(name, "effect", use, trim, fn) for name, use, trim, fn in EFFECTS]
-    table += [(name, "music", use, 0.0, fn) for name, use, fn in MUSIC]
+    table += [(name, "music", use, trim, fn) for name, use, trim, fn in MUSIC]
     return table
 
 
 def render(entry):
-    """Renders and levels one clip; returns (name, kind, use, samples, level notes)."""
+    """Renders and levels one clip; returns (name, kind, use, trim, samples, peak-limited)."""
     name, kind, use, trim, fn = entry
     import random
     signal = fn(random.Random(name)) if kind == "effect" else fn()
@@ -63,13 +64,13 @@ def render(entry):
         # off the first sample.
         signal = synth.silence(0.004) + synth.fade_out(synth.fade_in(signal, 0.0015), 0.004)
     else:
-        factor = 10 ** (MUSIC_RMS / 20) / rms
+        factor = 10 ** ((MUSIC_RMS + trim) / 20) / rms
     ceiling = 10 ** (PEAK_CEILING / 20)
     limited = peak * factor > ceiling
     if limited:
         factor = ceiling / peak
     signal = [x * factor for x in signal]
-    return name, kind, use, signal, limited
+    return name, kind, use, trim, signal, limited
 
 
 def to_pcm(signal):
@@ -145,7 +146,7 @@ def main():
     rows, failures = [], []
     with tempfile.TemporaryDirectory() as tmp:
         workdir = pathlib.Path(tmp)
-        for name, kind, use, signal, limited in sorted(rendered, key=lambda r: (r[1] != "effect", r[0])):
+        for name, kind, use, trim, signal, limited in sorted(rendered, key=lambda r: (r[1] != "effect", r[0])):
             pcm = to_pcm(signal)
             wav = (args.wav or workdir) / f"{name}.wav"
             write_wav(wav, pcm)
@@ -154,19 +155,20 @@ def main():
             problems, seam, largest = check_decoded(name, kind, ogg, pcm, workdir)
             failures += [f"{name}: {p}" for p in problems]
             rms, loudest, peak = synth.measure(signal)
-            rows.append((name, kind, len(signal) / synth.RATE, synth.db(rms), synth.db(loudest),
+            rows.append((name, kind, len(signal) / synth.RATE, trim, synth.db(rms), synth.db(loudest),
                          synth.db(peak), limited, seam, largest, ogg.stat().st_size, use))
     elapsed = time.monotonic() - started
 
-    print(f"{'clip':<12} {'s':>5} {'RMS':>6} {'loud':>6} {'peak':>6}  {'seam/step':>11} {'KiB':>5}  use")
-    for name, kind, seconds, rms, loud, peak, limited, seam, largest, size, use in rows:
+    print(f"{'clip':<12} {'s':>5} {'trim':>4} {'RMS':>6} {'loud':>6} {'peak':>6}  {'seam/step':>11} {'KiB':>5}  use")
+    for name, kind, seconds, trim, rms, loud, peak, limited, seam, largest, size, use in rows:
         seam_text = f"{seam}/{largest}" if kind == "music" else ""
         flag = " (peak-limited)" if limited else ""
-        print(f"{name:<12} {seconds:5.2f} {rms:6.1f} {loud:6.1f} {peak:6.1f}  {seam_text:>11} "
+        print(f"{name:<12} {seconds:5.2f} {trim:4.0f} {rms:6.1f} {loud:6.1f} {peak:6.1f}  {seam_text:>11} "
               f"{size / 1024:5.0f}  {use}{flag}")
-    total = sum(row[9] for row in rows)
+    total = sum(row[10] for row in rows)
     print(f"{len(rows)} clips, {total / 1024 / 1024:.2f} MiB, {elapsed:.1f} s "
-          f"(levels in dBFS: RMS of the whole clip, loudest 50 ms, peak)")
+          f"(levels in dBFS: RMS of the whole clip, loudest 50 ms, "
+          f"peak; effects' loudest 50 ms at {EFFECT_LOUDNESS:.0f} + trim, loops' RMS at {MUSIC_RMS:.0f} + trim)")
     if failures:
         print("\n".join(failures), file=sys.stderr)
         sys.exit(1)

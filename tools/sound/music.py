@@ -156,30 +156,42 @@ def ending_early():
 
 
 def water():
-    """The blue tap running into its basin: a steady stream, its bubbling and a few drops."""
+    """The blue tap running into its basin: a soft rush under a dense field of small bubbles,
+    the sound running water makes, with now and then a larger drop."""
     seconds = 16.0
     rng = random.Random("mizu")
     n = s.samples(seconds)
-    stream = s.loop_filter(lambda x: s.bandpass(x, 1100, q=0.9), s.noise(seconds, rng))
-    wobble = s.loop_filter(lambda x: s.lowpass(s.lowpass(x, 9), 9), s.noise(seconds, rng))
-    stream = [x * (0.6 + 14.0 * abs(w)) for x, w in zip(stream, wobble)]
-    rumble = s.loop_filter(lambda x: s.lowpass(s.lowpass(x, 220), 220), s.noise(seconds, rng))
-    hiss = s.loop_filter(lambda x: s.lowpass(s.highpass(x, 3000), 7000), s.noise(seconds, rng))
-    out = [0.0] * n
-    s.mix_into(out, stream, 0, 0.6)
-    s.mix_into(out, rumble, 0, 3.0)
-    s.mix_into(out, hiss, 0, 0.05)
-    for _ in range(70):
-        f = rng.uniform(500, 1600)
-        bubble = s.fade_in(s.decay(s.glide(f, f * rng.uniform(1.4, 2.2), 0.07, curve=0.6), 55), 0.003)
-        s.mix_into(out, bubble, rng.uniform(0, seconds), rng.uniform(0.02, 0.12), wrap=True)
-    return s.echoes(out, s.ROOM_TAPS, tone=3500, wrap=True)
+    rush = s.loop_filter(lambda x: s.lowpass(s.bandpass(x, 700, q=0.7), 2500), s.noise(seconds, rng))
+    swell = s.loop_filter(lambda x: s.lowpass(s.lowpass(x, 1.5), 1.5), s.noise(seconds, rng))
+    peak = max(abs(w) for w in swell)
+    swell = [0.75 + 0.25 * w / peak for w in swell]
+    out = [r * w * 0.35 for r, w in zip(rush, swell)]
+    bubbles = []
+    for _ in range(48):
+        f = 350 * 2 ** rng.uniform(0, 2.8)
+        length = rng.uniform(0.03, 0.07)
+        chirp = s.glide(f, f * rng.uniform(1.2, 1.8), length, curve=0.7)
+        bubbles.append(s.fade_out(s.fade_in(s.decay(chirp, rng.uniform(45, 110)), 0.002), 0.01))
+    at = 0.0
+    while True:
+        at += rng.expovariate(170.0)
+        if at >= seconds:
+            break
+        level = swell[int(at * s.RATE) % n]
+        s.mix_into(out, rng.choice(bubbles), at, rng.uniform(0.05, 0.25) * level, wrap=True)
+    for _ in range(9):
+        f = rng.uniform(700, 1300)
+        drop = s.fade_in(s.decay(s.glide(f, f * 2.0, 0.12, curve=0.5), 30), 0.002)
+        s.mix_into(out, drop, rng.uniform(0, seconds), 0.35, wrap=True)
+    return s.echoes(out, s.ROOM_TAPS, tone=3000, wrap=True)
 
 
+# (name, what plays it, loudness trim in dB against the other loops, recipe). The running
+# tap lies under the play scene's music, not beside it.
 MUSIC = [
-    ("bgm_title", "the title", title),
-    ("bgm_room", "the play scene", room),
-    ("mizu", "the play scene's second source: the running tap", water),
-    ("bgm_ending1", "the first ending", ending_real),
-    ("bgm_ending2", "the second ending", ending_early),
+    ("bgm_title", "the title", 0, title),
+    ("bgm_room", "the play scene", 0, room),
+    ("mizu", "the play scene's second source: the running tap", -8, water),
+    ("bgm_ending1", "the first ending", 0, ending_real),
+    ("bgm_ending2", "the second ending", 0, ending_early),
 ]
