@@ -97,12 +97,19 @@ private:
     std::string problem_;
 };
 
+constexpr int kSvgCheckWidth = 64;
+
 std::string pictureProblem(const fs::path& pictures, const std::string& name) {
     const std::optional<fs::path> file = findPictureFile(pictures, name);
     if (!file)
         return "picture \"" + name + "\": no " + name + ".png or .svg in " + pictures.string() +
                " or its " + std::string(kGeneratedFolder) + "/";
-    SDL_Surface* surface = IMG_Load(file->c_str());
+    // An SVG is drawn small: whether it parses and draws does not depend on the size, and
+    // full size costs tens of milliseconds a picture.
+    SDL_Surface* surface =
+        file->extension() == ".svg"
+            ? IMG_LoadSizedSVG_RW(SDL_RWFromFile(file->c_str(), "rb"), kSvgCheckWidth, 0)
+            : IMG_Load(file->c_str());
     if (!surface) return "picture " + file->string() + " does not decode: " + IMG_GetError();
     const bool empty = surface->w <= 0 || surface->h <= 0;
     SDL_FreeSurface(surface);

@@ -56,8 +56,9 @@ TEST(Golden, TheTitleViewOneACloseUpAndTheKeypadLookAsReviewed) {
     }
 
     const fs::path assets = VEXA_ASSETS_DIR;
+    test::TourCanvas canvas(assets, kWidth, kHeight);
     Engine engine(test::tourEngineConfig(assets));
-    test::ScreenTour tour(engine, assets, kWidth, kHeight);
+    test::ScreenTour tour(engine, canvas);
     for (const Shot& s : shots) {
         SCOPED_TRACE(s.name);
         s.reach(tour);

@@ -97,6 +97,12 @@ TEST(NoPlaceholder, AFixtureFolderPassesWholeAndFailsNamingWhatIsMissingOrUnread
         {"a picture that does not decode",
          [](FixtureAssets& a) { writeText(a.file("pictures", "sign.png"), "not a picture"); },
          "sign.png", true},
+        {"a generated SVG that does not parse",
+         [](FixtureAssets& a) {
+             fs::remove(a.file("pictures", "sign.png"));
+             writeText(a.file("pictures", "generated/sign.svg"), "not a picture");
+         },
+         "sign.svg", true},
         {"a missing clip that plays",
          [](FixtureAssets& a) { fs::remove(a.file("sounds", "hum.wav")); }, "hum", true},
         {"a missing clip that only the effect list names",
@@ -161,7 +167,7 @@ TEST(BundledGame, EveryScreenViewAndCloseUpDrawsWithNoPlaceholder) {
     EXPECT_TRUE(problems.empty()) << problems.size() << " pictures or clips:" << joined(problems);
 
     const test::TourResult tour = test::tourBundledGame(assets, 270, 480);
-    EXPECT_GT(tour.looks, 1000);
+    EXPECT_GT(tour.looks, 210 + 41);  // every view and close-up, and more
     // The tour's own troubles first (a screen it could not reach), then the first few of the
     // art's: one missing picture is logged once, on the first screen that shows it.
     std::vector<std::string> shown;

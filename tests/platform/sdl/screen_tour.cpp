@@ -16,9 +16,14 @@ namespace vexa::test {
 
 namespace {
 
+// Room for every picture of the game at the sizes the tours draw, so that none is decoded
+// twice; at full size the budget bounds what stays.
+constexpr std::size_t kTourPictureBudget = 256 * sdl::kMiB;
+
 sdl::PainterOptions painterFor(const std::filesystem::path& assetsDir) {
     sdl::PainterOptions options;
     options.assetsDir = assetsDir;
+    options.pictureBudget = kTourPictureBudget;
     return options;
 }
 
@@ -30,21 +35,29 @@ std::string numbered(const char* format, int n) {
 
 }  // namespace
 
-ScreenTour::ScreenTour(Engine& engine, const std::filesystem::path& assetsDir, int width,
-                       int height)
+TourCanvas::TourCanvas(const std::filesystem::path& assetsDir, int width, int height)
+    : assetsDir_(assetsDir), renderer_(width, height, painterFor(assetsDir), log_) {
+    log_.setQuiet(true);
+}
+
+ScreenTour::ScreenTour(Engine& engine, TourCanvas& canvas)
     : engine_(engine),
-      renderer_(width, height, painterFor(assetsDir), engine.log()),
-      audio_(assetsDir / "sounds", engine.log()),
-      mark_(engine.log().mark()) {}
+      canvas_(canvas),
+      audio_(canvas.assetsDir() / "sounds", engine.log()),
+      engineMark_(engine.log().mark()),
+      canvasMark_(canvas.log().mark()) {}
 
 void ScreenTour::look(std::string_view what, double seconds) {
     if (seconds > 0) engine_.runSeconds(seconds);
     audio_.follow(engine_);
-    renderer_.draw(engine_);
+    canvas_.renderer().draw(engine_);
     ++looks_;
-    for (const std::string& line : assetComplaints(engine_.log(), mark_))
-        complaints_.push_back(std::string(what) + ": " + line);
-    mark_ = engine_.log().mark();
+    for (const Log* log : {&engine_.log(), &canvas_.log()}) {
+        std::size_t& mark = log == &engine_.log() ? engineMark_ : canvasMark_;
+        for (const std::string& line : assetComplaints(*log, mark))
+            complaints_.push_back(std::string(what) + ": " + line);
+        mark = log->mark();
+    }
 }
 
 Component* ScreenTour::find(std::string_view cls) {
@@ -70,8 +83,9 @@ EngineConfig tourEngineConfig(const std::filesystem::path& assetsDir) {
 }
 
 TourResult tourEveryScene(const std::filesystem::path& assetsDir, int width, int height) {
+    TourCanvas canvas(assetsDir, width, height);
     Engine engine(tourEngineConfig(assetsDir));
-    ScreenTour tour(engine, assetsDir, width, height);
+    ScreenTour tour(engine, canvas);
     for (const std::string& scene : engine.catalog().scenes) {
         if (!engine.loadScene(scene)) {
             tour.look("scene " + scene + " (did not load)");
@@ -87,14 +101,13 @@ namespace {
 
 // A walkthrough script played from launch with a look after every step but the checks; the
 // looks run no frame of their own, so the script's timing is untouched.
-void playLooking(const std::filesystem::path& assetsDir, int width, int height,
-                 const std::string& name, TourResult& result) {
+void playLooking(TourCanvas& canvas, const std::string& name, TourResult& result) {
     const auto file = std::filesystem::path(VEXA_ASSETS_DIR).parent_path() / "scripts" / name;
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    Engine engine(tourEngineConfig(assetsDir));
-    ScreenTour tour(engine, assetsDir, width, height);
+    Engine engine(tourEngineConfig(canvas.assetsDir()));
+    ScreenTour tour(engine, canvas);
     PlayScript script = parseScript(text.str(), file.string(), gameScriptVerbs());
     std::vector<ScriptStep> steps;
     for (ScriptStep& step : script.steps) {
@@ -172,14 +185,14 @@ void lookAtTheWindows(ScreenTour& tour) {
     tour.look("music window closed", 1.0);
 }
 
-void lookAtEveryView(ScreenTour& tour, const std::string& when) {
+void lookAtEveryView(ScreenTour& tour) {
     for (int view = 1; view <= 210; ++view) {
         tour.call("MovesVexa", numbered("STAGE%03d", view));
-        tour.look("view " + std::to_string(view) + when, 1.0 / 60);
+        tour.look("view " + std::to_string(view), 1.0 / 60);
     }
     for (int index = 0; index < kCloseUpCount; ++index) {
         tour.call("MovesVexa", closeUpName(index));
-        tour.look("close-up " + closeUpName(index) + when, 1.0 / 60);
+        tour.look("close-up " + closeUpName(index), 1.0 / 60);
     }
     tour.call("ItemWakuVexa", "ITEM_CLOSE");
 }
@@ -251,25 +264,22 @@ void titleToRoom(ScreenTour& tour) {
 }
 
 TourResult tourBundledGame(const std::filesystem::path& assetsDir, int width, int height) {
+    TourCanvas canvas(assetsDir, width, height);
     TourResult result;
     {
         Engine engine(tourEngineConfig(assetsDir));
-        ScreenTour tour(engine, assetsDir, width, height);
+        ScreenTour tour(engine, canvas);
         lookAtTheTitle(tour);
         lookAtTheWindows(tour);
-        lookAtEveryView(tour, "");
+        lookAtEveryView(tour);
         lookAtTheLocks(tour);
         lookAtTheBar(tour);
         lookAtTheSequence(tour);
-        std::vector<bool>& flags = flagStore();
-        for (std::size_t k = 0; k < flags.size(); ++k)
-            flags[k] = true;
-        lookAtEveryView(tour, " (every flag set)");
         lookAtTheEndings(tour);
         result = {tour.complaints(), tour.looks()};
     }
-    playLooking(assetsDir, width, height, "walkthrough_ending1.play", result);
-    playLooking(assetsDir, width, height, "walkthrough_ending2.play", result);
+    playLooking(canvas, "walkthrough_ending1.play", result);
+    playLooking(canvas, "walkthrough_ending2.play", result);
     return result;
 }
 

@@ -12,19 +12,34 @@
 
 namespace vexa::test {
 
-// Walks a game through its screens and draws each one off screen, with the front end's
+// The off-screen renderer that tours draw with, and the log its painter writes to. It
+// outlives the engines of one test, so that each picture is decoded once for all of them.
+class TourCanvas {
+public:
+    TourCanvas(const std::filesystem::path& assetsDir, int width, int height);
+    Log& log() { return log_; }
+    sdl::OffscreenRenderer& renderer() { return renderer_; }
+    const std::filesystem::path& assetsDir() const { return assetsDir_; }
+
+private:
+    std::filesystem::path assetsDir_;
+    Log log_;
+    sdl::OffscreenRenderer renderer_;
+};
+
+// Walks a game through its screens and draws each one on a canvas, with the front end's
 // painter and sound player, keeping every log line that tells of a missing or unreadable
 // picture or clip together with the screen it came on.
 class ScreenTour {
 public:
-    // The engine should have been made with `assetsDir`; draws at width x height.
-    ScreenTour(Engine& engine, const std::filesystem::path& assetsDir, int width, int height);
+    // The engine should have been made with the canvas's assets folder.
+    ScreenTour(Engine& engine, TourCanvas& canvas);
 
     Engine& engine() { return engine_; }
-    sdl::OffscreenRenderer& renderer() { return renderer_; }
+    sdl::OffscreenRenderer& renderer() { return canvas_.renderer(); }
 
-    // Runs the given seconds of frames (at least one frame), lets the sound catch up and
-    // draws; `what` names the screen in complaints.
+    // Runs the given seconds of frames (none for 0), lets the sound catch up and draws;
+    // `what` names the screen in complaints.
     void look(std::string_view what, double seconds = 0);
     // Calls an operation of the first active component of a class; a class or component
     // that is not there is a complaint, since the tour then cannot show what it meant to.
@@ -36,9 +51,10 @@ public:
 
 private:
     Engine& engine_;
-    sdl::OffscreenRenderer renderer_;
+    TourCanvas& canvas_;
     sdl::SdlAudio audio_;
-    std::size_t mark_ = 0;
+    std::size_t engineMark_ = 0;
+    std::size_t canvasMark_ = 0;
     std::vector<std::string> complaints_;
     int looks_ = 0;
 };
@@ -56,10 +72,11 @@ EngineConfig tourEngineConfig(const std::filesystem::path& assetsDir);
 TourResult tourEveryScene(const std::filesystem::path& assetsDir, int width, int height);
 
 // The bundled game from launch to both endings: the boot screen, the splash, the title and
-// its dialogs, the play scene's windows and menu panels, all 210 views (at a new game and
-// with every flag set), all 41 close-ups, the bar with every icon and selection frame,
-// every keypad key and every value of every dial, the timed sequence, both ending screens,
-// and both walkthroughs played with a look after every step.
+// its dialogs, the play scene's windows and menu panels, all 210 views and 41 close-ups,
+// the bar with every icon and selection frame, every keypad key and every value of every
+// dial, the timed sequence, both ending screens, and both walkthroughs played with a look
+// after every step (every state on the way: items taken, containers opened, second forms
+// in the bar).
 TourResult tourBundledGame(const std::filesystem::path& assetsDir, int width, int height);
 
 // From launch to the title with its cover lifted; then a new game with its story and
