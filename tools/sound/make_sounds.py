@@ -18,6 +18,7 @@ import argparse
 import multiprocessing
 import os
 import pathlib
+import random
 import shutil
 import subprocess
 import sys
@@ -54,7 +55,6 @@ def recipes():
 def render(entry):
     """Renders and levels one clip; returns (name, kind, use, trim, samples, peak-limited)."""
     name, kind, use, trim, fn = entry
-    import random
     signal = fn(random.Random(name)) if kind == "effect" else fn()
     rms, loudest, peak = synth.measure(signal)
     if kind == "effect":

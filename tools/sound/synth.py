@@ -155,12 +155,6 @@ def bandpass(signal, centre, q=4.0, centre_end=None):
     return out
 
 
-def lowpass_loop(signal, cutoff):
-    """A lowpass of a loop: run once to settle, so the end meets the start."""
-    settled = lowpass(signal, cutoff)
-    return lowpass(signal, cutoff, state=settled[-1])
-
-
 # --- envelopes and mixing -------------------------------------------------------------------
 
 
@@ -231,7 +225,7 @@ def echoes(signal, taps, tone=5000.0, wrap=False, tail=0.0):
         else:
             shifted = [0.0] * d + dry[:len(dry) - d]
         wet = [w + amp * s for w, s in zip(wet, shifted)]
-    wet = lowpass_loop(wet, tone) if wrap else lowpass(wet, tone)
+    wet = loop_filter(lambda x: lowpass(x, tone), wet) if wrap else lowpass(wet, tone)
     return [d + w for d, w in zip(dry, wet)]
 
 
