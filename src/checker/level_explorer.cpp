@@ -381,7 +381,7 @@ Exploration Explorer::run() {
 std::vector<TapPoint> tapPoints(PlaySession& session) {
     static thread_local ShownButtonFinder finder;
     static thread_local std::vector<ShownButton> shown;
-    finder.find(session.engine(), shown);
+    finder.find(session.engine(), session.hitSnapshot(), shown);
     std::vector<TapPoint> out;
     for (const ShownButton& s : shown) {
         const int b = session.scene().buttonAt(s.id);

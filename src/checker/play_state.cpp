@@ -52,14 +52,37 @@ std::uint64_t PlayState::hash() const {
     return mixObjects(progressHash(*this), objects);
 }
 
+namespace {
+constexpr std::uint64_t kScreenSeed = 0x51ed270b2701c3a5ULL;
+
+std::uint64_t mixScreenObject(std::uint64_t h, Vec3 position, bool active, bool imageEnabled) {
+    h = mix(h, std::uint64_t(std::bit_cast<std::uint32_t>(position.x)) |
+                   std::uint64_t(std::bit_cast<std::uint32_t>(position.y)) << 32);
+    return mix(h, std::uint64_t(active) << 1 | std::uint64_t(imageEnabled));
+}
+}  // namespace
+
 std::uint64_t screenHash(const PlayState& state, const SceneBinding& scene) {
-    std::uint64_t h = 0x51ed270b2701c3a5ULL;
+    std::uint64_t h = kScreenSeed;
     for (std::size_t i = 0; i < state.objects.size() && i < scene.decidesHits.size(); ++i) {
         if (!scene.decidesHits[i]) continue;
         const ObjectState& o = state.objects[i];
-        h = mix(h, std::uint64_t(std::bit_cast<std::uint32_t>(o.position.x)) |
-                       std::uint64_t(std::bit_cast<std::uint32_t>(o.position.y)) << 32);
-        h = mix(h, std::uint64_t(o.active) << 1 | std::uint64_t(o.imageEnabled));
+        h = mixScreenObject(h, o.position, o.active, o.imageEnabled);
+    }
+    return h;
+}
+
+std::uint64_t screenHash(const Engine& engine, const SceneBinding& scene) {
+    std::uint64_t h = kScreenSeed;
+    for (std::size_t i = 0; i < scene.tracked.size() && i < scene.decidesHits.size(); ++i) {
+        if (!scene.decidesHits[i]) continue;
+        ObjectState o;
+        if (const SceneObject* obj = engine.find(scene.tracked[i])) {
+            o.position = obj->localPosition;
+            o.active = obj->activeSelf();
+            o.imageEnabled = obj->image ? obj->image->enabled : true;
+        }
+        h = mixScreenObject(h, o.position, o.active, o.imageEnabled);
     }
     return h;
 }

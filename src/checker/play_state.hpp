@@ -44,6 +44,8 @@ void restore(Engine& engine, const SceneBinding& scene, const PlayState& state);
 
 // Hash of the part of the state that decides which buttons a finger reaches.
 std::uint64_t screenHash(const PlayState& state, const SceneBinding& scene);
+// The same of the engine's current state, without capturing the rest.
+std::uint64_t screenHash(const Engine& engine, const SceneBinding& scene);
 // Hash of the progress: everything but the objects.
 std::uint64_t progressHash(const PlayState& state);
 
