@@ -11,8 +11,9 @@ assets/sounds/ (OGG or WAV) is played instead of the generated one.
     tools/sound/make_sounds.py --wav DIR      also keep the WAV files in DIR
 
 After encoding, each file is decoded again (oggdec) and checked: its length is the
-rendered length, an effect starts and ends in silence, and a loop's last sample runs into
-its first with no step larger than the steps inside it.
+rendered length, an effect starts and ends in silence, a loop's last sample runs into its
+first with no step larger than the steps inside it, and no 4 s of a loop lie more than 4 dB
+from its level.
 """
 import argparse
 import multiprocessing
@@ -44,6 +45,9 @@ PEAK_CEILING = -1.0
 QUALITY = {"effect": "4", "music": "2"}
 # Where a loop's seam step counts as a click: larger than any step inside the loop.
 SEAM_MARGIN = 1.0
+# A loop is even: no stretch of this length further than this from its level.
+STRETCH_SECONDS = 4.0
+STRETCH_TOLERANCE_DB = 4.0
 
 
 def recipes():
@@ -98,6 +102,21 @@ def encode(wav, ogg, quality):
     subprocess.run(["oggenc", "-Q", "-q", quality, "--serial", "1", "-o", str(ogg), str(wav)], check=True)
 
 
+def uneven_stretches(pcm):
+    """Stretches of a loop whose level strays from the whole loop's: background music that
+    swells or drops out is heard as a fault."""
+    rms = synth.measure([x / 32768 for x in pcm])[0]
+    width = synth.samples(STRETCH_SECONDS)
+    problems = []
+    for start in range(0, len(pcm) - width + 1, width):
+        part = synth.measure([x / 32768 for x in pcm[start:start + width]])[0]
+        off = synth.db(part) - synth.db(rms)
+        if abs(off) > STRETCH_TOLERANCE_DB:
+            problems.append(f"{start / synth.RATE:.0f}-{(start + width) / synth.RATE:.0f} s is "
+                            f"{off:+.1f} dB from the loop's level")
+    return problems
+
+
 def check_decoded(name, kind, ogg, rendered, workdir):
     """Problems with the encoded clip, as it will be played."""
     decoded_wav = workdir / f"{name}.decoded.wav"
@@ -111,6 +130,7 @@ def check_decoded(name, kind, ogg, rendered, workdir):
     if kind == "music":
         if seam > max(steps) * SEAM_MARGIN:
             problems.append(f"loop seam steps {seam}, more than any step inside ({max(steps)})")
+        problems += uneven_stretches(pcm)
     elif max(abs(pcm[0]), abs(pcm[-1])) > 300:
         problems.append(f"does not start and end in silence ({pcm[0]}, {pcm[-1]})")
     return problems, seam, max(steps)

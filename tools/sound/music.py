@@ -118,7 +118,7 @@ def room():
             "D5:4 B4:2 A4:2", "G4:6 -:2", "E4:2 G4:2 A4:4", "-:8"]
     flute = ["B4:6 A4:2", "G4:4 E4:4", "A4:3 B4:1 A4:2 G4:2", "E4:4 D4:4"]
     p.melody("koto", koto, 0.5, ring=2.6)
-    p.melody("flute", flute, 0.32, from_bar=8)
+    p.melody("flute", flute, 0.1, from_bar=8)
     p.arpeggios(chords, roots, [0, 1, 2, 1], 2, 0.3, ring=3.0)
     p.drone(chords, roots, 0.09)
     for bar, note in [(0, "B5"), (6, "E6"), (8, "D6")]:
