@@ -104,6 +104,10 @@ namespace {
 void playLooking(TourCanvas& canvas, const std::string& name, TourResult& result) {
     const auto file = std::filesystem::path(VEXA_ASSETS_DIR).parent_path() / "scripts" / name;
     std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        result.complaints.push_back("cannot read the walkthrough " + file.string());
+        return;
+    }
     std::ostringstream text;
     text << in.rdbuf();
     Engine engine(tourEngineConfig(canvas.assetsDir()));
