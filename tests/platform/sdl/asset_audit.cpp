@@ -106,10 +106,20 @@ std::string pictureProblem(const fs::path& pictures, const std::string& name) {
                " or its " + std::string(kGeneratedFolder) + "/";
     // An SVG is drawn small: whether it parses and draws does not depend on the size, and
     // full size costs tens of milliseconds a picture.
-    SDL_Surface* surface =
-        file->extension() == ".svg"
-            ? IMG_LoadSizedSVG_RW(SDL_RWFromFile(file->c_str(), "rb"), kSvgCheckWidth, 0)
-            : IMG_Load(file->c_str());
+    SDL_Surface* surface = nullptr;
+    if (file->extension() == ".svg") {
+        if (SDL_RWops* in = SDL_RWFromFile(file->c_str(), "rb")) {
+            // The reader is asked only about a file that opens as SVG: it loses memory
+            // on one that does not.
+            if (IMG_isSVG(in))
+                surface = IMG_LoadSizedSVG_RW(in, kSvgCheckWidth, 0);
+            else
+                IMG_SetError("not an SVG file");
+            SDL_RWclose(in);
+        }
+    } else {
+        surface = IMG_Load(file->c_str());
+    }
     if (!surface) return "picture " + file->string() + " does not decode: " + IMG_GetError();
     const bool empty = surface->w <= 0 || surface->h <= 0;
     SDL_FreeSurface(surface);
