@@ -122,7 +122,13 @@ void PlaySession::restore(const PlayState& state) {
 }
 
 PlayState PlaySession::capture() {
-    PlayState s = checker::capture(*engine_, scene_);
+    PlayState s;
+    capture(s);
+    return s;
+}
+
+void PlaySession::capture(PlayState& s) {
+    checker::capture(*engine_, scene_, s);
     if (!endedIn_.empty()) s.scene = endedIn_;
     if (!s.handlersAlive || s.scene != kPlayScene) {
         // After an ending only the flags and the scene count.
@@ -131,7 +137,6 @@ PlayState PlaySession::capture() {
         s.dials.clear();
         s.handlersAlive = false;
     }
-    return s;
 }
 
 bool PlaySession::tap(int button, float x, float y) {

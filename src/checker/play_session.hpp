@@ -39,6 +39,7 @@ public:
     bool inPlayScene() const;
 
     PlayState capture();
+    void capture(PlayState& out);  // reusing what `out` holds
     // Restores the state, reloading the play scene first if it has ended.
     void restore(const PlayState& state);
 

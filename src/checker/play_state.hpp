@@ -38,6 +38,8 @@ struct PlayState {
 };
 
 PlayState capture(Engine& engine, const SceneBinding& scene);
+// The same into `out`, reusing what it holds (the explorer captures after every move).
+void capture(Engine& engine, const SceneBinding& scene, PlayState& out);
 // Puts the play scene into the state; the scene must be the one `scene` was bound to and
 // its main handler alive. Locks are put back through their own operations.
 void restore(Engine& engine, const SceneBinding& scene, const PlayState& state);
