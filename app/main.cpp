@@ -6,11 +6,13 @@
 #include <system_error>
 #include <vector>
 
+#include "assets_dir.hpp"
 #include "front_end.hpp"
 #include "game_components.hpp"
+#include "game_designer_hooks.hpp"
 #include "game_script_verbs.hpp"
 #include "options.hpp"
-#include "platform/ads/ad_placeholders.hpp"
+#include "platform/ads/ad_overlay.hpp"
 #include "platform/ads/simulated_sdks.hpp"
 #include "platform/component_list.hpp"
 #include "platform/draw/draw_list.hpp"
@@ -66,6 +68,7 @@ void boot(vexa::Engine& engine, const Options& options) {
 
 int runHeadless(vexa::Engine& engine, const Options& options) {
     vexa::app::Watcher watcher(engine);
+    if (options.watch) watcher.watchFiles(options.assets);
     boot(engine, options);
     watcher.look();
     const double until = engine.time() + options.seconds - 1e-9;
@@ -82,6 +85,7 @@ int runHeadless(vexa::Engine& engine, const Options& options) {
 int runWindow(vexa::Engine& engine, const Options& options,
               const vexa::app::FrontEndOptions& frontEnd) {
     vexa::app::Watcher watcher(engine);
+    if (options.watch) watcher.watchFiles(options.assets);
     const int code = vexa::app::runWindow(engine, frontEnd,
                                           {[&] {
                                                boot(engine, options);
@@ -98,22 +102,14 @@ int runWindow(vexa::Engine& engine, const Options& options,
 // the pictures the buttons lead to.
 void lendGameHooks(vexa::EngineServices& services) {
     services.lookahead = vexa::app::lookAheadFromButtons;
+    vexa::lendDesignerHooks(services);
     // The simulated ads have no pictures of their own: they show as marked panels.
     services.overlay = [](vexa::Engine&, vexa::draw::DrawList& list) {
         static std::vector<vexa::ads::AdPlaceholder> ads;  // reused: this runs every frame
-        vexa::ads::adPlaceholders(ads);
-        for (const auto& ad : ads)
-            if (ad.shown)
-                list.addPanel({ad.rect.x, ad.rect.y, ad.rect.width, ad.rect.height},
-                              {40, 40, 160, 255}, ad.label);
+        vexa::ads::drawAdPlaceholders(list, ads);
     };
-    // A full-screen ad is modal: a tap closes it, as its close button would, and goes no
-    // further.
-    services.press = [](vexa::Engine&, vexa::draw::Point) {
-        auto& network = vexa::ads::simulatedSdks().network;
-        if (!network.showingInterstitial()) return false;
-        network.closeInterstitial();
-        return true;
+    services.press = [](vexa::Engine&, vexa::draw::Point point) {
+        return vexa::ads::pressOnAds(point);
     };
 }
 
@@ -144,6 +140,8 @@ int main(int argc, char** argv) {
         std::fputs(vexa::componentList(vexa::Registry::global()).c_str(), stdout);
         return 0;
     }
+    if (options.assets.empty())
+        options.assets = vexa::app::findAssetsDir(vexa::app::executablePath(argv[0]));
     if (!assetsUsable(options)) return 1;
 
     const fs::path dataDir = vexa::resolveDataDir(options.dataDir);
@@ -174,6 +172,8 @@ int main(int argc, char** argv) {
 
     lendGameHooks(config.services);
     vexa::Engine engine(std::move(config));
+    engine.log().info("assets from " + options.assets.string());
+    engine.designer().overlay = options.debug;
     const vexa::app::FrontEndOptions frontEnd{options.assets, dataDir};
     if (window) return runWindow(engine, options, frontEnd);
 
@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
                     writer ? "with screenshots in " : "without screenshots",
                     writer ? screenshots.string().c_str() : "");
         std::fflush(stdout);
-        return vexa::app::runWalkthrough(engine, verbs, writer, screenshots);
+        return vexa::app::runWalkthrough(engine, verbs, writer, options.assets, screenshots);
     }
     if (!options.script) return runHeadless(engine, options);
 

@@ -55,7 +55,12 @@ def boot_scene():
                  "se": True}}]},
             {"name": "Fader", "components": [{"class": "SceneFader"}]},
         ],
-    }, {"name": "Boot", "components": [{"class": "IniMove"}]}]}
+    },
+        # The maker's logo, drawn from the first frame: without a picture the boot scene's
+        # three seconds would be a black screen.
+        {"name": "Canvas", "size": DESIGN, "children": [
+            {"name": "Logo", "size": DESIGN, "image": {"picture": "boot_logo"}}]},
+        {"name": "Boot", "components": [{"class": "IniMove"}]}]}
 
 
 def link_button(name, x, y, target, cls, op, key, click=None):
@@ -118,6 +123,10 @@ def title_scene():
     new_game["button"]["calls"].insert(0, opening)
     continue_game = link_button("Continue", 0, -380, title, "MovesTitleVexa", "LoadScene", "title.continue")
     continue_game["button"]["calls"].insert(0, opening)
+    # Dimmed while there is no save to continue; the button still starts a game.
+    continue_game["children"].append({"name": "Dim", "active": False, "size": [420, 140],
+                                      "image": {"picture": "button_dim", "blocksTaps": False}})
+    continue_game["components"] = [{"class": "DimWithoutSave", "fields": {"Dim": "Canvas/Continue/Dim"}}]
     buttons = [new_game, continue_game,
                link_button("Privacy", -270, -700, title, "MovesTitleVexa", "PrivacyPolicyPUSH", "title.privacy", click),
                link_button("Twitter", 270, -700, title, "MovesTitleVexa", "FollowTwitter", "title.twitter", click),

@@ -220,6 +220,7 @@ int run(const fs::path& assets, const std::string& start, double idleSeconds, do
             moves->PanelRooms->localPosition.x != viewPosition(view).x)
             continue;
         ++shownNext;
+        if (shown) continue;  // nothing to present
         (cache.decodesInFrame() == decoded ? ahead : inFrame)
             .add(msBetween(t, window->lastPresentAt()));
     }

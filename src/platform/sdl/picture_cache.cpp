@@ -194,6 +194,16 @@ void PictureCache::dropAll() {
     releaseFreedMemory();
 }
 
+void PictureCache::forgetAll() {
+    ++generation_;
+    decoder_.cancelWaiting();
+    pending_.clear();
+    pendingBytes_ = 0;
+    dropAll();
+    files_.clear();
+    missing_.clear();
+}
+
 void PictureCache::trim() {
     for (auto it = entries_.begin(); it != entries_.end();)
         if (it->second.used < frame_) {

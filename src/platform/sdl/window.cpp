@@ -151,7 +151,8 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(Engine& engine, const Windo
     auto makeWindow = [&] {
         return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                 SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                    (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     };
     SDL_Window* window = makeWindow();
     if (!window) {
@@ -183,7 +184,8 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, SDL_Window* window, SDL_Renderer*
       limitFrameRate_(options.limitFrameRate),
       painter_(std::make_unique<Painter>(renderer, wakingOnDecodes(options.painter), engine.log())),
       audio_(std::make_unique<SdlAudio>(options.painter.assetsDir / "sounds", engine.log())),
-      input_(engine) {
+      input_(engine),
+      mode_(window) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -230,6 +232,7 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measure();
         repaint_ = true;
     }
+    if (mode_.handle(e)) return;
     input_.handle(e, box_, pointScale_);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/sdl/audio.hpp"
 #include "platform/sdl/input.hpp"
 #include "platform/sdl/painter.hpp"
+#include "platform/sdl/window_mode.hpp"
 
 typedef struct SDL_Window SDL_Window;
 typedef struct SDL_Renderer SDL_Renderer;
@@ -29,6 +30,7 @@ struct WindowOptions {
     std::string title = "Vexa";
     int width = 0;  // 0: the design screen scaled to fit the display
     int height = 0;
+    bool fullscreen = false;
     bool vsync = true;
     // Pace the loop as a player's device would: no more than 60 frames a second, and while
     // nothing moves, sleep until input or the next change the engine has due. Tests and
@@ -68,6 +70,7 @@ public:
     Painter& painter() { return *painter_; }
     SdlAudio& audio() { return *audio_; }
     SdlInput& input() { return input_; }
+    WindowMode& mode() { return mode_; }
 
 private:
     WindowFrontEnd(Engine& engine, SDL_Window* window, SDL_Renderer* renderer,
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<SdlAudio> audio_;
     SdlInput input_;
+    WindowMode mode_;
     draw::Letterbox box_;
     float pointScale_ = 1;
     draw::DrawList list_;  // as last presented
