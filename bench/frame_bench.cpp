@@ -39,8 +39,12 @@ void BM_Frame(benchmark::State& state) {
     Engine engine(quietConfig());
     if (!engine.boot()) return state.SkipWithError("boot scene failed to load");
     // The boot scene moves on to the splash after 3 s, which would unload the bench scene
-    // in the middle of the timed loop; its singletons stay.
-    engine.destroyObject(engine.findByPath("Boot"));
+    // in the middle of the timed loop, and its screen has a Canvas of its own: all but its
+    // singletons go, and a frame clears them away.
+    const std::vector<ObjectId> roots = engine.roots();
+    for (ObjectId root : roots)
+        if (engine.find(root)->name != "Managers") engine.destroyObject(root);
+    engine.runFrame();
     const ScenePlan plan = parseScene(scene.text, "bench_frame.json", Registry::global());
     engine.runCreationSteps(instantiateScene(engine, plan));
 
