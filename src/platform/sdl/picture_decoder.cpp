@@ -111,6 +111,11 @@ PixelSize decodeSize(const fs::path& file, PixelSize own, PixelSize want) {
 
 SDL_Surface* decodePicture(const fs::path& file, PixelSize size, std::string& problem) {
     if (isSvg(file)) {
+        // SDL_image keeps what it parsed of an SVG with no size of its own.
+        if (svgSize(file).width <= 0) {
+            problem = "no width and height or viewBox in its <svg> element";
+            return nullptr;
+        }
         SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
         SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, size.width, size.height) : nullptr;
         if (rw) SDL_RWclose(rw);
@@ -144,8 +149,16 @@ SDL_Surface* decodePicture(const fs::path& file, PixelSize size, std::string& pr
     return scaled;
 }
 
-PictureDecoder::PictureDecoder(std::function<void()> finished)
-    : finished_(std::move(finished)), thread_([this] { run(); }) {}
+// An SDL thread rather than a std::thread: SDL keeps a failed decode's message per thread
+// and frees it only for threads it started.
+PictureDecoder::PictureDecoder(std::function<void()> finished) : finished_(std::move(finished)) {
+    thread_ = SDL_CreateThread(
+        [](void* self) {
+            static_cast<PictureDecoder*>(self)->run();
+            return 0;
+        },
+        "pictures", this);
+}
 
 PictureDecoder::~PictureDecoder() {
     {
@@ -154,13 +167,21 @@ PictureDecoder::~PictureDecoder() {
         jobs_.clear();
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_) SDL_WaitThread(thread_, nullptr);
     for (Done& d : done_)
         if (d.surface) SDL_FreeSurface(d.surface);
 }
 
 void PictureDecoder::request(std::string name, fs::path file, PixelSize size,
                              std::uint64_t generation) {
+    if (!thread_) {
+        // No thread to be had: decode now.
+        Done done{name, generation, nullptr, {}, file};
+        done.surface = decodePicture(file, size, done.problem);
+        std::lock_guard lock(mutex_);
+        done_.push_back(std::move(done));
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back({std::move(name), std::move(file), size, generation});

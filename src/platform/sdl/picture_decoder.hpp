@@ -7,10 +7,10 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 typedef struct SDL_Surface SDL_Surface;
+typedef struct SDL_Thread SDL_Thread;
 
 namespace vexa::sdl {
 
@@ -79,7 +79,7 @@ private:
     std::string working_;  // the name being decoded, empty when none
     std::vector<Done> done_;
     bool stop_ = false;
-    std::thread thread_;
+    SDL_Thread* thread_ = nullptr;
 };
 
 }  // namespace vexa::sdl

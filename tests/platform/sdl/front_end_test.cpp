@@ -515,7 +515,8 @@ TEST(PacedFrontEnd, AStillScreenSleepsUntilTheNextDueCallThenUntilInput) {
     // A few turns rather than one per sixtieth of a second; the call no sooner than due and
     // well before the click.
     EXPECT_LT(turns, 10);
-    EXPECT_GE(probe.tickedAt - start, std::chrono::milliseconds(390));
+    // (Due 0.4 s after the engine's last frame, which came a little before `start`.)
+    EXPECT_GE(probe.tickedAt - start, std::chrono::milliseconds(300));
     EXPECT_LT(probe.tickedAt - start, std::chrono::milliseconds(850));
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(890));
 }
