@@ -260,6 +260,7 @@ async function play() {
   window.vexa = {
     scene: () => core.ccall('vexa_scene', 'string', [], []),
     flag: n => core._vexa_flag(n),
+    interstitialShown: () => core._vexa_interstitial_shown() === 1,
     where(path) {
       if (!core.ccall('vexa_where', 'number', ['string', 'number'], [path, spot])) return null;
       const box = canvas.getBoundingClientRect();

@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 
-// Each body runs in the module's scope; `Module.vexaHost` is the page's host object.
+// Each body runs in the module's scope; `Module.vexaHost` is the page's host object. The
+// bodies are JavaScript, which the C++ formatter would mangle.
+// clang-format off
 EM_JS(void, vexa_js_paint, (const float* floats, int count, int upcoming),
       { Module.vexaHost.paint(HEAPF32, floats >> 2, count, upcoming); });
 EM_JS(void, vexa_js_define_picture, (int id, const char* name, const char* url),
@@ -27,7 +29,7 @@ EM_JS(int, vexa_js_capture, (std::uint8_t * rgb, int width, int height),
 // A text the caller frees, or 0.
 EM_JS(char*, vexa_js_storage_read, (const char* name), {
     const text = Module.vexaHost.storageRead(UTF8ToString(name));
-    if (text == = null) return 0;
+    if (text == null) return 0;
     const size = lengthBytesUTF8(text) + 1;
     const at = _malloc(size);
     stringToUTF8(text, at, size);
@@ -35,12 +37,13 @@ EM_JS(char*, vexa_js_storage_read, (const char* name), {
 });
 EM_JS(char*, vexa_js_storage_write, (const char* name, const char* text), {
     const problem = Module.vexaHost.storageWrite(UTF8ToString(name), UTF8ToString(text));
-    if (problem == = null) return 0;
+    if (problem == null) return 0;
     const size = lengthBytesUTF8(problem) + 1;
     const at = _malloc(size);
     stringToUTF8(problem, at, size);
     return at;
 });
+// clang-format on
 
 namespace vexa::web::page {
 

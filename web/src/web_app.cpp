@@ -10,6 +10,7 @@
 #include "game_hooks.hpp"
 #include "game_script_verbs.hpp"
 #include "page.hpp"
+#include "platform/ads/simulated_sdks.hpp"
 #include "platform/draw/draw_list.hpp"
 #include "platform/draw/letterbox.hpp"
 #include "platform/draw/pointer.hpp"
@@ -169,6 +170,10 @@ EMSCRIPTEN_KEEPALIVE const char* vexa_scene() {
 // back leave it.
 EMSCRIPTEN_KEEPALIVE int vexa_quit_requested() {
     return gGame && gGame->engine->platform().quitRequested ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int vexa_interstitial_shown() {
+    return ads::simulatedSdks().network.showingInterstitial() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int vexa_flag(int index) {

@@ -1,0 +1,301 @@
+// The browser tests of the web build: every play script in the page with the same report
+// as the native program, a player's way through title, new game, save, reload and continue
+// with real pointer events, screenshots, pictures from the asset list, and a broken save.
+//   node web/test/run.mjs [--site build-web/site] [--native build/vexa] [--jobs N]
+// Prints one line per test and "N passed, N failed"; exits non-zero on any failure.
+import {execFile} from 'node:child_process';
+import {cpSync, mkdtempSync, readdirSync, rmSync, writeFileSync, mkdirSync, existsSync} from 'node:fs';
+import {cpus, tmpdir} from 'node:os';
+import {basename, join, resolve} from 'node:path';
+import {promisify} from 'node:util';
+import {openBrowser, serveSite} from './browser.mjs';
+
+const repo = resolve(new URL('../..', import.meta.url).pathname);
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const i = args.indexOf(name);
+  return i >= 0 && i + 1 < args.length ? args[i + 1] : fallback;
+};
+const site = resolve(option('--site', join(repo, 'build-web/site')));
+const native = option('--native', join(repo, 'build/vexa'));
+const jobs = Number(option('--jobs', Math.max(2, Math.min(4, cpus().length))));
+const only = option('--only', '');
+
+let passed = 0, failed = 0;
+function report(name, problem) {
+  if (problem) {
+    failed++;
+    console.log(`FAIL ${name}: ${problem}`);
+  } else {
+    passed++;
+    console.log(`ok   ${name}`);
+  }
+}
+
+async function check(name, body) {
+  if (only && !name.includes(only)) return;
+  try {
+    report(name, await body());
+  } catch (e) {
+    report(name, e.stack || String(e));
+  }
+}
+
+// The first line where two reports differ, or nothing.
+function difference(a, b) {
+  const x = a.split('\n'), y = b.split('\n');
+  for (let i = 0; i < Math.max(x.length, y.length); i++)
+    if (x[i] !== y[i]) return `line ${i + 1}: page "${x[i] ?? ''}", native "${y[i] ?? ''}"`;
+  return null;
+}
+
+async function nativeReport(name) {
+  const data = mkdtempSync(join(tmpdir(), 'vexa-web-native-'));
+  try {
+    const {stdout} = await promisify(execFile)(native,
+      ['--headless', '--fresh', '--data-dir', data, '--script', `scripts/${name}.play`],
+      {cwd: repo, maxBuffer: 64 << 20}).catch(e => e);
+    return stdout;
+  } finally {
+    rmSync(data, {recursive: true, force: true});
+  }
+}
+
+async function runScripts(browser, url) {
+  const names = readdirSync(join(repo, 'scripts')).filter(f => f.endsWith('.play'))
+    .map(f => basename(f, '.play')).sort();
+  const compare = existsSync(native);
+  if (!compare) console.log(`(no native build at ${native}: the page's reports are not compared)`);
+  const queue = [...names];
+  const worker = async () => {
+    for (let name; (name = queue.shift());) {
+      await check(`script.${name}`, async () => {
+        const context = await browser.newContext();
+        try {
+          const page = await context.newPage();
+          await page.goto(`${url}?script=${encodeURIComponent(name)}`);
+          await page.waitForFunction(() => window.vexaScript && window.vexaScript.done, null,
+            {timeout: 240000, polling: 200});
+          const result = await page.evaluate(() => window.vexaScript);
+          const text = result.output.endsWith('\n') ? result.output : `${result.output}\n`;
+          const summary = text.trimEnd().split('\n').pop();
+          if (result.failed) return `${summary}\n${text}`;
+          if (compare) {
+            const expected = await nativeReport(name);
+            const d = difference(text, expected);
+            if (d) return `the page's report differs from the native one at ${d}`;
+          }
+          return null;
+        } finally {
+          await context.close();
+        }
+      });
+    }
+  };
+  await Promise.all(Array.from({length: jobs}, worker));
+}
+
+// --- a player's way through, with real pointer events ---------------------------------
+
+async function waitFor(page, fn, arg, timeout = 30000) {
+  await page.waitForFunction(fn, arg, {timeout, polling: 100});
+}
+
+async function tapObject(page, path) {
+  await waitFor(page, p => window.vexa && window.vexa.where(p) !== null, path);
+  const at = await page.evaluate(p => window.vexa.where(p), path);
+  await page.mouse.click(at.x, at.y);
+}
+
+// Size and content of a screenshot, measured in the page: distinct colours and the share of
+// pixels that are not black.
+async function measureShot(page, png) {
+  return page.evaluate(async b64 => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${b64}`;
+    await image.decode();
+    const c = document.createElement('canvas');
+    c.width = image.naturalWidth;
+    c.height = image.naturalHeight;
+    const ctx = c.getContext('2d');
+    ctx.drawImage(image, 0, 0);
+    const px = ctx.getImageData(0, 0, c.width, c.height).data;
+    const colours = new Set();
+    let lit = 0;
+    for (let i = 0; i < px.length; i += 4 * 7) {
+      colours.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
+      if (px[i] + px[i + 1] + px[i + 2] > 30) lit++;
+    }
+    return {width: c.width, height: c.height, colours: colours.size, lit: lit / (px.length / 28)};
+  }, png.toString('base64'));
+}
+
+function shotProblem(name, m, viewport, ratio) {
+  if (m.width !== viewport.width * ratio || m.height !== viewport.height * ratio)
+    return `${name} screenshot is ${m.width} x ${m.height}, not ${viewport.width * ratio} x ${viewport.height * ratio}`;
+  if (m.colours < 3 || m.lit < 0.3) return `${name} screenshot looks blank (${m.colours} colours, ${Math.round(m.lit * 100)}% lit)`;
+  return null;
+}
+
+async function playerWay(browser, url, shots) {
+  await check('page.new_game_save_reload_continue', async () => {
+    const viewport = {width: 450, height: 800};
+    const context = await browser.newContext({viewport, deviceScaleFactor: 2});
+    try {
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', e => errors.push(e.message));
+      await page.goto(url);
+      await waitFor(page, () => window.vexa && window.vexa.scene() === 'vexatitle', null);
+      // The title's cover lifts after a while; then its buttons take taps.
+      await waitFor(page, () => window.vexa.where('Canvas/Kakushi') === null, null);
+      const title = await measureShot(page, await page.screenshot());
+      const titleProblem = shotProblem('the title', title, viewport, 2);
+      if (titleProblem) return titleProblem;
+      writeFileSync(join(shots, 'title.png'), await page.screenshot());
+
+      await tapObject(page, 'Canvas/NewGame');
+      await waitFor(page, () => window.vexa.scene() === 'vexaroom1', null);
+      await page.waitForTimeout(1200);  // the fader uncovers the scene
+      // The simulated full-screen ad of a new game takes the next tap, as its close would.
+      if (await page.evaluate(() => window.vexa.interstitialShown())) {
+        await page.mouse.click(viewport.width / 2, viewport.height / 2);
+        await waitFor(page, () => !window.vexa.interstitialShown(), null, 5000);
+      }
+      await tapObject(page, 'Canvas/StoryWindow/Close');
+      await page.waitForTimeout(900);
+      await tapObject(page, 'Canvas/HowtoWindow/Close');
+      await page.waitForTimeout(900);
+      const story = await page.evaluate(() => [window.vexa.flag(147), window.vexa.flag(148)]);
+      if (story.join() !== '1,1') return `closing the story and how-to windows left flags 147, 148 at ${story}`;
+      const play = await measureShot(page, await page.screenshot());
+      const playProblem = shotProblem('the play scene', play, viewport, 2);
+      if (playProblem) return playProblem;
+      writeFileSync(join(shots, 'play.png'), await page.screenshot());
+
+      await tapObject(page, 'Canvas/MenuButton');
+      await page.waitForTimeout(900);
+      await tapObject(page, 'Canvas/MenuWindow/Save');
+      await waitFor(page, () => window.vexa.where('Canvas/MenuWindow/Saved') !== null, null, 5000);
+      const record = await page.evaluate(() => JSON.parse(localStorage.getItem('vexa.store')));
+      if (!record || record.values.vexaflag147 !== 1) return `the save is not in localStorage: ${JSON.stringify(record)}`;
+
+      // The tab reloaded: the saved game is still there and continues.
+      await page.reload();
+      await waitFor(page, () => window.vexa && window.vexa.scene() === 'vexatitle', null);
+      await waitFor(page, () => window.vexa.where('Canvas/Kakushi') === null, null);
+      if (await page.evaluate(() => window.vexa.flag(147)) !== 0) return 'flags were set before continuing';
+      await tapObject(page, 'Canvas/Continue');
+      await waitFor(page, () => window.vexa.scene() === 'vexaroom1', null);
+      await page.waitForTimeout(300);
+      const flags = await page.evaluate(() => [147, 148, 110].map(n => window.vexa.flag(n)));
+      if (flags.join() !== '1,1,0') return `after continuing flags 147, 148, 110 are ${flags}, not 1,1,0`;
+      if (errors.length) return `errors in the page: ${errors.join('; ')}`;
+      return null;
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+// --- pictures from the asset list -------------------------------------------------------
+
+// A copy of the site with pictures: a person's PNG-free SVG over a generated one, a
+// generated one alone; every request is watched so that no missing picture is asked for.
+async function pictures(browser, url, root) {
+  await check('page.pictures_follow_the_asset_list', async () => {
+    const context = await browser.newContext({viewport: {width: 270, height: 480}});
+    try {
+      const page = await context.newPage();
+      const misses = [];
+      page.on('response', r => { if (r.status() >= 400) misses.push(`${r.status()} ${r.url()}`); });
+      await page.goto(`${root}?scene=vexatitle`);
+      await waitFor(page, () => window.vexa && window.vexa.scene() === 'vexatitle' &&
+        window.vexaStats.readyMs > 0, null);
+      await page.waitForTimeout(300);
+      // title_cover is red in the folder and green in generated/: the folder's wins.
+      const centre = await page.evaluate(() => {
+        const c = document.getElementById('screen');
+        const copy = document.createElement('canvas');
+        copy.width = c.width; copy.height = c.height;
+        const ctx = copy.getContext('2d');
+        ctx.drawImage(c, 0, 0);
+        return Array.from(ctx.getImageData(c.width >> 1, c.height >> 1, 1, 1).data.slice(0, 3));
+      });
+      if (!(centre[0] > 200 && centre[1] < 40 && centre[2] < 40)) return `the title cover's centre is ${centre}, not the folder's red picture`;
+      if (misses.length) return `requests that failed: ${misses.join(', ')}`;
+      return null;
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+function siteWithPictures() {
+  const dir = mkdtempSync(join(tmpdir(), 'vexa-web-site-'));
+  cpSync(site, dir, {recursive: true});
+  const svg = colour => `<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920"><rect width="1080" height="1920" fill="${colour}"/></svg>`;
+  mkdirSync(join(dir, 'assets/pictures/generated'), {recursive: true});
+  writeFileSync(join(dir, 'assets/pictures/title_cover.svg'), svg('#ff0000'));
+  writeFileSync(join(dir, 'assets/pictures/generated/title_cover.svg'), svg('#00ff00'));
+  writeFileSync(join(dir, 'assets/pictures/generated/music_button.svg'), svg('#0000ff'));
+  writeFileSync(join(dir, 'asset-files.json'), JSON.stringify([
+    'assets/pictures/generated/music_button.svg', 'assets/pictures/generated/title_cover.svg',
+    'assets/pictures/title_cover.svg']));
+  return dir;
+}
+
+// --- a broken save --------------------------------------------------------------------
+
+async function brokenSave(browser, url) {
+  await check('page.a_broken_save_is_kept_aside', async () => {
+    const context = await browser.newContext();
+    try {
+      await context.addInitScript(() => {
+        if (!sessionStorage.getItem('seeded')) {
+          localStorage.setItem('vexa.store', '{"format":"vexa-store","version":1,"values":{"vexaflag1":"x"}');
+          sessionStorage.setItem('seeded', '1');
+        }
+      });
+      const page = await context.newPage();
+      const lines = [];
+      page.on('console', m => lines.push(m.text()));
+      await page.goto(url);
+      await waitFor(page, () => window.vexa && window.vexa.scene() === 'vexatitle', null);
+      const kept = await page.evaluate(() => localStorage.getItem('vexa.store.broken'));
+      if (!kept || !kept.includes('"vexaflag1":"x"')) return `the broken record was not kept aside: ${kept}`;
+      if (!lines.some(l => l.includes('kept as vexa.store.broken'))) return 'the broken record was not reported';
+      return null;
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+// --- run --------------------------------------------------------------------------------
+
+if (!existsSync(join(site, 'vexa-core.wasm'))) {
+  console.error(`no web build in ${site}: build it with tools/web-build.sh`);
+  process.exit(2);
+}
+const shots = join(resolve(site, '..'), 'screenshots');
+mkdirSync(shots, {recursive: true});
+const withPictures = siteWithPictures();
+const {server, url} = await serveSite(site);
+const second = await serveSite(withPictures);
+const browser = await openBrowser();
+try {
+  await Promise.all([
+    runScripts(browser, url),
+    playerWay(browser, url, shots),
+    pictures(browser, url, second.url),
+    brokenSave(browser, url),
+  ]);
+} finally {
+  await browser.close();
+  server.close();
+  second.server.close();
+  rmSync(withPictures, {recursive: true, force: true});
+}
+console.log(`web: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
