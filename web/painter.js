@@ -56,12 +56,21 @@ export class Painter {
       const fontSize = heap[p + 12], id = heap[p + 13];
       switch (kind) {
         case Kind.Picture: {
-          const image = pictures.get(id);
+          // A part shown (fill) is a cut of the whole picture, which is sized as a whole.
+          const image = pictures.get(id, fill > 0 ? w / fill : w, h);
+          if (image && fill <= 0) break;
           if (image) {
-            const sw = Math.max(1, Math.round(image.naturalWidth * fill));
-            this.place(x, y, w, h, rotation, opacity);
-            ctx.drawImage(image, 0, 0, sw, image.naturalHeight, -w / 2, -h / 2, w, h);
-            this.unplace();
+            const iw = image.naturalWidth || image.width, ih = image.naturalHeight || image.height;
+            if (!rotation && fill >= 1) {
+              // The common case, kept cheap: no transform, whole pixels.
+              ctx.globalAlpha = Math.max(0, Math.min(1, opacity));
+              ctx.drawImage(image, Math.round(x), Math.round(y), Math.round(w), Math.round(h));
+              ctx.globalAlpha = 1;
+            } else {
+              this.place(x, y, w, h, rotation, opacity);
+              ctx.drawImage(image, 0, 0, Math.max(1, Math.round(iw * fill)), ih, -w / 2, -h / 2, w, h);
+              this.unplace();
+            }
           } else if (pictures.state(id) === 'missing' || pictures.state(id) === 'broken') {
             this.placeholder(id, x, y, w, h, rotation, opacity);
           } else {

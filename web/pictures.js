@@ -2,6 +2,8 @@
 // budget (decoded bytes, least recently used dropped first, never one the current frame
 // uses) and its look-ahead. Only pictures that exist are asked for: the game resolves each
 // name against the list of the site's files, and a missing one has no address.
+// A decoded picture is also drawn once into a bitmap of the size it is shown at, so that a
+// frame copies pixels rather than scaling (or, for SVG, drawing) the picture again.
 
 export const kPictureBudget = 128 * 1024 * 1024;
 const kFullScreenBytes = 1080 * 1920 * 4;
@@ -19,19 +21,44 @@ export class Pictures {
   }
 
   define(id, url) {
-    this.entries[id] = {url, state: url ? 'absent' : 'missing', image: null, bytes: 0, used: 0};
+    this.entries[id] = {url, state: url ? 'absent' : 'missing', image: null, bytes: 0, used: 0,
+      sized: [], sizing: false};
   }
 
   beginFrame() { this.frame++; }
 
-  // The decoded picture, or null: none yet (it is fetched), or none exists ('missing').
-  get(id) {
+  // The picture to draw at w x h canvas pixels, or null: none yet (it is fetched), or none
+  // exists ('missing').
+  get(id, w, h) {
     const e = this.entries[id];
     if (!e) return null;
     e.used = this.frame;
-    if (e.state === 'ready') return e.image;
     if (e.state === 'absent') this.load(e, true);
-    return null;
+    if (e.state !== 'ready') return null;
+    const bw = Math.max(1, Math.round(w)), bh = Math.max(1, Math.round(h));
+    const fit = e.sized.find(b => Math.abs(b.width - bw) <= 1 && Math.abs(b.height - bh) <= 1);
+    if (fit) return fit;
+    if (!e.sizing && bw * bh <= 4096 * 4096) this.size(e, bw, bh);
+    return e.image;
+  }
+
+  // Two sizes at most are kept: a picture is seldom shown at more.
+  size(e, w, h) {
+    e.sizing = true;
+    createImageBitmap(e.image, {resizeWidth: w, resizeHeight: h, resizeQuality: 'high'}).then(bitmap => {
+      e.sizing = false;
+      if (e.state !== 'ready') { bitmap.close(); return; }
+      e.sized.unshift(bitmap);
+      this.bytes += w * h * 4;
+      e.bytes += w * h * 4;
+      while (e.sized.length > 2) {
+        const old = e.sized.pop();
+        this.bytes -= old.width * old.height * 4;
+        e.bytes -= old.width * old.height * 4;
+        old.close();
+      }
+      this.makeRoom(0);
+    }, () => { e.sizing = false; });
   }
 
   state(id) { return this.entries[id] ? this.entries[id].state : 'missing'; }
@@ -80,6 +107,8 @@ export class Pictures {
     for (const e of held) {
       if (this.bytes + incoming <= this.budget) break;
       this.bytes -= e.bytes;
+      for (const b of e.sized) b.close();
+      e.sized = [];
       e.image = null;
       e.bytes = 0;
       e.state = 'absent';

@@ -28,31 +28,6 @@ function progress(share, text) {
   if (text) loadingText.textContent = text;
 }
 
-// Fetches the files whole, reporting the bytes as they come.
-async function fetchAll(urls, onBytes) {
-  const totals = urls.map(() => 0), got = urls.map(() => 0);
-  const report = () => onBytes(got.reduce((a, b) => a + b, 0), totals.reduce((a, b) => a + b, 0));
-  return Promise.all(urls.map(async (url, i) => {
-    const response = await fetch(url);
-    if (!response.ok) throw new Error(`${url}: HTTP ${response.status}`);
-    totals[i] = Number(response.headers.get('content-length')) || 0;
-    if (!response.body) return response.arrayBuffer();
-    const reader = response.body.getReader();
-    const parts = [];
-    for (;;) {
-      const {done, value} = await reader.read();
-      if (done) break;
-      parts.push(value);
-      got[i] += value.length;
-      report();
-    }
-    const bytes = new Uint8Array(got[i]);
-    let at = 0;
-    for (const part of parts) { bytes.set(part, at); at += part.length; }
-    return bytes.buffer;
-  }));
-}
-
 // --- what the game calls (web/src/page.cpp) -------------------------------------------
 
 const pictures = new Pictures();
@@ -127,15 +102,38 @@ const host = {
 
 // --- start -----------------------------------------------------------------------------
 
+// The wasm compiles while it downloads; its bytes and the data file's move the bar.
 async function loadCore(printLine) {
-  const [[wasm, data], files] = await Promise.all([
-    fetchAll(['vexa-core.wasm', 'vexa-core.data'], (got, total) =>
-      progress(total ? 0.8 * got / total : 0, 'Loading')),
+  const got = {wasm: 0, data: 0}, total = {wasm: 0, data: 0};
+  const moved = () => {
+    const all = total.wasm + total.data;
+    progress(all ? 0.8 * (got.wasm + got.data) / all : 0, 'Loading');
+  };
+  const counted = async (url, key) => {
+    const response = await fetch(url);
+    if (!response.ok) throw new Error(`${url}: HTTP ${response.status}`);
+    total[key] = Number(response.headers.get('content-length')) || 0;
+    if (!response.body) return response;
+    const [mine, counter] = response.body.tee();
+    (async () => {
+      const reader = counter.getReader();
+      for (let r; !(r = await reader.read()).done;) { got[key] += r.value.length; moved(); }
+    })();
+    return new Response(mine, {headers: response.headers});
+  };
+  const wasm = counted('vexa-core.wasm', 'wasm');
+  const [data, files] = await Promise.all([
+    counted('vexa-core.data', 'data').then(r => r.arrayBuffer()),
     fetch('asset-files.json').then(r => r.json()),
   ]);
   const core = await window.createVexaCore({
     vexaHost: host,
-    wasmBinary: wasm,
+    instantiateWasm(imports, receive) {
+      wasm.then(r => WebAssembly.instantiateStreaming(r, imports))
+        .then(result => receive(result.instance, result.module))
+        .catch(e => { loadingText.textContent = `The game cannot start: ${e.message || e}`; });
+      return {};
+    },
     getPreloadedPackage: () => data,
     print: printLine,
     printErr: line => console.error(line),
@@ -260,6 +258,8 @@ async function play() {
   window.vexa = {
     scene: () => core.ccall('vexa_scene', 'string', [], []),
     flag: n => core._vexa_flag(n),
+    call: (cls, op) => core.ccall('vexa_call', 'number', ['string', 'string'], [cls, op]) === 1,
+    memoryBytes: () => core.HEAP8.length,
     interstitialShown: () => core._vexa_interstitial_shown() === 1,
     where(path) {
       if (!core.ccall('vexa_where', 'number', ['string', 'number'], [path, spot])) return null;

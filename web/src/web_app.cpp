@@ -182,6 +182,15 @@ EMSCRIPTEN_KEEPALIVE int vexa_flag(int index) {
     return index >= 0 && std::size_t(index) < flags.size() ? int(flags[std::size_t(index)]) : -1;
 }
 
+// Calls an operation of the first active component of a class, as a script's `call` does
+// (the benchmark walks the views with it); false when there is none.
+EMSCRIPTEN_KEEPALIVE int vexa_call(const char* cls, const char* op) {
+    if (!gGame) return 0;
+    const ClassInfo* info = Registry::global().find(cls);
+    Component* c = info ? gGame->engine->findFirstActive(*info) : nullptr;
+    return c && gGame->engine->call(*c, op) ? 1 : 0;
+}
+
 // The object's centre in canvas pixels in `out`; false when it is not active.
 EMSCRIPTEN_KEEPALIVE int vexa_where(const char* path, float* out) {
     if (!gGame) return 0;
