@@ -11,6 +11,13 @@ export class Audio {
     this.oneShots = 0;
   }
 
+  // For the tests: what plays now.
+  report() {
+    let playing = 0;
+    for (const v of this.voices.values()) if (v.node) playing++;
+    return {unlocked: this.unlocked, state: this.ctx ? this.ctx.state : 'none', playing, oneShots: this.oneShots};
+  }
+
   get unlocked() { return this.ctx !== null && this.ctx.state !== 'closed'; }
 
   unlock() {
@@ -65,6 +72,7 @@ export class Audio {
       v.node.loop = v.loop;
       v.node.connect(v.gain);
       v.node.start();
+      v.node.onended = () => { if (v.node && !v.loop) v.node = null; };
     });
   }
 

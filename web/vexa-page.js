@@ -179,6 +179,9 @@ function fitCanvas(core) {
   core._vexa_resize(width, height);
 }
 
+const kUnguardedScenes = new Set(['boot', 'splash', 'vexatitle']);
+let guardBack = () => {};
+
 // Canvas pixels under a pointer event.
 function canvasPoint(e) {
   const box = canvas.getBoundingClientRect();
@@ -216,17 +219,26 @@ function listen(core) {
       core._vexa_back();
     }
   });
-  // The browser's back is the phone's back key: a guard entry is kept in the history, and
-  // going back past it presses the game's back key; once the game has asked to end, back
-  // leaves the page.
-  history.pushState({vexa: 'guard'}, '');
+  // The browser's back is the phone's back key while a game is played: a guard entry is
+  // kept in the history, and going back past it presses the game's back key instead of
+  // leaving. On the title (and before it) back leaves the page, as it leaves the app.
+  let guarded = false, dropping = false;
   window.addEventListener('popstate', () => {
+    if (dropping) { dropping = false; return; }
+    if (!guarded) return;
     core._vexa_back();
-    setTimeout(() => {
-      if (core._vexa_quit_requested()) history.back();
-      else history.pushState({vexa: 'guard'}, '');
-    }, 50);
+    history.pushState({vexa: 'guard'}, '');
   });
+  guardBack = scene => {
+    const want = scene !== '' && !kUnguardedScenes.has(scene);
+    if (want && !guarded) {
+      history.pushState({vexa: 'guard'}, '');
+      guarded = true;
+    } else if (!want && guarded) {
+      guarded = false;
+      if (history.state && history.state.vexa === 'guard') { dropping = true; history.back(); }
+    }
+  };
 
   const visibility = () => {
     const hidden = document.visibilityState === 'hidden';
@@ -260,6 +272,7 @@ async function play() {
     flag: n => core._vexa_flag(n),
     call: (cls, op) => core.ccall('vexa_call', 'number', ['string', 'string'], [cls, op]) === 1,
     memoryBytes: () => core.HEAP8.length,
+    audio: () => audio.report(),
     interstitialShown: () => core._vexa_interstitial_shown() === 1,
     where(path) {
       if (!core.ccall('vexa_where', 'number', ['string', 'number'], [path, spot])) return null;
@@ -288,6 +301,7 @@ async function play() {
     } else if (!stats.readyMs) {
       progress(0.9, 'Loading pictures');
     }
+    if (stats.frames % 15 === 1) guardBack(core.ccall('vexa_scene', 'string', [], []));
     requestAnimationFrame(frame);
   };
   requestAnimationFrame(frame);

@@ -166,12 +166,6 @@ EMSCRIPTEN_KEEPALIVE const char* vexa_scene() {
     return gGame ? gGame->engine->currentScene().c_str() : "";
 }
 
-// The game asked to end (the quit dialog on the title): the page then lets the browser's
-// back leave it.
-EMSCRIPTEN_KEEPALIVE int vexa_quit_requested() {
-    return gGame && gGame->engine->platform().quitRequested ? 1 : 0;
-}
-
 EMSCRIPTEN_KEEPALIVE int vexa_interstitial_shown() {
     return ads::simulatedSdks().network.showingInterstitial() ? 1 : 0;
 }

@@ -101,10 +101,11 @@ async function waitFor(page, fn, arg, timeout = 30000) {
   await page.waitForFunction(fn, arg, {timeout, polling: 100});
 }
 
-async function tapObject(page, path) {
+async function tapObject(page, path, {touch = false} = {}) {
   await waitFor(page, p => window.vexa && window.vexa.where(p) !== null, path);
   const at = await page.evaluate(p => window.vexa.where(p), path);
-  await page.mouse.click(at.x, at.y);
+  if (touch) await page.touchscreen.tap(at.x, at.y);
+  else await page.mouse.click(at.x, at.y);
 }
 
 // Size and content of a screenshot, measured in the page: distinct colours and the share of
@@ -140,7 +141,7 @@ function shotProblem(name, m, viewport, ratio) {
 async function playerWay(browser, url, shots) {
   await check('page.new_game_save_reload_continue', async () => {
     const viewport = {width: 450, height: 800};
-    const context = await browser.newContext({viewport, deviceScaleFactor: 2});
+    const context = await browser.newContext({viewport, deviceScaleFactor: 2, hasTouch: true});
     try {
       const page = await context.newPage();
       const errors = [];
@@ -173,9 +174,15 @@ async function playerWay(browser, url, shots) {
       if (playProblem) return playProblem;
       writeFileSync(join(shots, 'play.png'), await page.screenshot());
 
+      // The browser's back in a game is the game's back key, not a way out of the page.
+      await page.goBack();
+      await page.waitForTimeout(300);
+      if (await page.evaluate(() => window.vexa && window.vexa.scene()) !== 'vexaroom1') return 'the browser\'s back left the game';
+      await page.keyboard.press('Escape');
+
       await tapObject(page, 'Canvas/MenuButton');
       await page.waitForTimeout(900);
-      await tapObject(page, 'Canvas/MenuWindow/Save');
+      await tapObject(page, 'Canvas/MenuWindow/Save', {touch: true});
       await waitFor(page, () => window.vexa.where('Canvas/MenuWindow/Saved') !== null, null, 5000);
       const record = await page.evaluate(() => JSON.parse(localStorage.getItem('vexa.store')));
       if (!record || record.values.vexaflag147 !== 1) return `the save is not in localStorage: ${JSON.stringify(record)}`;
@@ -200,10 +207,10 @@ async function playerWay(browser, url, shots) {
 
 // --- pictures from the asset list -------------------------------------------------------
 
-// A copy of the site with pictures: a person's PNG-free SVG over a generated one, a
-// generated one alone; every request is watched so that no missing picture is asked for.
+// A copy of the site with pictures and sounds: a person's file over a generated one, a
+// generated one alone; every request is watched so that nothing missing is asked for.
 async function pictures(browser, url, root) {
-  await check('page.pictures_follow_the_asset_list', async () => {
+  await check('page.pictures_and_sounds_follow_the_asset_list', async () => {
     const context = await browser.newContext({viewport: {width: 270, height: 480}});
     try {
       const page = await context.newPage();
@@ -224,11 +231,33 @@ async function pictures(browser, url, root) {
       });
       if (!(centre[0] > 200 && centre[1] < 40 && centre[2] < 40)) return `the title cover's centre is ${centre}, not the folder's red picture`;
       if (misses.length) return `requests that failed: ${misses.join(', ')}`;
+
+      // The title's music waits for the first tap, then loops; a button's click is heard.
+      const before = await page.evaluate(() => window.vexa.audio());
+      if (before.unlocked || before.playing) return `sound started before any tap: ${JSON.stringify(before)}`;
+      await page.mouse.click(5, 5);
+      await waitFor(page, () => window.vexa.audio().playing === 1, null, 5000);
+      await waitFor(page, () => window.vexa.where('Canvas/Kakushi') === null, null);
+      await tapObject(page, 'Canvas/MusicButton');
+      await waitFor(page, () => window.vexa.audio().oneShots >= 1, null, 5000);
+      if (misses.length) return `requests that failed: ${misses.join(', ')}`;
       return null;
     } finally {
       await context.close();
     }
   });
+}
+
+// A WAV file of a quiet 440 Hz tone.
+function tone(seconds) {
+  const rate = 8000, n = Math.round(rate * seconds);
+  const b = Buffer.alloc(44 + n * 2);
+  b.write('RIFF', 0); b.writeUInt32LE(36 + n * 2, 4); b.write('WAVEfmt ', 8);
+  b.writeUInt32LE(16, 16); b.writeUInt16LE(1, 20); b.writeUInt16LE(1, 22);
+  b.writeUInt32LE(rate, 24); b.writeUInt32LE(rate * 2, 28); b.writeUInt16LE(2, 32);
+  b.writeUInt16LE(16, 34); b.write('data', 36); b.writeUInt32LE(n * 2, 40);
+  for (let i = 0; i < n; i++) b.writeInt16LE(Math.round(3000 * Math.sin(2 * Math.PI * 440 * i / rate)), 44 + i * 2);
+  return b;
 }
 
 function siteWithPictures() {
@@ -239,9 +268,13 @@ function siteWithPictures() {
   writeFileSync(join(dir, 'assets/pictures/title_cover.svg'), svg('#ff0000'));
   writeFileSync(join(dir, 'assets/pictures/generated/title_cover.svg'), svg('#00ff00'));
   writeFileSync(join(dir, 'assets/pictures/generated/music_button.svg'), svg('#0000ff'));
+  mkdirSync(join(dir, 'assets/sounds/generated'), {recursive: true});
+  writeFileSync(join(dir, 'assets/sounds/generated/bgm_title.wav'), tone(0.5));
+  writeFileSync(join(dir, 'assets/sounds/se08.wav'), tone(0.1));
   writeFileSync(join(dir, 'asset-files.json'), JSON.stringify([
     'assets/pictures/generated/music_button.svg', 'assets/pictures/generated/title_cover.svg',
-    'assets/pictures/title_cover.svg']));
+    'assets/pictures/title_cover.svg', 'assets/sounds/generated/bgm_title.wav',
+    'assets/sounds/se08.wav']));
   return dir;
 }
 
