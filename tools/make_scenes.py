@@ -55,7 +55,12 @@ def boot_scene():
                  "se": True}}]},
             {"name": "Fader", "components": [{"class": "SceneFader"}]},
         ],
-    }, {"name": "Boot", "components": [{"class": "IniMove"}]}]}
+    },
+        # The maker's logo, drawn from the first frame: without a picture the boot scene's
+        # three seconds would be a black screen.
+        {"name": "Canvas", "size": DESIGN, "children": [
+            {"name": "Logo", "size": DESIGN, "image": {"picture": "boot_logo"}}]},
+        {"name": "Boot", "components": [{"class": "IniMove"}]}]}
 
 
 def link_button(name, x, y, target, cls, op, key, click=None):

@@ -137,7 +137,8 @@ TEST_F(DrawListTest, FaderCoverComesLastOverTheOverlayHooksPanels) {
         list.addPanel({0, 1770, 1080, 150}, {40, 40, 160, 255}, "banner");
     };
     build(540, 1200);
-    ASSERT_EQ(list_.commands().size(), 2u);  // no fade, no cover
+    // No fade, no cover: the panel comes last, over the boot logo and A.
+    ASSERT_EQ(list_.commands().size(), 3u);
     EXPECT_EQ(list_.commands().back().kind, DrawKind::Panel);
     expectRect(list_.commands().back().rect, 0, 120 + 885, 540, 75);
 

@@ -1,0 +1,27 @@
+"""Which function draws which picture. Each pic_*.py module registers its drawers when it is
+imported: `@draws("title", "title_cover")` or `draws_each({"view001": fn, ...})`. A drawer
+takes (svg, world, name) and draws on an Svg already sized to the picture."""
+
+DRAWERS = {}
+OWNERS = {}
+
+
+def draws(*names):
+    def wrap(fn):
+        for n in names:
+            _add(n, fn)
+        return fn
+    return wrap
+
+
+def draws_each(table):
+    for n, fn in table.items():
+        _add(n, fn)
+
+
+def _add(name, fn):
+    if name in DRAWERS:
+        raise SystemExit(f"tools/art: picture {name!r} is drawn by both "
+                         f"{OWNERS[name]} and {fn.__module__}")
+    DRAWERS[name] = fn
+    OWNERS[name] = fn.__module__

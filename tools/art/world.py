@@ -1,0 +1,85 @@
+"""The level description as the art generator sees it: each view's room, wall, what it
+shows, its hotspots and writing by name, and the size each picture is drawn at."""
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+LEVEL = ROOT / "assets" / "level" / "world.json"
+SCENES = ROOT / "assets" / "scenes"
+
+
+class Box(tuple):
+    """x, y, w, h on the design screen (y down), with the centre and edges at hand."""
+
+    x = property(lambda b: b[0])
+    y = property(lambda b: b[1])
+    w = property(lambda b: b[2])
+    h = property(lambda b: b[3])
+    cx = property(lambda b: b[0] + b[2] / 2)
+    cy = property(lambda b: b[1] + b[3] / 2)
+    right = property(lambda b: b[0] + b[2])
+    bottom = property(lambda b: b[1] + b[3])
+
+    def inset(self, d):
+        return Box((self[0] + d, self[1] + d, self[2] - 2 * d, self[3] - 2 * d))
+
+
+class Look:
+    """One view (number) or close-up (name) of the level."""
+
+    def __init__(self, entry, kesi):
+        self.entry = entry
+        self.number = entry.get("view")
+        self.name = entry.get("name")
+        self.room = entry.get("room")
+        self.wall = entry.get("wall")
+        self.shows = entry.get("shows", "")
+        self.note = entry.get("note", "")
+        self.objects = entry.get("objects", {})
+        self.hotspots = {h["name"]: Box(h["region"]) for h in entry.get("hotspots", [])}
+        self.writing = [Box(w["region"]) for w in entry.get("writing", [])]
+        self.kesi = {int(k): kesi[str(k)] for k in entry.get("kesi", [])}
+
+    def spot(self, name):
+        return self.hotspots[name]
+
+
+class World:
+    def __init__(self):
+        self.level = json.loads(LEVEL.read_text(encoding="utf-8"))
+        kesi = self.level.get("kesi", {})
+        self.kesi = {int(k): v for k, v in kesi.items()}
+        self.views = {v["view"]: Look(v, kesi) for v in self.level["views"]}
+        self.closeups = {c["name"]: Look(c, kesi) for c in self.level["closeUps"]}
+        self.items = {i["item"]: i for i in self.level["items"]}
+        self.sizes = picture_sizes()
+
+
+def picture_sizes():
+    """Every picture that the scenes name, with the size of the first object showing it."""
+    sizes = {}
+    swapped = []  # pictures a dial swaps in: drawn at the size of the dial's first picture
+
+    def walk(node):
+        if isinstance(node, dict):
+            fields = node.get("fields")
+            if isinstance(fields, dict) and isinstance(fields.get("boxPicture"), list):
+                swapped.append(fields["boxPicture"])
+            image = node.get("image")
+            if isinstance(image, dict) and isinstance(image.get("picture"), str):
+                size = node.get("size") or [1080, 1920]
+                sizes.setdefault(image["picture"], (int(size[0]), int(size[1])))
+            for v in node.values():
+                walk(v)
+        elif isinstance(node, list):
+            for v in node:
+                walk(v)
+
+    for f in sorted(SCENES.glob("*.json")):
+        if f.name != "scenes.json":
+            walk(json.loads(f.read_text(encoding="utf-8")))
+    for names in swapped:
+        size = next((sizes[n] for n in names if n in sizes), (180, 200))
+        for n in names:
+            sizes.setdefault(n, size)
+    return sizes
