@@ -43,8 +43,10 @@ target_link_options(vexa_web PRIVATE ${VEXA_WEB_FLAGS}
   -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scenes@/assets/scenes"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/settings.json@/assets/settings.json")
+# A changed scene makes a new data file.
+file(GLOB VEXA_WEB_SCENES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scenes/*.json)
 set_property(TARGET vexa_web APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/assets/settings.json ${CMAKE_SOURCE_DIR}/assets/scenes/scenes.json)
+  ${CMAKE_SOURCE_DIR}/assets/settings.json ${VEXA_WEB_SCENES})
 
 # The page's own files, the scripts, the pictures and sounds, and the list of asset files
 # that exist (the page's file system gets a stand-in for each, so that pictures resolve by
