@@ -61,6 +61,18 @@ async function nativeReport(name) {
   }
 }
 
+// A browser context whose requests reach 127.0.0.1 alone: a link the game opens gets its
+// tab, and the tab goes nowhere.
+async function localContext(browser, options = {}) {
+  const context = await browser.newContext(options);
+  await context.route(/.*/, route => {
+    const host = new URL(route.request().url()).hostname;
+    if (host === '127.0.0.1' || route.request().url().startsWith('data:')) route.continue();
+    else route.abort('blockedbyclient');
+  });
+  return context;
+}
+
 async function runScripts(browser, url) {
   const names = readdirSync(join(repo, 'scripts')).filter(f => f.endsWith('.play'))
     .map(f => basename(f, '.play')).sort();
@@ -70,7 +82,7 @@ async function runScripts(browser, url) {
   const worker = async () => {
     for (let name; (name = queue.shift());) {
       await check(`script.${name}`, async () => {
-        const context = await browser.newContext();
+        const context = await localContext(browser);
         try {
           const page = await context.newPage();
           await page.goto(`${url}?script=${encodeURIComponent(name)}`);
@@ -141,7 +153,7 @@ function shotProblem(name, m, viewport, ratio) {
 async function playerWay(browser, url, shots) {
   await check('page.new_game_save_reload_continue', async () => {
     const viewport = {width: 450, height: 800};
-    const context = await browser.newContext({viewport, deviceScaleFactor: 2, hasTouch: true});
+    const context = await localContext(browser, {viewport, deviceScaleFactor: 2, hasTouch: true});
     try {
       const page = await context.newPage();
       const errors = [];
@@ -154,6 +166,14 @@ async function playerWay(browser, url, shots) {
       const titleProblem = shotProblem('the title', title, viewport, 2);
       if (titleProblem) return titleProblem;
       writeFileSync(join(shots, 'title.png'), await page.screenshot());
+
+      // A link opens in a new tab.
+      const tab = context.waitForEvent('page', {timeout: 5000});
+      await tapObject(page, 'Canvas/Privacy');
+      const opened = await tab;  // its request is blocked: only the address is checked
+      const addresses = await page.evaluate(() => window.vexaStats.opened);
+      if (addresses.join() !== 'https://maker.example.com/privacypolicy-en') return `the privacy link opened ${addresses}`;
+      await opened.close();
 
       await tapObject(page, 'Canvas/NewGame');
       await waitFor(page, () => window.vexa.scene() === 'vexaroom1', null);
@@ -187,6 +207,14 @@ async function playerWay(browser, url, shots) {
       const record = await page.evaluate(() => JSON.parse(localStorage.getItem('vexa.store')));
       if (!record || record.values.vexaflag147 !== 1) return `the save is not in localStorage: ${JSON.stringify(record)}`;
 
+      // The share: the canvas as a PNG, shared or (headless) downloaded.
+      const download = page.waitForEvent('download', {timeout: 5000});
+      await tapObject(page, 'Canvas/MenuWindow/Share');
+      const file = await download;
+      const shares = await page.evaluate(() => window.vexaStats.shares);
+      if (file.suggestedFilename() !== 'vexa.png' || shares.length !== 1 || shares[0].bytes < 1000)
+        return `the share gave ${file.suggestedFilename()}, ${JSON.stringify(shares)}`;
+
       // The tab reloaded: the saved game is still there and continues.
       await page.reload();
       await waitFor(page, () => window.vexa && window.vexa.scene() === 'vexatitle', null);
@@ -211,7 +239,7 @@ async function playerWay(browser, url, shots) {
 // generated one alone; every request is watched so that nothing missing is asked for.
 async function pictures(browser, url, root) {
   await check('page.pictures_and_sounds_follow_the_asset_list', async () => {
-    const context = await browser.newContext({viewport: {width: 270, height: 480}});
+    const context = await localContext(browser, {viewport: {width: 270, height: 480}});
     try {
       const page = await context.newPage();
       const misses = [];
@@ -282,7 +310,7 @@ function siteWithPictures() {
 
 async function brokenSave(browser, url) {
   await check('page.a_broken_save_is_kept_aside', async () => {
-    const context = await browser.newContext();
+    const context = await localContext(browser);
     try {
       await context.addInitScript(() => {
         if (!sessionStorage.getItem('seeded')) {
