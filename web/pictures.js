@@ -17,7 +17,7 @@ export class Pictures {
     this.loading = 0;
     this.frame = 0;
     this.decodes = 0;
-    this.onReady = null;
+    this.scale = 0;  // canvas pixels per picture pixel, as last drawn
   }
 
   define(id, url) {
@@ -36,6 +36,7 @@ export class Pictures {
     if (e.state === 'absent') this.load(e, true);
     if (e.state !== 'ready') return null;
     const bw = Math.max(1, Math.round(w)), bh = Math.max(1, Math.round(h));
+    if (e.image.naturalWidth) this.scale = bw / e.image.naturalWidth;
     const fit = e.sized.find(b => Math.abs(b.width - bw) <= 1 && Math.abs(b.height - bh) <= 1);
     if (fit) return fit;
     if (!e.sizing && bw * bh <= 4096 * 4096) this.size(e, bw, bh);
@@ -91,7 +92,9 @@ export class Pictures {
       e.state = 'ready';
       this.bytes += e.bytes;
       this.decodes++;
-      if (this.onReady) this.onReady();
+      // Pictures are drawn at the design size they were made for, so one fetched ahead is
+      // sized now at the scale the last ones were shown at, ready for its first frame.
+      if (!needed && this.scale > 0) this.size(e, Math.max(1, Math.round(w * this.scale)), Math.max(1, Math.round(h * this.scale)));
     }, () => {
       this.loading--;
       e.state = 'broken';
