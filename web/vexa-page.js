@@ -273,6 +273,7 @@ async function play() {
     call: (cls, op) => core.ccall('vexa_call', 'number', ['string', 'string'], [cls, op]) === 1,
     memoryBytes: () => core.HEAP8.length,
     audio: () => audio.report(),
+    paused: () => core._vexa_paused() === 1,
     interstitialShown: () => core._vexa_interstitial_shown() === 1,
     where(path) {
       if (!core.ccall('vexa_where', 'number', ['string', 'number'], [path, spot])) return null;

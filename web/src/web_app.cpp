@@ -166,6 +166,10 @@ EMSCRIPTEN_KEEPALIVE const char* vexa_scene() {
     return gGame ? gGame->engine->currentScene().c_str() : "";
 }
 
+EMSCRIPTEN_KEEPALIVE int vexa_paused() {
+    return gGame && gGame->engine->platform().paused ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int vexa_interstitial_shown() {
     return ads::simulatedSdks().network.showingInterstitial() ? 1 : 0;
 }

@@ -120,6 +120,15 @@ async function tapObject(page, path, {touch = false} = {}) {
   else await page.mouse.click(at.x, at.y);
 }
 
+// A simulated full-screen ad (a new game's, a return's) takes the next tap, as its close
+// would.
+async function closeAd(page, viewport) {
+  await page.waitForTimeout(300);
+  if (!(await page.evaluate(() => window.vexa.interstitialShown()))) return;
+  await page.mouse.click(viewport.width / 2, viewport.height / 2);
+  await waitFor(page, () => !window.vexa.interstitialShown(), null, 5000);
+}
+
 // Size and content of a screenshot, measured in the page: distinct colours and the share of
 // pixels that are not black.
 async function measureShot(page, png) {
@@ -178,11 +187,7 @@ async function playerWay(browser, url, shots) {
       await tapObject(page, 'Canvas/NewGame');
       await waitFor(page, () => window.vexa.scene() === 'vexaroom1', null);
       await page.waitForTimeout(1200);  // the fader uncovers the scene
-      // The simulated full-screen ad of a new game takes the next tap, as its close would.
-      if (await page.evaluate(() => window.vexa.interstitialShown())) {
-        await page.mouse.click(viewport.width / 2, viewport.height / 2);
-        await waitFor(page, () => !window.vexa.interstitialShown(), null, 5000);
-      }
+      await closeAd(page, viewport);
       await tapObject(page, 'Canvas/StoryWindow/Close');
       await page.waitForTimeout(900);
       await tapObject(page, 'Canvas/HowtoWindow/Close');
@@ -193,6 +198,18 @@ async function playerWay(browser, url, shots) {
       const playProblem = shotProblem('the play scene', play, viewport, 2);
       if (playProblem) return playProblem;
       writeFileSync(join(shots, 'play.png'), await page.screenshot());
+
+      // The page hidden is the app in the background, and shown again, back in front.
+      const seen = await page.evaluate(async () => {
+        const turn = async state => {
+          Object.defineProperty(document, 'visibilityState', {value: state, configurable: true});
+          document.dispatchEvent(new Event('visibilitychange'));
+          return window.vexa.paused();
+        };
+        return [await turn('hidden'), await turn('visible')];
+      });
+      if (seen.join() !== 'true,false') return `hiding and showing the page paused the game as ${seen}`;
+      await closeAd(page, viewport);
 
       // The browser's back in a game is the game's back key, not a way out of the page.
       await page.goBack();
