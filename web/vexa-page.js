@@ -140,10 +140,17 @@ async function loadCore(printLine) {
   });
   // An empty stand-in for each file the site serves: the game finds pictures and clips in
   // its own file system by the desktop's rule and hands over their addresses.
+  // (Each folder is made once: making one that exists throws, and throwing is slow.)
+  const made = new Set();
+  const empty = new Uint8Array(0);
   for (const path of files) {
-    const full = `/${path}`;
-    core.FS.mkdirTree(full.slice(0, full.lastIndexOf('/')));
-    core.FS.writeFile(full, '');
+    const at = path.lastIndexOf('/');
+    const dir = `/${path.slice(0, at)}`;
+    if (!made.has(dir)) {
+      core.FS.mkdirTree(dir);
+      made.add(dir);
+    }
+    core.FS.createDataFile(dir, path.slice(at + 1), empty, true, false, false);
   }
   stats.loadedMs = performance.now();
   return core;
