@@ -21,7 +21,8 @@ namespace {
 constexpr const char* kCheckUsage =
     "usage: vexa check-level [--assets DIR] [--write-walkthrough DIR] [--exhaustive] "
     "[--max-states N] [--allow-missing-content]";
-constexpr const char* kSoakUsage = "usage: vexa soak --taps N --seed S [--assets DIR]";
+constexpr const char* kSoakUsage =
+    "usage: vexa soak --taps N --seed S [--assets DIR] [--verify-hits]";
 
 template <class N>
 bool number(std::string_view text, N& out) {
@@ -84,6 +85,8 @@ int soak(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--assets" && hasValue) {
             options.assets = argv[++i];
+        } else if (arg == "--verify-hits") {
+            options.verifyHits = true;
         } else if (arg == "--taps" && hasValue && number(argv[i + 1], options.taps)) {
             taps = true;
             ++i;

@@ -5,6 +5,8 @@
 #include "platform/sdl/desktop.hpp"
 #include "platform/sdl/offscreen.hpp"
 #include "platform/sdl/window.hpp"
+#include "platform/sdl/window_icon.hpp"
+#include "platform/sdl/window_mode.hpp"
 
 namespace vexa::app {
 
@@ -29,15 +31,22 @@ int runWindow(Engine& engine, const FrontEndOptions& options, const WindowHooks&
     sdl::useDesktopServices(engine, options.dataDir / "shared");
     sdl::WindowOptions window;
     window.painter.assetsDir = options.assets;
+    const sdl::RememberedWindow last = sdl::readRememberedWindow(engine.store());
+    window.width = last.width;
+    window.height = last.height;
+    window.fullscreen = last.fullscreen;
     std::string problem;
     auto frontEnd = sdl::WindowFrontEnd::open(engine, window, problem);
     if (!frontEnd) {
         std::fprintf(stderr, "vexa: %s\n", problem.c_str());
         return 1;
     }
+    sdl::setWindowIcon(frontEnd->window(), options.assets / "pictures", engine.log());
     if (hooks.start) hooks.start();
     while (frontEnd->frame())
         if (hooks.afterFrame) hooks.afterFrame();
+    if (auto why = sdl::writeRememberedWindow(engine.store(), frontEnd->mode().remembered()))
+        engine.log().error("the window's size is not kept for the next run: " + *why);
     return 0;
 }
 

@@ -6,11 +6,12 @@
 #include <system_error>
 #include <vector>
 
+#include "assets_dir.hpp"
 #include "front_end.hpp"
 #include "game_components.hpp"
 #include "game_script_verbs.hpp"
 #include "options.hpp"
-#include "platform/ads/ad_placeholders.hpp"
+#include "platform/ads/ad_overlay.hpp"
 #include "platform/ads/simulated_sdks.hpp"
 #include "platform/component_list.hpp"
 #include "platform/draw/draw_list.hpp"
@@ -101,19 +102,10 @@ void lendGameHooks(vexa::EngineServices& services) {
     // The simulated ads have no pictures of their own: they show as marked panels.
     services.overlay = [](vexa::Engine&, vexa::draw::DrawList& list) {
         static std::vector<vexa::ads::AdPlaceholder> ads;  // reused: this runs every frame
-        vexa::ads::adPlaceholders(ads);
-        for (const auto& ad : ads)
-            if (ad.shown)
-                list.addPanel({ad.rect.x, ad.rect.y, ad.rect.width, ad.rect.height},
-                              {40, 40, 160, 255}, ad.label);
+        vexa::ads::drawAdPlaceholders(list, ads);
     };
-    // A full-screen ad is modal: a tap closes it, as its close button would, and goes no
-    // further.
-    services.press = [](vexa::Engine&, vexa::draw::Point) {
-        auto& network = vexa::ads::simulatedSdks().network;
-        if (!network.showingInterstitial()) return false;
-        network.closeInterstitial();
-        return true;
+    services.press = [](vexa::Engine&, vexa::draw::Point point) {
+        return vexa::ads::pressOnAds(point);
     };
 }
 
@@ -144,6 +136,8 @@ int main(int argc, char** argv) {
         std::fputs(vexa::componentList(vexa::Registry::global()).c_str(), stdout);
         return 0;
     }
+    if (options.assets.empty())
+        options.assets = vexa::app::findAssetsDir(vexa::app::executablePath(argv[0]));
     if (!assetsUsable(options)) return 1;
 
     const fs::path dataDir = vexa::resolveDataDir(options.dataDir);
@@ -174,6 +168,7 @@ int main(int argc, char** argv) {
 
     lendGameHooks(config.services);
     vexa::Engine engine(std::move(config));
+    engine.log().info("assets from " + options.assets.string());
     const vexa::app::FrontEndOptions frontEnd{options.assets, dataDir};
     if (window) return runWindow(engine, options, frontEnd);
 
@@ -185,7 +180,7 @@ int main(int argc, char** argv) {
                     writer ? "with screenshots in " : "without screenshots",
                     writer ? screenshots.string().c_str() : "");
         std::fflush(stdout);
-        return vexa::app::runWalkthrough(engine, verbs, writer, screenshots);
+        return vexa::app::runWalkthrough(engine, verbs, writer, options.assets, screenshots);
     }
     if (!options.script) return runHeadless(engine, options);
 

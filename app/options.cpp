@@ -17,7 +17,8 @@ const char* const kHelp = R"(
   --fresh           start from an empty in-memory store; nothing is read or saved
   --seconds N       how long a headless run without a script lasts (default 10)
   --assets DIR      the folder holding scenes/, pictures/, sounds/ and fonts/
-                    (default: the source tree's assets)
+                    (default: assets/ next to the executable, PREFIX/share/vexa
+                    when installed, else the source tree's assets)
   --scene NAME      load this scene right after the boot scene
   --screenshots DIR where the walkthrough without a display writes its screenshots
                     (default: DATA_DIR/screenshots)
@@ -29,10 +30,10 @@ namespace {
 
 // What each option's value is called in complaints.
 const char* valueName(std::string_view option) {
-    if (option == "--script") return "a file";
-    if (option == "--seconds") return "a number of seconds";
-    if (option == "--scene") return "a scene name";
-    return "a folder";
+    if (option == "--script") return "its file";
+    if (option == "--seconds") return "its number of seconds";
+    if (option == "--scene") return "its scene name";
+    return "its folder";
 }
 
 }  // namespace
@@ -50,12 +51,12 @@ std::optional<std::string> parseOptions(int argc, const char* const* argv, Optio
             o.listComponents = true;
         } else if (arg == "--script" || arg == "--data-dir" || arg == "--assets" ||
                    arg == "--seconds" || arg == "--scene" || arg == "--screenshots") {
-            const std::string needs = std::string(arg) + " needs " + valueName(arg);
+            const std::string needs = std::string(arg) + " is missing " + valueName(arg);
             if (i + 1 >= argc || argv[i + 1][0] == '\0') return needs;
             const std::string_view v = argv[++i];
             // "--script --fresh" lost its file; the option is not taken for one.
             if (v.size() > 1 && v[0] == '-' && v[1] == '-')
-                return needs + ", found the option " + std::string(v);
+                return needs + " (the next argument, " + std::string(v) + ", is an option)";
             if (arg == "--script") o.script = std::filesystem::path(v);
             if (arg == "--scene") o.scene = std::string(v);
             if (arg == "--screenshots") o.screenshots = std::filesystem::path(v);
@@ -65,7 +66,7 @@ std::optional<std::string> parseOptions(int argc, const char* const* argv, Optio
                 auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.seconds);
                 if (ec != std::errc{} || end != v.data() + v.size() || !std::isfinite(o.seconds) ||
                     o.seconds < 0)
-                    return "--seconds needs a number of seconds, not \"" + std::string(v) + "\"";
+                    return "--seconds takes a number of seconds, not \"" + std::string(v) + "\"";
             }
         } else {
             return "unknown option \"" + std::string(arg) + "\"";

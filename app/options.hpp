@@ -19,7 +19,7 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::string> scene;
     std::optional<std::filesystem::path> screenshots;
-    std::filesystem::path assets = VEXA_ASSETS_DIR;
+    std::filesystem::path assets;  // empty: found by findAssetsDir
     double seconds = 10;
     bool help = false;
     bool listComponents = false;

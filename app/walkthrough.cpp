@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "assets_dir.hpp"
 #include "platform/engine.hpp"
 #include "platform/script/play_script.hpp"
 
@@ -16,12 +17,34 @@ bool showsWhatIsSeen(const std::string& verb) {
     return verb == "expect view" || verb == "expect scene" || verb == "expect position";
 }
 
+// 1 or 2 for the ending screen on now, else 0.
+int endingShown(const Engine& engine) {
+    const std::string& scene = engine.currentScene();
+    if (scene == "vexaending1") return 1;
+    if (scene == "vexaending2") return 2;
+    return 0;
+}
+
+std::string checks(int n) {
+    return std::to_string(n) + (n == 1 ? " check" : " checks");
+}
+
 }  // namespace
 
+std::string walkthroughSentence(int ending, int passed, int failed) {
+    const char* which = ending == 1 ? "the first ending" : "the second ending";
+    if (failed == 0 && ending != 0)
+        return std::string("The walkthrough reached ") + which + ": " + checks(passed) + " passed";
+    const std::string count = checks(failed) + " of " + std::to_string(passed + failed) + " failed";
+    if (ending != 0) return std::string("The walkthrough reached ") + which + ", but " + count;
+    if (failed == 0)
+        return "The walkthrough reached no ending, though its " + checks(passed) + " passed";
+    return "The walkthrough reached no ending: " + count;
+}
+
 int runWalkthrough(Engine& engine, const ScriptVerbs& verbs, const ScreenshotWriter& writer,
-                   const std::filesystem::path& dir) {
-    const auto file =
-        std::filesystem::path(VEXA_ASSETS_DIR).parent_path() / "scripts" / kWalkthrough;
+                   const std::filesystem::path& assets, const std::filesystem::path& dir) {
+    const auto file = findScript(assets, kWalkthrough);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "vexa: cannot read the walkthrough %s\n", file.string().c_str());
@@ -31,25 +54,29 @@ int runWalkthrough(Engine& engine, const ScriptVerbs& verbs, const ScreenshotWri
     text << in.rdbuf();
     PlayScript script = parseScript(text.str(), file.string(), verbs);
     int shots = 0;
-    if (writer) {
-        std::vector<ScriptStep> steps;
-        for (ScriptStep& s : script.steps) {
-            const bool shoot = showsWhatIsSeen(s.verb);
-            const int line = s.line;
-            steps.push_back(std::move(s));
-            if (!shoot) continue;
-            char name[32];
-            std::snprintf(name, sizeof name, "walk-%03d.png", line);
-            steps.push_back({line, "screenshot", screenshotAction(dir / name)});
-            ++shots;
-        }
-        script.steps = std::move(steps);
+    int ending = 0;
+    std::vector<ScriptStep> steps;
+    for (ScriptStep& s : script.steps) {
+        const bool shoot = writer && showsWhatIsSeen(s.verb);
+        const int line = s.line;
+        steps.push_back(std::move(s));
+        // The ending screen is on only for a while: it is noted whenever a step ends there.
+        steps.push_back({line, "note the ending", [&ending](ScriptContext& ctx) {
+                             if (int shown = endingShown(ctx.engine())) ending = shown;
+                         }});
+        if (!shoot) continue;
+        char name[32];
+        std::snprintf(name, sizeof name, "walk-%03d.png", line);
+        steps.push_back({line, "screenshot", screenshotAction(dir / name)});
+        ++shots;
     }
+    script.steps = std::move(steps);
     engine.boot();
     engine.runFrame();
     const ScriptResult result = runScript(engine, script, std::cout, {&verbs, writer});
     std::cout.flush();
     if (writer) std::printf("%d screenshots in %s\n", shots, dir.string().c_str());
+    std::printf("%s\n", walkthroughSentence(ending, result.passed, result.failed).c_str());
     return result.ok() ? 0 : 1;
 }
 

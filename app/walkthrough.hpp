@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/script/script_verbs.hpp"
 
@@ -14,8 +15,12 @@ namespace vexa::app {
 inline constexpr const char* kWalkthrough = "boot_to_ending.play";
 
 // Plays the walkthrough from boot. With a writer, a screenshot follows every step that
-// checks a scene, a view or a position (windows sliding in and out). Returns the exit code.
+// checks a scene, a view or a position (windows sliding in and out). Ends with a sentence
+// saying how far it got. Returns the exit code.
 int runWalkthrough(Engine& engine, const ScriptVerbs& verbs, const ScreenshotWriter& writer,
-                   const std::filesystem::path& screenshotDir);
+                   const std::filesystem::path& assets, const std::filesystem::path& screenshotDir);
+
+// "The walkthrough reached the first ending: 30 checks passed", or why it did not.
+std::string walkthroughSentence(int ending, int passed, int failed);
 
 }  // namespace vexa::app

@@ -60,8 +60,10 @@ void BM_ShownButtons(benchmark::State& state) {
     }
     ShownButtonFinder finder;
     std::vector<ShownButton> shown;
+    std::vector<HitTarget> targets;
     for (auto _ : state) {
-        finder.find(session.engine(), shown);
+        session.engine().hitTargets(targets);
+        finder.find(session.engine(), targets, shown);
         benchmark::DoNotOptimize(shown.data());
     }
     state.counters["buttons"] = double(shown.size());

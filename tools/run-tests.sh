@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian packages), configures, builds and runs every test.
+# Installs what the build needs (the Debian packages of tools/packages.txt), configures,
+# builds and runs every test.
 #   tools/run-tests.sh             normal build in build/
 #   tools/run-tests.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer in build-sanitize/
 #   tools/run-tests.sh --no-sdl    without SDL (the headless front end), no benchmarks, in build-nosdl/
@@ -21,12 +22,9 @@ done
 
 if [[ $mode == web ]]; then exec tools/web-test.sh; fi
 
-packages=(cmake g++ make libgtest-dev nlohmann-json3-dev libsqlite3-dev libpng-dev)
-if [[ $mode != nosdl ]]; then
-  packages+=(libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    fonts-dejavu-core fonts-noto-cjk xdg-utils)
-fi
-tools/ensure-packages.sh "${packages[@]}"
+groups=(build tests)
+[[ $mode == nosdl ]] || groups+=(bench window)
+tools/ensure-packages.sh "${groups[@]}"
 
 jobs=$(nproc 2>/dev/null || echo 2)
 skip=()

@@ -281,12 +281,17 @@ async function play() {
     memoryBytes: () => core.HEAP8.length,
     audio: () => audio.report(),
     paused: () => core._vexa_paused() === 1,
-    interstitialShown: () => core._vexa_interstitial_shown() === 1,
+    adClose() {
+      if (!core._vexa_ad_close_at(spot)) return null;
+      return this.toPage(core.HEAPF32[spot >> 2], core.HEAPF32[(spot >> 2) + 1]);
+    },
+    toPage(x, y) {
+      const box = canvas.getBoundingClientRect();
+      return {x: box.left + x * box.width / canvas.width, y: box.top + y * box.height / canvas.height};
+    },
     where(path) {
       if (!core.ccall('vexa_where', 'number', ['string', 'number'], [path, spot])) return null;
-      const box = canvas.getBoundingClientRect();
-      const x = core.HEAPF32[spot >> 2], y = core.HEAPF32[(spot >> 2) + 1];
-      return {x: box.left + x * box.width / canvas.width, y: box.top + y * box.height / canvas.height};
+      return this.toPage(core.HEAPF32[spot >> 2], core.HEAPF32[(spot >> 2) + 1]);
     },
     pictures: () => ({bytes: pictures.bytes, decodes: pictures.decodes, budget: pictures.budget}),
   };

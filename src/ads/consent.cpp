@@ -1,5 +1,6 @@
 #include "ads/consent.hpp"
 
+#include "ads/consent_gate.hpp"
 #include "platform/ads/sdks.hpp"
 #include "platform/engine.hpp"
 
@@ -19,6 +20,7 @@ void GdprDoui::onStart() {
 void GdprDoui::OnConsentInfoUpdated(const std::optional<ads::ConsentError>& consentError) {
     if (consentError) {
         engine().log().error(consentError->toString());
+        consentGate().end(ConsentGate::Outcome::Failed);
         return;
     }
     ads::consentSdk().loadAndShowConsentFormIfRequired(
@@ -28,9 +30,14 @@ void GdprDoui::OnConsentInfoUpdated(const std::optional<ads::ConsentError>& cons
 void GdprDoui::onFormDismissed(const std::optional<ads::ConsentError>& formError) {
     if (formError) {
         engine().log().error(formError->toString());
+        consentGate().end(ConsentGate::Outcome::Failed);
         return;
     }
-    if (!ads::consentSdk().canRequestAds()) return;
+    if (!ads::consentSdk().canRequestAds()) {
+        consentGate().end(ConsentGate::Outcome::Refused);
+        return;
+    }
+    consentGate().end(ConsentGate::Outcome::Allowed);
     ads::advertisingSdk().initialize(
         {id(), "initialization complete", [this](const auto& status) { onInitialized(status); }});
 }

@@ -11,7 +11,7 @@ namespace vexa {
 
 // The consent step at each start of its scene: update the consent information, let the
 // consent SDK show its form when it must, and initialise the advertising SDK only when ads
-// may then be requested. The ads themselves do not wait for it.
+// may then be requested. Its end opens the consent gate that the ads wait at.
 class GdprDoui final : public Component {
 public:
     void onStart() override;

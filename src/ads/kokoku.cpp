@@ -1,5 +1,6 @@
 #include "ads/kokoku.hpp"
 
+#include "ads/consent_gate.hpp"
 #include "platform/ads/sdks.hpp"
 #include "platform/engine.hpp"
 #include "state/vexa_flag_manager.hpp"
@@ -24,16 +25,22 @@ void BannerAds::onStart() {
     requestBanner();
 }
 
+void BannerAds::onFrame() {
+    if (waitingForConsent_ && consentGate().ended()) requestBanner();
+}
+
 void BannerAds::onPause(bool paused) {
     if (!paused) requestBanner();
 }
 
 void BannerAds::requestBanner() {
+    waitingForConsent_ = !consentGate().ended();
+    if (waitingForConsent_) return;
     ads::AdvertisingSdk& sdk = ads::advertisingSdk();
     if (_bannerView) _bannerView->destroy();
     const ads::AdSize size = sdk.adaptiveBannerSize(int(engine().catalog().design.width));
     _bannerView = sdk.createBanner(engine().settings().adUnits.*unit_, size, position_);
-    _bannerView->loadAd(ads::AdRequest{});
+    _bannerView->loadAd(consentGate().request());
 }
 
 void BannerAds::showBanner() {
@@ -41,6 +48,7 @@ void BannerAds::showBanner() {
 }
 
 void BannerAds::hideBanner() {
+    waitingForConsent_ = false;  // a hide also drops a request still waiting
     if (!_bannerView) return;
     _bannerView->hide();
     _bannerView->destroy();
@@ -57,7 +65,13 @@ void InterstitialAds::prepare() {
     ads::advertisingSdk().setPauseAppWhileFullScreen(true);
 }
 
+void InterstitialAds::onFrame() {
+    if (waitingForConsent_ && consentGate().ended()) LoadInterstitialAd();
+}
+
 void InterstitialAds::LoadInterstitialAd() {
+    waitingForConsent_ = !consentGate().ended();
+    if (waitingForConsent_) return;
     if (_interstitialAd) {
         _interstitialAd->destroy();
         _interstitialAd.reset();
@@ -66,7 +80,7 @@ void InterstitialAds::LoadInterstitialAd() {
     // The engine drops the answer if this component has ended by then, so `this` is live
     // whenever it runs.
     ads::advertisingSdk().loadInterstitial(
-        _adUnitId, ads::AdRequest{},
+        _adUnitId, consentGate().request(),
         {id(), "interstitial loaded",
          [this](auto ad, const auto& error) { onLoaded(std::move(ad), error); }});
 }

@@ -15,11 +15,13 @@ namespace vexa {
 using AdUnitSetting = std::string Settings::AdUnits::*;
 
 // A banner at one edge of the screen: a new one when the scene starts and at every return
-// to the foreground. KokokuHeader and KokokuFooter differ only in the edge and the names.
+// to the foreground, or as soon as this run's consent step has ended if it has not yet.
+// KokokuHeader and KokokuFooter differ only in the edge and the names.
 class BannerAds : public Component {
 public:
     ~BannerAds() override;
     void onStart() override;
+    void onFrame() override;
     void onPause(bool paused) override;
 
 protected:
@@ -35,6 +37,7 @@ private:
     std::shared_ptr<ads::BannerView> _bannerView;
     ads::AdPosition position_;
     AdUnitSetting unit_;
+    bool waitingForConsent_ = false;
 };
 
 class KokokuHeader final : public BannerAds {
@@ -58,8 +61,11 @@ public:
 VEXA_DECLARE_COMPONENT(KokokuFooter);
 
 // The load shared by the two interstitial components: one ad held at a time, failures only
-// logged.
+// logged; a load asked for before this run's consent step has ended starts when it ends.
 class InterstitialAds : public Component {
+public:
+    void onFrame() override;
+
 protected:
     explicit InterstitialAds(AdUnitSetting unit) : unit_(unit) {}
 
@@ -76,6 +82,7 @@ private:
                   const std::optional<ads::AdError>& error);
 
     AdUnitSetting unit_;
+    bool waitingForConsent_ = false;
 };
 
 // The interstitial of a return to the foreground, behind the short cover Load1; entry 2 of

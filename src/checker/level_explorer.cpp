@@ -83,7 +83,8 @@ public:
     Exploration run();
 
 private:
-    std::uint32_t intern(PlayState&& s, std::uint32_t parent, const Move& move, std::uint32_t taps);
+    std::uint32_t intern(const PlayState& s, std::uint32_t parent, const Move& move,
+                         std::uint32_t taps);
     void expand(std::uint32_t u);
     void observe();
     const std::vector<TapPoint>& pointsFor(const PlayState& s);
@@ -96,6 +97,7 @@ private:
 
     PlaySession& session_;
     ExploreOptions options_;
+    PlayState scratch_;  // each move's outcome, captured without allocating
     std::vector<bool> pairSeen_;
     bool saturating_ = false;
     std::vector<std::uint32_t> atoms_;
@@ -163,7 +165,7 @@ bool Explorer::novel(const PlayState& s) {
     return isNew;
 }
 
-std::uint32_t Explorer::intern(PlayState&& s, std::uint32_t parent, const Move& move,
+std::uint32_t Explorer::intern(const PlayState& s, std::uint32_t parent, const Move& move,
                                std::uint32_t taps) {
     const std::uint64_t h = s.hash();
     auto [it, fresh] = index_.try_emplace(h, std::uint32_t(out_.states.size()));
@@ -184,7 +186,7 @@ std::uint32_t Explorer::intern(PlayState&& s, std::uint32_t parent, const Move& 
             return UINT32_MAX;
         }
         progress_.try_emplace(progressHash(s), id);
-        out_.states.push_back({std::move(s), parent, move, taps, false});
+        out_.states.push_back({s, parent, move, taps, false});
     } else {
         ExploredState& known = out_.states[id];
         if (known.expanded || taps >= known.taps) return id;
@@ -268,8 +270,8 @@ void Explorer::expand(std::uint32_t u) {
                 out_.errors.push_back({u, move, button, std::move(line)});
             }
         }
-        PlayState next = session_.capture();
-        const std::uint32_t v = intern(std::move(next), u, move, base + std::uint32_t(taps.size()));
+        session_.capture(scratch_);
+        const std::uint32_t v = intern(scratch_, u, move, base + std::uint32_t(taps.size()));
         if (v != UINT32_MAX)
             out_.edges.emplace_back(u, v);
         else
@@ -364,7 +366,7 @@ Exploration Explorer::run() {
     session_.afterFrame = [this] { observe(); };
     session_.restore(session_.newGame());
     observe();
-    intern(PlayState(session_.newGame()), 0, {}, 0);
+    intern(session_.newGame(), 0, {}, 0);
     drain();
     if (options_.width > 0 && !reachedFirstEnding()) {
         saturate();
@@ -381,7 +383,7 @@ Exploration Explorer::run() {
 std::vector<TapPoint> tapPoints(PlaySession& session) {
     static thread_local ShownButtonFinder finder;
     static thread_local std::vector<ShownButton> shown;
-    finder.find(session.engine(), shown);
+    finder.find(session.engine(), session.hitSnapshot(), shown);
     std::vector<TapPoint> out;
     for (const ShownButton& s : shown) {
         const int b = session.scene().buttonAt(s.id);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "checker/shown_buttons.hpp"
 #include "platform/scene_fader.hpp"
@@ -34,6 +35,7 @@ PlaySession::~PlaySession() = default;
 
 void PlaySession::bind() {
     scene_ = bindScene(*engine_);
+    currentValid_ = false;
     if (Component* fader = engine_->findFirstActive<SceneFader>()) fader_ = fader->id();
 }
 
@@ -63,7 +65,7 @@ bool PlaySession::startNewGame(std::string& problem) {
     ShownButtonFinder finder;
     std::vector<ShownButton> shown;
     for (std::string_view op : {"CloseStory", "CloseHowtoplay"}) {
-        finder.find(*engine_, shown);
+        finder.find(*engine_, hitSnapshot(), shown);
         for (const ShownButton& s : shown) {
             const int b = scene_.buttonAt(s.id);
             if (b < 0 || scene_.buttons[std::size_t(b)].calls.empty() ||
@@ -120,7 +122,13 @@ void PlaySession::restore(const PlayState& state) {
 }
 
 PlayState PlaySession::capture() {
-    PlayState s = checker::capture(*engine_, scene_);
+    PlayState s;
+    capture(s);
+    return s;
+}
+
+void PlaySession::capture(PlayState& s) {
+    checker::capture(*engine_, scene_, s);
     if (!endedIn_.empty()) s.scene = endedIn_;
     if (!s.handlersAlive || s.scene != kPlayScene) {
         // After an ending only the flags and the scene count.
@@ -129,15 +137,46 @@ PlayState PlaySession::capture() {
         s.dials.clear();
         s.handlersAlive = false;
     }
-    return s;
 }
 
 bool PlaySession::tap(int button, float x, float y) {
-    const ObjectId want = scene_.buttons[std::size_t(button)].id;
-    const ObjectId hit = engine_->objectAt(x, y);
-    if (!(hit == want)) return false;
+    if (buttonAt(x, y) != button) return false;
     lastButton_ = button;
-    return engine_->pressButton(hit);
+    currentValid_ = false;  // the press may move what decides hits
+    return engine_->pressButton(scene_.buttons[std::size_t(button)].id);
+}
+
+const std::vector<HitTarget>& PlaySession::hitSnapshot() {
+    // What the hit test sees is decided by the objects game code moves or hides: one walk of
+    // the scene per arrangement of them serves every later tap on it, also after the scene
+    // is rebuilt, since the same plan gives the same buttons in the same order.
+    const std::uint64_t key = screenHash(*engine_, scene_);
+    if (currentValid_ && key == currentKey_) return current_;
+    if (hits_.size() > kHitSnapshots) hits_.clear();
+    auto [it, fresh] = hits_.try_emplace(key);
+    if (fresh) {
+        engine_->hitTargets(current_);
+        // Taps land on screen, so what lies wholly off it never answers one.
+        const float w = engine_->catalog().design.width, h = engine_->catalog().design.height;
+        for (const HitTarget& t : current_)
+            if (std::abs(t.x) * 2 <= w + t.width && std::abs(t.y) * 2 <= h + t.height)
+                it->second.push_back({scene_.buttonAt(t.id), t.x, t.y, t.width, t.height});
+    }
+    current_.clear();
+    for (const HitCell& c : it->second)
+        current_.push_back({c.button >= 0 ? scene_.buttons[std::size_t(c.button)].id : ObjectId{},
+                            c.x, c.y, c.width, c.height});
+    currentKey_ = key;
+    currentValid_ = true;
+    return current_;
+}
+
+int PlaySession::buttonAt(float x, float y) {
+    const int hit = scene_.buttonAt(engine_->topmostIn(hitSnapshot(), x, y));
+    if (verifyHits && hit != scene_.buttonAt(engine_->objectAt(x, y)))
+        throw std::logic_error("check-level: a hit-test snapshot disagrees with the scene at " +
+                               std::to_string(x) + ", " + std::to_string(y));
+    return hit;
 }
 
 bool PlaySession::busy() {

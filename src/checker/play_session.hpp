@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "checker/play_state.hpp"
@@ -38,11 +39,20 @@ public:
     bool inPlayScene() const;
 
     PlayState capture();
+    void capture(PlayState& out);  // reusing what `out` holds
     // Restores the state, reloading the play scene first if it has ended.
     void restore(const PlayState& state);
 
     // Presses what the hit test finds at the point, if that is the button; false otherwise.
     bool tap(int button, float x, float y);
+    // The button (index) the engine's hit test finds at a point, or -1, over a snapshot of
+    // the current arrangement of the objects that decide hits. With verifyHits every answer
+    // is compared with a fresh walk of the scene.
+    int buttonAt(float x, float y);
+    // The snapshot buttonAt answers from: the catchers that reach the screen, in drawing
+    // order; those that are no button have no id.
+    const std::vector<HitTarget>& hitSnapshot();
+    bool verifyHits = false;
     // Runs frames until the game is quiet; returns the simulated seconds it took.
     double settle();
     // Runs after every frame that tap and settle run (views shown in passing are seen).
@@ -67,8 +77,18 @@ private:
     bool rebuildPlayScene();
 
     SteppedClock* clock_ = nullptr;
+    static constexpr std::size_t kHitSnapshots = 1 << 16;
+
     std::unique_ptr<Engine> engine_;
     SceneBinding scene_;
+    struct HitCell {
+        int button;  // in scene_.buttons, -1 for a catcher that is no button
+        float x, y, width, height;
+    };
+    std::unordered_map<std::uint64_t, std::vector<HitCell>> hits_;
+    std::vector<HitTarget> current_;
+    std::uint64_t currentKey_ = 0;
+    bool currentValid_ = false;
     PlayState newGame_;
     std::vector<int> openingTaps_;
     ComponentId fader_;

@@ -52,24 +52,53 @@ std::uint64_t PlayState::hash() const {
     return mixObjects(progressHash(*this), objects);
 }
 
+namespace {
+constexpr std::uint64_t kScreenSeed = 0x51ed270b2701c3a5ULL;
+
+std::uint64_t mixScreenObject(std::uint64_t h, Vec3 position, bool active, bool imageEnabled) {
+    h = mix(h, std::uint64_t(std::bit_cast<std::uint32_t>(position.x)) |
+                   std::uint64_t(std::bit_cast<std::uint32_t>(position.y)) << 32);
+    return mix(h, std::uint64_t(active) << 1 | std::uint64_t(imageEnabled));
+}
+}  // namespace
+
 std::uint64_t screenHash(const PlayState& state, const SceneBinding& scene) {
-    std::uint64_t h = 0x51ed270b2701c3a5ULL;
+    std::uint64_t h = kScreenSeed;
     for (std::size_t i = 0; i < state.objects.size() && i < scene.decidesHits.size(); ++i) {
         if (!scene.decidesHits[i]) continue;
         const ObjectState& o = state.objects[i];
-        h = mix(h, std::uint64_t(std::bit_cast<std::uint32_t>(o.position.x)) |
-                       std::uint64_t(std::bit_cast<std::uint32_t>(o.position.y)) << 32);
-        h = mix(h, std::uint64_t(o.active) << 1 | std::uint64_t(o.imageEnabled));
+        h = mixScreenObject(h, o.position, o.active, o.imageEnabled);
+    }
+    return h;
+}
+
+std::uint64_t screenHash(const Engine& engine, const SceneBinding& scene) {
+    std::uint64_t h = kScreenSeed;
+    for (std::size_t i = 0; i < scene.tracked.size() && i < scene.decidesHits.size(); ++i) {
+        if (!scene.decidesHits[i]) continue;
+        ObjectState o;
+        if (const SceneObject* obj = engine.find(scene.tracked[i])) {
+            o.position = obj->localPosition;
+            o.active = obj->activeSelf();
+            o.imageEnabled = obj->image ? obj->image->enabled : true;
+        }
+        h = mixScreenObject(h, o.position, o.active, o.imageEnabled);
     }
     return h;
 }
 
 PlayState capture(Engine& engine, const SceneBinding& scene) {
     PlayState s;
+    capture(engine, scene, s);
+    return s;
+}
+
+void capture(Engine& engine, const SceneBinding& scene, PlayState& s) {
+    s.flags = {};
     const std::vector<bool>& flags = flagStore();
     for (std::size_t k = 0; k < flags.size() && k < 256; ++k)
         if (flags[k]) s.flags[k / 64] |= std::uint64_t(1) << (k % 64);
-    s.objects.reserve(scene.tracked.size());
+    s.objects.clear();
     for (ObjectId id : scene.tracked) {
         ObjectState o;
         if (const SceneObject* obj = engine.find(id)) {
@@ -79,20 +108,24 @@ PlayState capture(Engine& engine, const SceneBinding& scene) {
         }
         s.objects.push_back(o);
     }
+    std::size_t keypad = 0;
+    s.dials.clear();
     for (const LockInfo& lock : scene.locks) {
         Component* c = engine.find(lock.id);
         if (lock.kind == LockKind::Keypad) {
-            auto* keypad = static_cast<Vexabox1Answer*>(c);
-            s.keypads.push_back(keypad && keypad->numText.valid() ? keypad->numText->text : "");
+            auto* k = static_cast<Vexabox1Answer*>(c);
+            if (keypad == s.keypads.size()) s.keypads.emplace_back();
+            s.keypads[keypad++].assign(k && k->numText.valid() ? k->numText->text
+                                                               : std::string_view());
         } else {
             auto* dials = static_cast<DialLock*>(c);
             for (std::size_t d = 0; d < lock.answerDials.size(); ++d)
                 s.dials.push_back(dials ? dials->dialValue(int(d)) : 0);
         }
     }
+    s.keypads.resize(keypad);
     s.handlersAlive = engine.find(scene.moves) != nullptr;
-    s.scene = engine.currentScene();
-    return s;
+    s.scene.assign(engine.currentScene());
 }
 
 void restore(Engine& engine, const SceneBinding& scene, const PlayState& state) {

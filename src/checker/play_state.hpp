@@ -38,12 +38,16 @@ struct PlayState {
 };
 
 PlayState capture(Engine& engine, const SceneBinding& scene);
+// The same into `out`, reusing what it holds (the explorer captures after every move).
+void capture(Engine& engine, const SceneBinding& scene, PlayState& out);
 // Puts the play scene into the state; the scene must be the one `scene` was bound to and
 // its main handler alive. Locks are put back through their own operations.
 void restore(Engine& engine, const SceneBinding& scene, const PlayState& state);
 
 // Hash of the part of the state that decides which buttons a finger reaches.
 std::uint64_t screenHash(const PlayState& state, const SceneBinding& scene);
+// The same of the engine's current state, without capturing the rest.
+std::uint64_t screenHash(const Engine& engine, const SceneBinding& scene);
 // Hash of the progress: everything but the objects.
 std::uint64_t progressHash(const PlayState& state);
 

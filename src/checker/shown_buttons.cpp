@@ -5,23 +5,6 @@
 
 namespace vexa::checker {
 
-void ShownButtonFinder::collect(const Engine& engine, ObjectId id, float ox, float oy) {
-    const SceneObject* o = engine.find(id);
-    if (!o || !o->activeSelf()) return;
-    const float x = ox + o->localPosition.x;
-    const float y = oy + o->localPosition.y;
-    const bool catches =
-        o->button || o->slider || (o->image && o->image->enabled && o->image->blocksTaps);
-    if (catches && o->size.width > 0) {
-        const float hw = o->size.width / 2, hh = o->size.height / 2;
-        Catcher c{id, x - hw, x + hw, y - hh, y + hh, bool(o->button)};
-        if (c.right >= -halfW_ && c.left <= halfW_ && c.top >= -halfH_ && c.bottom <= halfH_)
-            catchers_.push_back(c);
-    }
-    for (ObjectId child : o->children())
-        collect(engine, child, x, y);
-}
-
 bool ShownButtonFinder::covered(std::size_t index, float x, float y) const {
     for (std::size_t j = index + 1; j < catchers_.size(); ++j) {
         const Catcher& c = catchers_[j];
@@ -30,13 +13,19 @@ bool ShownButtonFinder::covered(std::size_t index, float x, float y) const {
     return false;
 }
 
-void ShownButtonFinder::find(const Engine& engine, std::vector<ShownButton>& out) {
+void ShownButtonFinder::find(const Engine& engine, const std::vector<HitTarget>& targets,
+                             std::vector<ShownButton>& out) {
     out.clear();
     catchers_.clear();
     halfW_ = engine.catalog().design.width / 2;
     halfH_ = engine.catalog().design.height / 2;
-    for (ObjectId root : engine.roots())
-        collect(engine, root, 0, 0);
+    for (const HitTarget& t : targets) {
+        const float hw = t.width / 2, hh = t.height / 2;
+        const SceneObject* o = engine.find(t.id);
+        Catcher c{t.id, t.x - hw, t.x + hw, t.y - hh, t.y + hh, o && o->button};
+        if (c.right >= -halfW_ && c.left <= halfW_ && c.top >= -halfH_ && c.bottom <= halfH_)
+            catchers_.push_back(c);
+    }
 
     for (std::size_t i = 0; i < catchers_.size(); ++i) {
         const Catcher& b = catchers_[i];
@@ -64,7 +53,7 @@ void ShownButtonFinder::find(const Engine& engine, std::vector<ShownButton>& out
                 const float y = (ys_[yi] + ys_[yi + 1]) / 2;
                 if (covered(i, x, y)) continue;
                 const float sx = x + halfW_, sy = halfH_ - y;
-                if (engine.objectAt(sx, sy) == b.id) {
+                if (engine.topmostIn(targets, sx, sy) == b.id) {
                     out.push_back({b.id, sx, sy});
                     found = true;
                 }

@@ -17,10 +17,13 @@ struct ShownButton {
 // engine's (active objects, later siblings on top, buttons, sliders and tap-blocking images
 // catch the finger); the rectangles' edges cut the screen into cells inside which the topmost
 // object cannot change, so one point per cell decides, and each point found is confirmed by
-// Engine::objectAt itself.
+// the engine's own hit test over one snapshot of the state (Engine::hitTargets).
 class ShownButtonFinder {
 public:
-    void find(const Engine& engine, std::vector<ShownButton>& out);
+    // `targets`: the engine's hit targets in the current state (Engine::hitTargets), of which
+    // those off screen may be left out.
+    void find(const Engine& engine, const std::vector<HitTarget>& targets,
+              std::vector<ShownButton>& out);
 
 private:
     struct Catcher {
@@ -28,7 +31,6 @@ private:
         float left, right, bottom, top;  // world coordinates, y up
         bool button;
     };
-    void collect(const Engine& engine, ObjectId id, float ox, float oy);
     bool covered(std::size_t index, float x, float y) const;
 
     std::vector<Catcher> catchers_;

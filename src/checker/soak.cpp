@@ -1,14 +1,19 @@
 #include "checker/soak.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "checker/play_state.hpp"
 #include "checker/prng.hpp"
+#include "checker/scene_binding.hpp"
 #include "checker/stepped_clock.hpp"
 #include "items/item_waku_vexa.hpp"
 #include "items/visibility.hpp"
@@ -64,6 +69,7 @@ private:
     void checkInvariants(bool afterFrame = true);
     void fail(std::string what);
     std::vector<bool> savedFlags();
+    ObjectId hitAt(float x, float y);
 
     SoakOptions options_;
     Prng rng_;
@@ -77,6 +83,11 @@ private:
     std::uint64_t loads_ = 0;
     bool continuing_ = false;
     bool justLoaded_ = false;
+    // The play scene's objects that decide hits, and one hit-test snapshot per arrangement
+    // of them, for the scene loaded `boundAt_`.
+    SceneBinding binding_;
+    std::uint64_t boundAt_ = ~std::uint64_t(0);
+    std::unordered_map<std::uint64_t, std::vector<HitTarget>> hits_;
 };
 
 void Soak::frames(int n) {
@@ -166,8 +177,32 @@ std::optional<OnScreen> Soak::randomShownButton() {
     return std::nullopt;
 }
 
+ObjectId Soak::hitAt(float x, float y) {
+    // The play scene holds 2,500 objects; the other scenes are walked at every tap.
+    if (engine_->currentScene() != "vexaroom1") return engine_->objectAt(x, y);
+    if (boundAt_ != engine_->loadCount()) {
+        boundAt_ = engine_->loadCount();
+        binding_ = bindScene(*engine_);
+        hits_.clear();
+    }
+    if (hits_.size() > 4096) hits_.clear();
+    auto [it, fresh] = hits_.try_emplace(screenHash(*engine_, binding_));
+    if (fresh) {
+        engine_->hitTargets(it->second);
+        const float w = engine_->catalog().design.width, h = engine_->catalog().design.height;
+        std::erase_if(it->second, [&](const HitTarget& t) {
+            return std::abs(t.x) * 2 > w + t.width || std::abs(t.y) * 2 > h + t.height;
+        });
+    }
+    const ObjectId hit = engine_->topmostIn(it->second, x, y);
+    if (options_.verifyHits && !(hit == engine_->objectAt(x, y)))
+        fail("the hit-test snapshot disagrees with the scene at " + std::to_string(x) + ", " +
+             std::to_string(y));
+    return hit;
+}
+
 void Soak::tapPoint(float x, float y) {
-    const ObjectId hit = engine_->objectAt(x, y);
+    const ObjectId hit = hitAt(x, y);
     if (const SceneObject* o = engine_->find(hit); o && o->button)
         for (const BoundCall& call : o->button->calls)
             if (call.op && call.op->name == "LoadScene") continuing_ = true;

@@ -11,6 +11,8 @@ struct SoakOptions {
     std::uint64_t taps = 10'000;
     std::uint64_t seed = 1;
     std::filesystem::path assets;
+    // Compares every hit-test snapshot's answer with a walk of the scene (slower).
+    bool verifyHits = false;
 };
 
 struct SoakResult {

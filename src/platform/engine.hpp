@@ -154,6 +154,10 @@ public:
     // top left, y down) that takes the finger: a button, a slider, or an enabled image that
     // blocks taps. Empty when there is none.
     ObjectId objectAt(float x, float y) const { return input_.objectAt(x, y); }
+    void hitTargets(std::vector<HitTarget>& out) const { input_.hitTargets(out); }
+    ObjectId topmostIn(const std::vector<HitTarget>& targets, float x, float y) const {
+        return input_.topmostIn(targets, x, y);
+    }
     // Taps a point: presses the button of the object there, if it has one.
     bool tap(float x, float y) { return input_.tap(x, y); }
     // Moves a slider as the player's finger would, notifying its bound calls.

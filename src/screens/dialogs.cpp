@@ -11,6 +11,11 @@ constexpr Vec3 kShown{0, 0, 0};
 constexpr Vec3 kTitleParked{6500, 0, 0};
 constexpr Vec3 kQuitParked{4500, 0, 0};
 constexpr float kTitleFadeSeconds = 2.0f;
+
+// Android's back key and the desktop's Escape; iOS and the web have none.
+bool hasBackKey(RuntimePlatform platform) {
+    return platform == RuntimePlatform::Android || platform == RuntimePlatform::Desktop;
+}
 }  // namespace
 
 void TitleDaiarogu::TitleBotton() {
@@ -27,7 +32,7 @@ void TitleDaiarogu::PushNoBot() {
 
 void Daiarogu::onFrame() {
     const PlatformFacts& device = engine().platform();
-    if (device.platform == RuntimePlatform::Android && device.backKeyDown) jumpTo(End1, kShown);
+    if (hasBackKey(device.platform) && device.backKeyDown) jumpTo(End1, kShown);
 }
 
 void Daiarogu::PushYes() {

@@ -19,8 +19,8 @@ public:
 };
 VEXA_DECLARE_COMPONENT(TitleDaiarogu);
 
-// The quit confirmation, opened by the Android back key; the only reader of that key, so a
-// scene without one ignores it.
+// The quit confirmation, opened by the back key (Android's, or Escape on the desktop); the
+// only reader of that key, so a scene without one ignores it.
 class Daiarogu final : public Component {
 public:
     ObjectRef End1;

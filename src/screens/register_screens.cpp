@@ -1,6 +1,7 @@
 #include "game_components.hpp"
 #include "platform/registry.hpp"
 #include "screens/dialogs.hpp"
+#include "screens/dim_without_save.hpp"
 #include "screens/ending_screen.hpp"
 #include "screens/menu_window.hpp"
 #include "screens/scene_flow.hpp"
@@ -17,6 +18,7 @@ void registerScreenComponents(Registry& registry) {
     registry.add<nowload>();
     registry.add<NowNetwork>();
     registry.add<MovesTitleVexa>();
+    registry.add<DimWithoutSave>();
     registry.add<TitleDaiarogu>();
     registry.add<Daiarogu>();
     registry.add<MovesWindowVexa>();

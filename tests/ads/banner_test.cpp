@@ -50,10 +50,12 @@ TEST_F(Banners, EachSceneStartAndReturnMakesANewBannerAtEachEdge) {
     ASSERT_EQ(screen.size(), 2u);
     EXPECT_EQ(screen[0].kind, Kind::TopBanner);
     EXPECT_EQ(screen[0].rect, (ads::AdRect{0, 0, 1080, 168}));
-    EXPECT_EQ(screen[0].label, "top banner sim-banner-top-0001");
+    EXPECT_EQ(screen[0].label, "Test banner");
+    EXPECT_EQ(screen[0].unitId, "sim-banner-top-0001");
     EXPECT_EQ(screen[1].kind, Kind::BottomBanner);
     EXPECT_EQ(screen[1].rect, (ads::AdRect{0, 1920 - 168, 1080, 168}));
-    EXPECT_EQ(screen[1].label, "bottom banner sim-banner-bottom-0002");
+    EXPECT_EQ(screen[1].label, "Test banner");
+    EXPECT_EQ(screen[1].unitId, "sim-banner-bottom-0002");
 
     engine().setPaused(true);
     EXPECT_EQ(ads::adPlaceholders().size(), 2u);

@@ -55,7 +55,8 @@ TEST_F(ResumeAd, AShownAdIsCoveredForHalfASecondThenReplacedAtTheNextReturn) {
     ASSERT_EQ(screen.size(), 1u);
     EXPECT_EQ(screen[0].kind, ads::AdPlaceholder::Kind::Interstitial);
     EXPECT_EQ(screen[0].rect, (ads::AdRect{0, 0, 1080, 1920}));
-    EXPECT_EQ(screen[0].label, "interstitial sim-interstitial-resume-0003");
+    EXPECT_EQ(screen[0].label, "Test ad");
+    EXPECT_EQ(screen[0].unitId, "sim-interstitial-resume-0003");
     engine().runSeconds(0.3);
     EXPECT_TRUE(active("Canvas/Load1"));
     engine().runSeconds(0.1);
@@ -155,7 +156,7 @@ TEST_F(OpeningAd, LoadToCoversInBlackAndShowsTheAdHalfASecondLaterOnlyOnce) {
     EXPECT_EQ(showing(), "");
     engine().runSeconds(0.1);
     EXPECT_EQ(showing(), "sim-1");
-    EXPECT_EQ(ads::adPlaceholders().at(0).label, "interstitial sim-interstitial-opening-0004");
+    EXPECT_EQ(ads::adPlaceholders().at(0).unitId, "sim-interstitial-opening-0004");
     network().closeInterstitial();
 
     loadTo();  // shown: no second cover call, no second show, and no reload on a return

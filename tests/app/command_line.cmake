@@ -5,10 +5,12 @@ file(MAKE_DIRECTORY ${WORK_DIR}/empty ${WORK_DIR}/broken/scenes)
 file(WRITE ${WORK_DIR}/broken/scenes/scenes.json "{\"scenes\": [")
 
 set(cases
-  "script-before-option|2|--script needs a file, found the option --fresh|--script|--fresh"
-  "script-at-the-end|2|--script needs a file|--headless|--script"
+  "script-before-option|2|--script is missing its file (the next argument, --fresh, is an option)|--script|--fresh"
+  "script-at-the-end|2|--script is missing its file|--headless|--script"
   "unknown-option|2|unknown option \"--bogus\"|--bogus"
   "assets-missing|1|no assets folder at ${WORK_DIR}/nowhere|--headless|--assets|${WORK_DIR}/nowhere"
+  "assets-missing-window|1|no assets folder at ${WORK_DIR}/nowhere|--assets|${WORK_DIR}/nowhere"
+  "unknown-scene-window|1|no scene named \"atlantis\"|--scene|atlantis"
   "assets-without-scenes|1|cannot be used|--headless|--assets|${WORK_DIR}/empty"
   "assets-broken|1|cannot be used|--headless|--assets|${WORK_DIR}/broken"
   "unknown-scene|1|no scene named \"atlantis\"|--headless|--fresh|--scene|atlantis"

@@ -211,6 +211,9 @@ TEST(LevelChecker, TheWidthSearchFindsWhatTheExhaustiveOneFindsOnASmallLevel) {
     };
     auto run = [&](int width) {
         PlaySession session(assets);
+        // Every tap's hit-test snapshot is compared with a walk of the scene, endings and
+        // the rebuilt play scene after them included.
+        session.verifyHits = true;
         std::string problem;
         EXPECT_TRUE(session.startNewGame(problem)) << problem;
         ExploreOptions options;
@@ -234,12 +237,17 @@ TEST(LevelChecker, TheWidthSearchFindsWhatTheExhaustiveOneFindsOnASmallLevel) {
     EXPECT_EQ(width.f.deadStates, 0u);
 }
 
-TEST(Soak, TheSameSeedPlaysTheSameRun) {
+TEST(Soak, TheSameSeedPlaysTheSameRunAndItsHitSnapshotsAgreeWithTheScene) {
     SoakOptions options;
     options.assets = VEXA_ASSETS_DIR;
-    options.taps = 2000;
+    options.taps = 10000;
     options.seed = 7;
-    const SoakResult a = soak(options), b = soak(options);
+    const SoakResult a = soak(options);
+    // The second run also walks the scene at every tap and stops where a snapshot of the
+    // hit test would answer otherwise.
+    options.verifyHits = true;
+    const SoakResult b = soak(options);
+    EXPECT_TRUE(b.ok) << b.broken;
     EXPECT_EQ(a.steps, b.steps);
     EXPECT_EQ(a.simulatedSeconds, b.simulatedSeconds);
     EXPECT_EQ(a.broken, b.broken);

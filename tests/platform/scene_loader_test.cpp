@@ -162,6 +162,37 @@ TEST(SceneFiles, BadSceneFileLeavesTheCurrentSceneWhole) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(SceneFiles, AFileChangedOnDiskIsReadAgainAndABrokenChangeKeepsNothing) {
+    const auto dir =
+        std::filesystem::temp_directory_path() /
+        ("vexa-plans-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes" / "scenes.json") << R"({"scenes": ["a", "b"]})";
+    std::ofstream(dir / "scenes" / "b.json") << R"({"objects": [{"name": "B"}]})";
+    const auto writeA = [&](const char* text) {
+        std::ofstream(dir / "scenes" / "a.json", std::ios::trunc) << text;
+    };
+    writeA(R"({"objects": [{"name": "Old"}]})");
+    {
+        EngineConfig config;
+        config.assetsDir = dir;
+        config.quietLog = true;
+        Engine engine(std::move(config));
+        ASSERT_TRUE(engine.boot());
+        ASSERT_TRUE(engine.loadScene("b"));
+        writeA(R"({"objects": [{"name": "Newer"}]})");
+        ASSERT_TRUE(engine.loadScene("a"));
+        EXPECT_FALSE(engine.findByPath("Newer").empty());
+        EXPECT_TRUE(engine.findByPath("Old").empty());
+        writeA(R"({"objects": [{"name": "Broken", "components": [{"class": "Nope"}]}]})");
+        EXPECT_FALSE(engine.loadScene("a"));
+        writeA(R"({"objects": [{"name": "Fixed"}]})");
+        ASSERT_TRUE(engine.loadScene("a"));
+        EXPECT_FALSE(engine.findByPath("Fixed").empty());
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(SceneLoading, ReferencesAndBindingsAreFilledFromPaths) {
     loadText(R"({"objects": [{"name": "Canvas", "children": [
         {"name": "Rooms", "position": [5, 6, 7]},

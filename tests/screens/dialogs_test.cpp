@@ -23,26 +23,29 @@ protected:
     }
 };
 
-TEST_F(Dialogs, BackKeyOpensTheQuitConfirmationOnAndroidOnly) {
-    for (RuntimePlatform p :
-         {RuntimePlatform::Desktop, RuntimePlatform::IPhone, RuntimePlatform::Web}) {
+TEST_F(Dialogs, BackKeyOpensTheQuitConfirmationOnAndroidAndTheDesktopOnly) {
+    for (RuntimePlatform p : {RuntimePlatform::IPhone, RuntimePlatform::Web}) {
         engine().platform().platform = p;
         backKey();
         EXPECT_EQ(quitPanel(), kQuitParked) << platformName(p);
     }
-    engine().platform().platform = RuntimePlatform::Android;
-    engine().runFrames(3);
-    EXPECT_EQ(quitPanel(), kQuitParked);  // no key, no confirmation
+    for (RuntimePlatform p : {RuntimePlatform::Android, RuntimePlatform::Desktop}) {
+        engine().platform().platform = p;
+        engine().runFrames(3);
+        EXPECT_EQ(quitPanel(), kQuitParked) << platformName(p);  // no key, no confirmation
 
-    engine().call(first<MovesWindowVexa>(), "MenuOpen");
-    backKey();
-    EXPECT_EQ(quitPanel(), kShown);
-    backKey();
-    EXPECT_EQ(quitPanel(), kShown);
-    engine().call(quit(), "PushNo");
-    EXPECT_EQ(quitPanel(), kQuitParked);
+        engine().call(first<MovesWindowVexa>(), "MenuOpen");
+        backKey();
+        EXPECT_EQ(quitPanel(), kShown) << platformName(p);
+        backKey();
+        EXPECT_EQ(quitPanel(), kShown) << platformName(p);
+        engine().call(quit(), "PushNo");
+        EXPECT_EQ(quitPanel(), kQuitParked) << platformName(p);
+        engine().call(first<MovesWindowVexa>(), "MenuClose");
+        engine().runSeconds(1);
+    }
     EXPECT_FALSE(engine().platform().quitRequested);
-    EXPECT_EQ(effects(), std::vector<int>{8});  // the menu's click only
+    EXPECT_EQ(effects(), (std::vector<int>{8, 8, 8, 8}));  // the menu's clicks only
 }
 
 TEST_F(Dialogs, YesQuitsWithoutSaving) {

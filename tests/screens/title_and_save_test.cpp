@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/scene_fader.hpp"
 #include "platform/store/memory_store.hpp"
 #include "screens/title.hpp"
@@ -158,6 +160,19 @@ TEST(AddressOpening, OnlyWebAddressesReachThePlatform) {
         EXPECT_FALSE(engine.openAddress(bad)) << bad;
     EXPECT_TRUE(engine.openAddress("HTTPS://maker.example.com/page?x=1"));
     EXPECT_EQ(handed, std::vector<std::string>{"HTTPS://maker.example.com/page?x=1"});
+}
+
+TEST_F(TitleAndSave, ContinueIsDimmedWhileThereIsNoSaveAndStillStartsAGame) {
+    auto dimmed = [&] {
+        return engine().activeInHierarchy(engine().findByPath("Canvas/Continue/Dim"));
+    };
+    EXPECT_TRUE(dimmed());
+    start("LoadScene");  // unchanged: an all-false game
+    EXPECT_EQ(std::count(flags().begin(), flags().end(), true), 0);
+    save();
+    backToTitle();
+    engine().runFrame();
+    EXPECT_FALSE(dimmed());
 }
 
 }  // namespace

@@ -261,3 +261,9 @@ def tap_hand(svg, world, name):
             svg.path("M 62 56 L 74 56 M 56 66 L 74 66 M 56 76 L 72 76", stroke=P.INK,
                      stroke_width=4)
         svg.rect(2, 40, 14, 48, rx=4, fill=P.NOREN_BLUE, stroke=P.INK, stroke_width=4)
+
+
+@registry.draws("button_dim")
+def button_dim(svg, world, name):
+    """Laid over the continue button while there is no save: the button stays, dimmed."""
+    svg.rect(0, 0, svg.width, svg.height, rx=24, fill="#1a1a1a", fill_opacity=0.6)

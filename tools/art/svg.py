@@ -12,6 +12,14 @@ def _num(v):
     return str(v)
 
 
+def _pct(v):
+    """Gradient geometry as a share of the shape's box: SDL2_image's reader takes bare
+    numbers as pixels, so 0..1 is written as per cent."""
+    if isinstance(v, str):  # already written as the caller wants it ("40%")
+        return v
+    return f"{_num(float(v) * 100)}%"
+
+
 def _attrs(d):
     out = []
     for k, v in d.items():
@@ -75,16 +83,16 @@ class Svg:
         self._ids += 1
         gid = f"g{self._ids}"
         s = "".join(f'<stop offset="{_num(o)}" stop-color="{c}"/>' for o, c in stops)
-        self._defs.append(f'<linearGradient id="{gid}" x1="{_num(x1)}" y1="{_num(y1)}" '
-                          f'x2="{_num(x2)}" y2="{_num(y2)}">{s}</linearGradient>')
+        self._defs.append(f'<linearGradient id="{gid}" x1="{_pct(x1)}" y1="{_pct(y1)}" '
+                          f'x2="{_pct(x2)}" y2="{_pct(y2)}">{s}</linearGradient>')
         return f"url(#{gid})"
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
         self._ids += 1
         gid = f"g{self._ids}"
         s = "".join(f'<stop offset="{_num(o)}" stop-color="{c}"/>' for o, c in stops)
-        self._defs.append(f'<radialGradient id="{gid}" cx="{_num(cx)}" cy="{_num(cy)}" '
-                          f'r="{_num(r)}">{s}</radialGradient>')
+        self._defs.append(f'<radialGradient id="{gid}" cx="{_pct(cx)}" cy="{_pct(cy)}" '
+                          f'r="{_pct(r)}">{s}</radialGradient>')
         return f"url(#{gid})"
 
     def group(self, transform=None, opacity=None):

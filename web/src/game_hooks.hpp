@@ -5,7 +5,7 @@
 namespace vexa::web {
 
 // What the game lends the engine's draw list and pointer, as the desktop program does: the
-// simulated ads as marked panels over the scene, a full-screen ad closed by the next tap,
+// simulated ads as marked test panels over the scene, a full-screen one closed by its ×,
 // and the pictures the buttons lead to.
 void lendGameHooks(EngineServices& services);
 

@@ -10,7 +10,7 @@
 #include "game_hooks.hpp"
 #include "game_script_verbs.hpp"
 #include "page.hpp"
-#include "platform/ads/simulated_sdks.hpp"
+#include "platform/ads/ad_placeholders.hpp"
 #include "platform/draw/draw_list.hpp"
 #include "platform/draw/letterbox.hpp"
 #include "platform/draw/pointer.hpp"
@@ -170,8 +170,19 @@ EMSCRIPTEN_KEEPALIVE int vexa_paused() {
     return gGame && gGame->engine->platform().paused ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int vexa_interstitial_shown() {
-    return ads::simulatedSdks().network.showingInterstitial() ? 1 : 0;
+// Where the full-screen ad's close button is, in canvas pixels in `out`; false when no
+// full-screen ad is up.
+EMSCRIPTEN_KEEPALIVE int vexa_ad_close_at(float* out) {
+    if (!gGame) return 0;
+    for (const ads::AdPlaceholder& ad : ads::adPlaceholders()) {
+        if (ad.kind != ads::AdPlaceholder::Kind::Interstitial) continue;
+        const ads::AdRect& r = ad.closeButton;
+        const draw::Rect at = gGame->box.toWindow({r.x + r.width / 2, r.y + r.height / 2, 0, 0});
+        out[0] = at.x;
+        out[1] = at.y;
+        return 1;
+    }
+    return 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int vexa_flag(int index) {

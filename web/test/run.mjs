@@ -120,13 +120,16 @@ async function tapObject(page, path, {touch = false} = {}) {
   else await page.mouse.click(at.x, at.y);
 }
 
-// A simulated full-screen ad (a new game's, a return's) takes the next tap, as its close
-// would.
+// A simulated full-screen ad (a new game's, a return's) is closed by its ×; a tap anywhere
+// else on it does nothing.
 async function closeAd(page, viewport) {
   await page.waitForTimeout(300);
-  if (!(await page.evaluate(() => window.vexa.interstitialShown()))) return;
+  const close = await page.evaluate(() => window.vexa.adClose());
+  if (!close) return;
   await page.mouse.click(viewport.width / 2, viewport.height / 2);
-  await waitFor(page, () => !window.vexa.interstitialShown(), null, 5000);
+  if (!(await page.evaluate(() => window.vexa.adClose()))) throw new Error('a tap beside the ad\'s × closed it');
+  await page.mouse.click(close.x, close.y);
+  await waitFor(page, () => window.vexa.adClose() === null, null, 5000);
 }
 
 // Size and content of a screenshot, measured in the page: distinct colours and the share of

@@ -14,13 +14,20 @@ struct AdRect {
     friend bool operator==(const AdRect&, const AdRect&) = default;
 };
 
-// What the simulated ad network has on screen, for a front end to draw as marked panels.
+inline constexpr const char* kTestBannerLabel = "Test banner";
+inline constexpr const char* kTestAdLabel = "Test ad";
+inline constexpr const char* kCloseLabel = "\u00d7";
+
+// What the simulated ad network has on screen, for a front end to draw as marked panels
+// that look like test ads.
 struct AdPlaceholder {
     enum class Kind { TopBanner, BottomBanner, Interstitial };
     Kind kind = Kind::TopBanner;
     bool shown = true;  // a hidden banner keeps its place but is not drawn
     AdRect rect;
-    std::string label;  // "top banner <unit>", "bottom banner <unit>", "interstitial <unit>"
+    std::string label;   // kTestBannerLabel or kTestAdLabel
+    std::string unitId;  // the ad unit it was loaded for
+    AdRect closeButton;  // an interstitial's ×, in its top right corner; empty for banners
 };
 
 // Banners whose ad has arrived and that are not destroyed, then the interstitial on screen,

@@ -9,8 +9,11 @@
 
 namespace vexa::ads {
 
-// Every ad request is empty: no keywords, no targeting.
-struct AdRequest {};
+// No keywords, no targeting; only whether the ad may use the player's data, which the
+// consent step decides (refused or failed consent: non-personalised ads only).
+struct AdRequest {
+    bool nonPersonalised = false;
+};
 
 struct AdSize {
     int width = 0;

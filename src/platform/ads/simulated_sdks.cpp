@@ -27,9 +27,26 @@ constexpr int kNoFillCode = 3;
 constexpr int kInternalErrorCode = 0;
 constexpr int kUpdateErrorCode = 1;
 constexpr int kFormErrorCode = 2;
+// The interstitial's close button: large enough for a thumb, clear of the corner.
+constexpr float kCloseSize = 140;
+constexpr float kCloseMargin = 40;
 
 std::uint64_t frameNow() {
     return Engine::exists() ? Engine::current().frameCount() : 0;
+}
+
+// The request's one parameter is logged, so that a run shows what a real SDK would have
+// been asked for.
+void logRequest(const char* what, const std::string& unitId, const AdRequest& request) {
+    if (!Engine::exists()) return;
+    Engine::current().log().info(
+        std::string("simulated ") + what + " request for " + unitId +
+        (request.nonPersonalised ? ": non-personalised ads" : ": personalised ads"));
+}
+
+// Whether a load brings an ad: not while the simulated ads are off or have no fill.
+bool fills(const SimulationSettings::Ads& s) {
+    return s.enabled && s.fill;
 }
 
 // Runs `step` on the main thread `frames` frames from now (at least the next frame), one
@@ -137,7 +154,9 @@ SimulationSettings SimulationSettings::parse(const nlohmann::json& json) {
     SimulationSettings s;
     if (json.is_null()) return s;
     const Section ads(json, "simulatedAds");
-    ads.allow({"latencyFrames", "fill", "loadError", "showFrames", "adapters", "consent"});
+    ads.allow(
+        {"enabled", "latencyFrames", "fill", "loadError", "showFrames", "adapters", "consent"});
+    ads.read("enabled", s.ads.enabled);
     ads.read("latencyFrames", s.ads.latencyFrames, 1);
     ads.read("fill", s.ads.fill);
     ads.read("loadError", s.ads.loadError);
@@ -197,10 +216,11 @@ public:
                     AdPosition position)
         : state_(std::move(state)), unitId_(std::move(unitId)), size_(size), position_(position) {}
 
-    void loadAd(const AdRequest&) override {
+    void loadAd(const AdRequest& request) override {
         auto state = state_.lock();
         if (destroyed_ || !state) return;
-        if (state->settings.fill && state->settings.loadError.empty())
+        logRequest("banner", unitId_, request);
+        if (fills(state->settings) && state->settings.loadError.empty())
             arrivesAt_ = frameNow() + std::uint64_t(std::max(1, state->settings.latencyFrames));
     }
     void show() override {
@@ -297,13 +317,16 @@ std::shared_ptr<BannerView> SimulatedAdNetwork::createBanner(const std::string& 
     return banner;
 }
 
-void SimulatedAdNetwork::loadInterstitial(const std::string& unitId, const AdRequest&,
+void SimulatedAdNetwork::loadInterstitial(const std::string& unitId, const AdRequest& request,
                                           InterstitialLoaded done) {
     const int number = ++state_->interstitialLoads;
     const SimulationSettings::Ads& s = state_->settings;
+    logRequest("interstitial", unitId, request);
     std::shared_ptr<InterstitialAd> ad;
     std::optional<AdError> error;
-    if (!s.loadError.empty())
+    if (!s.enabled)
+        error = AdError{kNoFillCode, "No fill."};
+    else if (!s.loadError.empty())
         error = AdError{kInternalErrorCode, s.loadError};
     else if (!s.fill)
         error = AdError{kNoFillCode, "No fill."};
@@ -364,16 +387,18 @@ void SimulatedAdNetwork::placeholders(std::vector<AdPlaceholder>& out) const {
         p.shown = !banner->hidden();
         p.rect = {(width - float(size.width)) / 2, top ? 0 : height - float(size.height),
                   float(size.width), float(size.height)};
-        p.label.assign(top ? "top banner " : "bottom banner ");
-        p.label.append(banner->unitId());
+        p.label.assign(kTestBannerLabel);
+        p.unitId.assign(banner->unitId());
+        p.closeButton = {};
     }
     if (const auto ad = showingInterstitial()) {
         AdPlaceholder& p = next();
         p.kind = AdPlaceholder::Kind::Interstitial;
         p.shown = true;
         p.rect = {0, 0, width, height};
-        p.label.assign("interstitial ");
-        p.label.append(static_cast<SimulatedInterstitial&>(*ad).unitId());
+        p.label.assign(kTestAdLabel);
+        p.unitId.assign(static_cast<SimulatedInterstitial&>(*ad).unitId());
+        p.closeButton = {width - kCloseSize - kCloseMargin, kCloseMargin, kCloseSize, kCloseSize};
     }
     out.resize(used);
 }

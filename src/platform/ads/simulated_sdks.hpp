@@ -19,6 +19,7 @@ enum class ConsentStatus { Unknown, Given, Refused };
 // How the simulated SDKs answer: the "simulatedAds" section of settings.json.
 struct SimulationSettings {
     struct Ads {
+        bool enabled = true;     // false: no ads at all, every load answers "No fill."
         int latencyFrames = 30;  // frames from a load or initialisation to its answer (>= 1)
         bool fill = true;        // false: every load answers "No fill."
         std::string loadError;   // not empty: every load fails with this message

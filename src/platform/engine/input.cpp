@@ -21,26 +21,46 @@ bool Input::pressButton(ObjectId objectId) {
     return true;
 }
 
-ObjectId Input::objectAt(float x, float y) const {
-    const float wx = x - design_.width / 2;
-    const float wy = design_.height / 2 - y;
-    ObjectId hit;
-    // Later siblings draw on top, so the last object containing the point wins.
+template <class F>
+void Input::eachCatcher(F&& catcher) const {
+    // Later siblings draw on top, so the last catcher containing a point wins.
     auto visit = [&](auto& self, ObjectId id, Vec3 origin) -> void {
         const SceneObject* o = objects_.find(id);
         if (!o || !o->activeSelf()) return;
         const Vec3 at{origin.x + o->localPosition.x, origin.y + o->localPosition.y, 0};
         const bool catches =
             o->button || o->slider || (o->image && o->image->enabled && o->image->blocksTaps);
-        if (catches && std::abs(wx - at.x) * 2 <= o->size.width &&
-            std::abs(wy - at.y) * 2 <= o->size.height && o->size.width > 0)
-            hit = id;
+        if (catches && o->size.width > 0) catcher(id, at, *o);
         for (ObjectId child : o->children())
             self(self, child, at);
     };
     for (ObjectId root : objects_.roots())
         visit(visit, root, Vec3{});
+}
+
+ObjectId Input::objectAt(float x, float y) const {
+    const float wx = x - design_.width / 2;
+    const float wy = design_.height / 2 - y;
+    ObjectId hit;
+    eachCatcher([&](ObjectId id, Vec3 at, const SceneObject& o) {
+        if (contains(wx, wy, at, o.size)) hit = id;
+    });
     return hit;
+}
+
+void Input::hitTargets(std::vector<HitTarget>& out) const {
+    out.clear();
+    eachCatcher([&](ObjectId id, Vec3 at, const SceneObject& o) {
+        out.push_back({id, at.x, at.y, o.size.width, o.size.height});
+    });
+}
+
+ObjectId Input::topmostIn(const std::vector<HitTarget>& targets, float x, float y) const {
+    const float wx = x - design_.width / 2;
+    const float wy = design_.height / 2 - y;
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+        if (contains(wx, wy, Vec3{it->x, it->y, 0}, Size2{it->width, it->height})) return it->id;
+    return {};
 }
 
 bool Input::tap(float x, float y) {

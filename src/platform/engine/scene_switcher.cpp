@@ -19,9 +19,9 @@ bool SceneSwitcher::load(std::string_view name) {
                    (catalog_.directory / "scenes.json").string());
         return false;
     }
-    ScenePlan plan;
+    std::shared_ptr<const ScenePlan> plan;
     try {
-        plan = readScene(catalog_.fileOf(name), Registry::global());
+        plan = plans_.get(catalog_.fileOf(name), Registry::global());
     } catch (const DataError& e) {
         log_.error(e.what());
         return false;
@@ -30,7 +30,7 @@ bool SceneSwitcher::load(std::string_view name) {
     objects_.destroyScene();
     current_ = std::string(name);
     ++loadCount_;
-    const std::vector<ComponentId> created = instantiateScene(engine_, plan);
+    const std::vector<ComponentId> created = instantiateScene(engine_, *plan);
     log_.info("scene " + current_ + " loaded");
     runCreationSteps(created);
     return true;

@@ -7,6 +7,7 @@
 
 #include "platform/engine/game_calls.hpp"
 #include "platform/engine/object_table.hpp"
+#include "platform/engine/scene_plan_cache.hpp"
 #include "platform/engine/step_runner.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_catalog.hpp"
@@ -52,6 +53,7 @@ private:
     std::vector<std::string> requests_;
     std::string current_;
     std::uint64_t loadCount_ = 0;
+    ScenePlanCache plans_;
 };
 
 }  // namespace vexa

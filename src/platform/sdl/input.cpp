@@ -7,7 +7,7 @@
 namespace vexa::sdl {
 
 void SdlInput::toBackground(bool away) {
-    // Focus and minimising both report a move; the game hears of each move once.
+    // Minimising and hiding both report a move; the game hears of each move once.
     if (away == background_) return;
     background_ = away;
     engine_.setPaused(away);
@@ -55,15 +55,19 @@ void SdlInput::handle(const SDL_Event& e, const draw::Letterbox& box, float poin
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    toBackground(true);
-                    break;
-                // Not HIDDEN and SHOWN: SDL sends both while it opens the window.
+                // Going to another window is not leaving the game: focus is left alone.
                 case SDL_WINDOWEVENT_MINIMIZED:
                     minimised_ = true;
                     toBackground(true);
                     break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    // SDL may report the window hidden while it opens it.
+                    if (shown_) toBackground(true);
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    shown_ = true;
+                    toBackground(false);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
                     minimised_ = false;
                     toBackground(false);

@@ -14,8 +14,9 @@ class Engine;
 namespace vexa::sdl {
 
 // Hands SDL's events to the game: a click or a touch is a tap (or grabs a slider), Escape
-// and the Android back key are the back key, losing focus or being minimised sends the game
-// to the background and getting them back brings it to the foreground, closing quits.
+// and the Android back key are the back key, being minimised or hidden sends the game to
+// the background (losing focus does not) and coming back brings it to the foreground,
+// closing quits.
 class SdlInput {
 public:
     explicit SdlInput(Engine& engine) : engine_(engine), pointer_(engine) {}
@@ -34,6 +35,7 @@ private:
     std::int64_t finger_ = -1;
     bool background_ = false;
     bool minimised_ = false;
+    bool shown_ = false;
 };
 
 }  // namespace vexa::sdl

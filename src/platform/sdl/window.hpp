@@ -8,6 +8,7 @@
 #include "platform/sdl/audio.hpp"
 #include "platform/sdl/input.hpp"
 #include "platform/sdl/painter.hpp"
+#include "platform/sdl/window_mode.hpp"
 
 typedef struct SDL_Window SDL_Window;
 typedef struct SDL_Renderer SDL_Renderer;
@@ -28,6 +29,7 @@ struct WindowOptions {
     std::string title = "Vexa";
     int width = 0;  // 0: the design screen scaled to fit the display
     int height = 0;
+    bool fullscreen = false;
     bool vsync = true;
     // Without vsync, sleep so as to draw no more than 60 frames a second.
     bool limitFrameRate = true;
@@ -60,6 +62,7 @@ public:
     Painter& painter() { return *painter_; }
     SdlAudio& audio() { return *audio_; }
     SdlInput& input() { return input_; }
+    WindowMode& mode() { return mode_; }
 
 private:
     WindowFrontEnd(Engine& engine, SDL_Window* window, SDL_Renderer* renderer,
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<SdlAudio> audio_;
     SdlInput input_;
+    WindowMode mode_;
     draw::Letterbox box_;
     float pointScale_ = 1;
     draw::DrawList list_;

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "platform/sdl/offscreen.hpp"
 #include "platform/sdl/painter.hpp"
 #include "platform/sdl/window.hpp"
+#include "platform/sdl/window_icon.hpp"
 #include "sdl_support.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/test_components.hpp"
@@ -88,11 +91,12 @@ protected:
         push(e);
     }
 
-    void key(SDL_Keycode sym) {
+    void key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.windowID = frontEnd_->windowId();
         e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
         push(e);
     }
 
@@ -175,21 +179,79 @@ TEST_F(FrontEndTest, BackKeysReachTheGameAndClosingTheWindowEndsTheLoop) {
     EXPECT_TRUE(engine().platform().quitRequested);
 }
 
-TEST_F(FrontEndTest, LosingAndRegainingTheWindowReachThePauseStepsOnceEach) {
+TEST_F(FrontEndTest, MinimisingOrHidingIsTheBackgroundAndLosingFocusIsNot) {
     loadText(kButtons);
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_TRUE(frontEnd_->frame());
     probe().steps.clear();
     windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-    windowEvent(SDL_WINDOWEVENT_MINIMIZED);  // the same move to the background
+    ASSERT_TRUE(frontEnd_->frame());
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_TRUE(probe().steps.empty());
+    EXPECT_FALSE(engine().platform().paused);
+
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    windowEvent(SDL_WINDOWEVENT_HIDDEN);  // the same move to the background
     ASSERT_TRUE(frontEnd_->frame());
     EXPECT_EQ(probe().steps, (std::vector<std::string>{"pause"}));
     EXPECT_TRUE(engine().platform().paused);
+    windowEvent(SDL_WINDOWEVENT_SHOWN);
     windowEvent(SDL_WINDOWEVENT_RESTORED);
-    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     ASSERT_TRUE(frontEnd_->frame());
     EXPECT_EQ(probe().steps, (std::vector<std::string>{"pause", "resume"}));
+
+    windowEvent(SDL_WINDOWEVENT_HIDDEN);
+    windowEvent(SDL_WINDOWEVENT_SHOWN);
+    ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_EQ(probe().steps, (std::vector<std::string>{"pause", "resume", "pause", "resume"}));
     EXPECT_FALSE(engine().platform().paused);
+}
+
+TEST_F(FrontEndTest, F11AndAltEnterToggleFullscreenAndAreNoBackKey) {
+    loadText(kButtons);
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_FALSE(frontEnd_->mode().fullscreen());
+    key(SDLK_F11);
+    ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_TRUE(frontEnd_->mode().fullscreen());
+    key(SDLK_RETURN, KMOD_LALT);
+    ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_FALSE(frontEnd_->mode().fullscreen());
+    key(SDLK_RETURN);  // Enter alone is nothing
+    ASSERT_TRUE(frontEnd_->frame());
+    EXPECT_FALSE(frontEnd_->mode().fullscreen());
+    EXPECT_EQ(probe().backs, 0);
+}
+
+TEST_F(FrontEndTest, TheWindowIsRememberedInWindowedSizeWithItsFullscreenState) {
+    loadText(kButtons);
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_EQ(frontEnd_->mode().remembered(), (sdl::RememberedWindow{kWindowW, kWindowH, false}));
+    frontEnd_->mode().toggleFullscreen();
+    ASSERT_TRUE(frontEnd_->frame());
+    const sdl::RememberedWindow kept = frontEnd_->mode().remembered();
+    EXPECT_EQ(kept, (sdl::RememberedWindow{kWindowW, kWindowH, true}));
+
+    ASSERT_EQ(sdl::writeRememberedWindow(engine().store(), kept), std::nullopt);
+    EXPECT_EQ(sdl::readRememberedWindow(engine().store()), kept);
+    engine().store().setInt("windowWidth", -5);  // no size at all: the window fits the display
+    EXPECT_EQ(sdl::readRememberedWindow(engine().store()), (sdl::RememberedWindow{0, 0, true}));
+}
+
+TEST_F(FrontEndTest, TheAppIconBecomesTheWindowsIconAndABrokenOneIsOneLogLine) {
+    loadText(kButtons);
+    ASSERT_NO_FATAL_FAILURE(open());
+    const auto pictures = assets_.dir() / "pictures";
+    sdl::setWindowIcon(frontEnd_->window(), pictures, engine().log());  // none: nothing to say
+    EXPECT_EQ(errorCount(), 0u);
+    assets_.picture(sdl::kAppIconPicture, {200, 120, 40}, 64, 64);
+    sdl::setWindowIcon(frontEnd_->window(), pictures, engine().log());
+    EXPECT_EQ(errorCount(), 0u);
+    std::filesystem::remove(pictures / "app_icon.png");
+    std::ofstream(pictures / "app_icon.svg") << "not a picture";
+    sdl::setWindowIcon(frontEnd_->window(), pictures, engine().log());
+    EXPECT_EQ(errorCount(), 1u);
 }
 
 class RoomFrontEnd : public FrontEndTest {

@@ -1,0 +1,615 @@
+"""The bath hall: four tiled walls (the tubs under the mural, the stone basin, the wash
+station, the pail shelf and the boiler-room door) and their close views, with the kesi
+overlays of the red tap's tag, the dry basin, the sunken box and the pail on the floor.
+States of one place share one function; VIEWS at the end says which view is which state."""
+import backdrop
+import furniture as F
+import items
+import palette as P
+import props
+import registry
+import symbols
+from props import box
+
+ROOM = "bath"
+WALL_BOTTOM = backdrop.FLOOR - 24
+
+
+def wall(svg):
+    backdrop.wall_view(svg, ROOM)
+    props.tiles(svg, box(0, backdrop.TOP, 1080, WALL_BOTTOM - backdrop.TOP), step=90)
+    props.tiles(svg, box(0, backdrop.FLOOR, 1080, backdrop.BAR - backdrop.FLOOR), step=130,
+                line="#bdb6a6")
+
+
+def near(svg):
+    backdrop.near_view(svg, ROOM)
+    props.tiles(svg, box(0, backdrop.TOP, 1080, backdrop.BAR - backdrop.TOP), step=120,
+                line=P.TILE_LIGHT)
+
+
+# --- things -------------------------------------------------------------------------------
+
+def fuji(svg, b, strip=None):
+    """The mural: Mount Fuji over a blue sea; `strip` draws the fine print along the
+    bottom: None, 'tiny' or 'large' (through the glasses)."""
+    svg.rect(*b, fill=svg.linear([(0, "#9fd0ef"), (1, "#e8f4fa")]))
+    base = b.y + b.h * .7
+    svg.polygon([(b.x + b.w * .1, base), (b.cx - b.w * .1, b.y + b.h * .18),
+                 (b.cx + b.w * .1, b.y + b.h * .18), (b.right - b.w * .1, base)],
+                fill="#4e78a8", stroke=P.INK, stroke_width=P.THIN)
+    svg.polygon([(b.cx - b.w * .1, b.y + b.h * .18), (b.cx + b.w * .1, b.y + b.h * .18),
+                 (b.cx + b.w * .17, b.y + b.h * .32), (b.cx + b.w * .06, b.y + b.h * .28),
+                 (b.cx, b.y + b.h * .34), (b.cx - b.w * .07, b.y + b.h * .28),
+                 (b.cx - b.w * .17, b.y + b.h * .32)], fill=P.SNOW)
+    svg.rect(b.x, base, b.w, b.bottom - base, fill=P.WATER)
+    for k in range(3):
+        y = base + (b.bottom - base) * (.25 + k * .25)
+        svg.path(" ".join(f"M {b.x + i * b.w / 6} {y} q {b.w / 24} -{b.h * .03} {b.w / 12} 0 "
+                          f"t {b.w / 12} 0" for i in range(6)), stroke=P.WATER_LIGHT,
+                 stroke_width=max(3, b.h * .012))
+    svg.circle(b.right - b.w * .15, b.y + b.h * .2, b.h * .07, fill=P.RED)
+    svg.rect(*b, stroke=P.WOOD_DARK, stroke_width=P.OUTLINE * 2)
+    if strip == "tiny":
+        s = box(b.x + b.w * .05, b.bottom - b.h * .1, b.w * .9, b.h * .06)
+        svg.rect(*s, fill=P.PAPER, stroke=P.INK, stroke_width=2)
+        n = 32            # far too small to read: specks in the signs' colours
+        for k in range(n):
+            w = s.w / n
+            svg.circle(s.x + (k + .5) * w, s.cy, min(w, s.h) * .3,
+                       fill=SIGN_COLOURS[FINE_PRINT[k % 8]])
+
+
+FINE_PRINT = ("sun", "wave", "wave", "mountain", "sun", "mountain", "wave", "sun")
+SIGN_COLOURS = {"sun": P.RED, "wave": P.NOREN_BLUE, "mountain": P.STONE_DARK}
+
+
+def round_clock(svg, cx, cy, r, numbers=True, second=True):
+    """The bath-hall clock, stopped at ten past eleven; its red second hand points up-left."""
+    svg.circle(cx, cy, r, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE * 1.5)
+    svg.circle(cx, cy, r * .92, stroke=P.WOOD_DARK, stroke_width=max(3, r * .03))
+    for k in range(12):
+        with svg.group(f"rotate({k * 30} {cx} {cy})"):
+            svg.line(cx, cy - r * .86, cx, cy - r * (.72 if k % 3 == 0 else .78),
+                     stroke=P.INK, stroke_width=max(3, r * (.05 if k % 3 == 0 else .025)))
+    if numbers:
+        for n, (dx, dy) in (("12", (0, -.56)), ("3", (.58, 0)), ("6", (0, .58)),
+                            ("9", (-.58, 0))):
+            s = r * .24
+            symbols.word(svg, n, (cx + dx * r - s, cy + dy * r - s / 2, 2 * s, s), P.INK)
+    with svg.group(f"rotate({-25} {cx} {cy})"):     # hour hand a little past eleven
+        svg.line(cx, cy, cx, cy - r * .45, stroke=P.INK, stroke_width=r * .07)
+    with svg.group(f"rotate({60} {cx} {cy})"):      # minute hand at ten past
+        svg.line(cx, cy, cx, cy - r * .7, stroke=P.INK, stroke_width=r * .045)
+    if second:
+        with svg.group(f"rotate({-45} {cx} {cy})"):
+            svg.line(cx, cy + r * .15, cx, cy - r * .85, stroke=P.RED,
+                     stroke_width=max(4, r * .025))
+    svg.circle(cx, cy, r * .05, fill=P.RED)
+
+
+def duck(svg, cx, cy, size):
+    s = size
+    svg.ellipse(cx, cy, s * .5, s * .3, fill="#f5d142", stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.path(f"M {cx + s * .35} {cy - s * .1} q {s * .25} -{s * .15} {s * .2} -{s * .3}",
+             fill="#f5d142", stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.circle(cx - s * .25, cy - s * .35, s * .22, fill="#f5d142", stroke=P.INK,
+               stroke_width=P.OUTLINE)
+    svg.path(f"M {cx - s * .45} {cy - s * .38} l -{s * .2} {s * .06} l {s * .2} {s * .08} Z",
+             fill=P.FIRE, stroke=P.INK, stroke_width=P.THIN)
+    svg.circle(cx - s * .3, cy - s * .42, s * .04, fill=P.INK)
+    svg.path(f"M {cx - s * .05} {cy - s * .05} q {s * .2} {s * .18} {s * .35} 0",
+             stroke="#d8ad20", stroke_width=max(3, s * .04))
+
+
+def tub(svg, b, water=None, lid=False, steam=False):
+    """A tiled tub seen from the front: its rim and its front wall; `water` shows a strip
+    of water surface above the rim's back."""
+    rim = box(b.x, b.y, b.w, b.h * .1)
+    if water:
+        svg.rect(b.x + 10, b.y - b.h * .06, b.w - 20, b.h * .1, rx=8, fill=water)
+    svg.rect(b.x, rim.bottom, b.w, b.h - rim.h, fill=P.TILE_DARK, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    props.tiles(svg, box(b.x, rim.bottom, b.w, b.h - rim.h), step=b.w / 6, line=P.TILE)
+    svg.rect(*rim, rx=8, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+    if lid:
+        for k in range(4):
+            svg.rect(b.x - 6 + k * (b.w + 12) / 4, b.y - b.h * .08, (b.w + 12) / 4 - 4,
+                     b.h * .12, rx=4, fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=P.THIN)
+    if steam:
+        props.steam(svg, b.cx, b.y - 10, height=b.h * .7, n=3, spread=b.w * .28)
+
+
+def basin(svg, b, hollow):
+    """The stone basin: a grey block with a rounded hollow; the water or the dry bottom is
+    drawn into `hollow` by the caller."""
+    props.floor_shadow(svg, b)
+    svg.rect(*b, rx=b.h * .2, fill=P.STONE, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(b.x + 16, b.y + 12, b.w - 32, b.h * .2, rx=b.h * .1, fill=P.STONE_LIGHT)
+    svg.rect(*hollow, rx=hollow.h * .3, fill=P.STONE_DARK, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+
+
+def basin_water(svg, hollow, floating_box=True):
+    svg.rect(*hollow, rx=hollow.h * .3, fill=P.WATER, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(hollow.x + 30, hollow.y + 20, hollow.w - 60, hollow.h * .25, rx=hollow.h * .12,
+             fill=P.WATER_LIGHT, opacity=0.6)
+    if floating_box:
+        bw, bh = hollow.w * .36, hollow.h * .5
+        bx, by = hollow.cx - bw / 2, hollow.cy - bh * .65
+        props.wooden_box(svg, box(bx, by, bw, bh))
+        svg.ellipse(hollow.cx, by + bh, bw * .62, bh * .14, stroke=P.WATER_LIGHT,
+                    stroke_width=P.THIN)
+
+
+def basin_dry(svg, hollow):
+    svg.rect(*hollow, rx=hollow.h * .3, fill="#8d8b84", stroke=P.INK, stroke_width=P.OUTLINE)
+    for dx, dy, r in ((.15, .3, .05), (.8, .6, .04), (.3, .75, .03), (.7, .25, .035)):
+        svg.circle(hollow.x + hollow.w * dx, hollow.y + hollow.h * dy, hollow.h * r,
+                   fill=P.STONE_DARK)
+
+
+def sunken_box(svg, b):
+    props.wooden_box(svg, b, fill=P.WOOD)
+
+
+def basin_box(hollow):
+    """The stone basin around its hollow (kesi 2's region on view 31)."""
+    return box(hollow.x - 60, hollow.y - 40, hollow.w + 120, hollow.h + 80)
+
+
+def out_of_order_tag(svg, r):
+    """The red tap's tag: a paper tag on a string with a red no-entry sign."""
+    svg.path(f"M {r.x + 130} {r.y + 20} Q {r.x + 80} {r.y + 30} {r.x + 70} {r.y + 60}",
+             stroke=P.INK, stroke_width=P.THIN)
+    tag = box(r.x + 10, r.y + 60, r.w - 40, 90)
+    svg.polygon([(tag.x + 24, tag.y), (tag.right, tag.y), (tag.right, tag.bottom),
+                 (tag.x + 24, tag.bottom), (tag.x, tag.cy)], fill=P.PAPER, stroke=P.INK,
+                stroke_width=P.THIN)
+    svg.circle(tag.x + 16, tag.cy, 6, fill=P.INK)
+    svg.circle(tag.cx + 14, tag.cy, 32, fill=P.WHITE, stroke=P.RED, stroke_width=10)
+    svg.line(tag.cx - 8, tag.cy, tag.cx + 36, tag.cy, stroke=P.RED, stroke_width=10)
+
+
+def floor_pail(svg, r):
+    items.draw_item(svg, 9, 1, box(r.x + 20, r.y + 20, r.w - 40, r.h - 30))
+
+
+def pail(svg, cx, bottom, w, h, fill=P.WOOD_LIGHT):
+    """One wooden pail upside down, a clear band, so a stack can be counted."""
+    svg.polygon([(cx - w * .42, bottom), (cx + w * .42, bottom), (cx + w * .5, bottom - h),
+                 (cx - w * .5, bottom - h)], fill=fill, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.line(cx - w * .46, bottom - h * .5, cx + w * .46, bottom - h * .5, stroke=P.BRASS_DARK,
+             stroke_width=max(3, h * .1))
+
+
+def pail_stacks(svg, b, counts=(3, 7, 2, 5), pail_h=None):
+    pail_h = pail_h or b.h / 7.4
+    w = b.w / len(counts)
+    svg.rect(b.x - 20, b.bottom, b.w + 40, pail_h * .4, fill=P.WOOD, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    for k, n in enumerate(counts):
+        cx = b.x + w * (k + .5)
+        for j in range(n):
+            pail(svg, cx, b.bottom - j * pail_h, w * .72, pail_h * .92,
+                 fill=P.WOOD_LIGHT if j % 2 == 0 else "#dcb07a")
+
+
+def iron_door(svg, b, ajar=False, handle=True, keyhole=None, plate=True, key=False):
+    """The boiler-room door: riveted iron, a round handle, a keyhole under a brass plate."""
+    F.shadow(svg, b)
+    svg.rect(b.x - 18, b.y - 18, b.w + 36, b.h + 18, fill=P.STONE_DARK, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    if ajar:
+        svg.rect(b.right - b.w * .1, b.y, b.w * .1, b.h, fill="#1d1a18")
+        d = box(b.x, b.y, b.w * .92, b.h)
+    else:
+        d = b
+    svg.rect(*d, fill=P.IRON, stroke=P.INK, stroke_width=P.OUTLINE)
+    for y in (d.y + 24, d.bottom - 24):
+        for k in range(6):
+            svg.circle(d.x + 24 + k * (d.w - 48) / 5, y, max(4, d.w * .012), fill=P.IRON_LIGHT)
+    if plate:
+        svg.rect(d.x + d.w * .14, d.y + d.h * .05, d.w * .72, d.h * .12, rx=10, fill=P.BRASS,
+                 stroke=P.INK, stroke_width=P.THIN)
+    if handle:
+        hx, hy, hr = handle if isinstance(handle, tuple) else (d.right - d.w * .2, d.cy,
+                                                                d.w * .08)
+        svg.circle(hx, hy, hr * 1.3, fill=P.IRON_LIGHT, stroke=P.INK, stroke_width=P.THIN)
+        svg.circle(hx, hy, hr, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
+    if keyhole:
+        kx, ky, kr = keyhole
+        svg.rect(kx - kr * 1.4, ky - kr * 2.2, kr * 2.8, kr * 4.4, rx=kr * .5, fill=P.BRASS,
+                 stroke=P.INK, stroke_width=P.OUTLINE)
+        svg.circle(kx, ky - kr * .4, kr * .5, fill=P.INK)
+        svg.polygon([(kx - kr * .3, ky - kr * .2), (kx + kr * .3, ky - kr * .2),
+                     (kx + kr * .2, ky + kr * 1.1), (kx - kr * .2, ky + kr * 1.1)], fill=P.INK)
+        if key:
+            items.draw_item(svg, 3, 1, box(kx - kr * 2.5, ky - kr * 2.5, kr * 5, kr * 5))
+
+
+def koi_soap(svg, cx, cy, size, fill="#f3b9a0"):
+    s = size
+    svg.path(f"M {cx - s * .5} {cy} q {s * .35} -{s * .32} {s * .75} 0 l {s * .25} -{s * .16} "
+             f"v {s * .32} l -{s * .25} -{s * .16} q -{s * .4} {s * .32} -{s * .75} 0 Z",
+             fill=fill, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.circle(cx - s * .32, cy - s * .04, s * .035, fill=P.INK)
+    for k in range(3):
+        svg.path(f"M {cx - s * .1 + k * s * .14} {cy - s * .12} q {s * .06} {s * .12} 0 "
+                 f"{s * .24}", stroke="#d99a80", stroke_width=max(2, s * .025))
+
+
+def shampoo(svg, cx, bottom, h):
+    props.bottle(svg, cx, bottom, h, "#8fc1a0", cap=P.WHITE, label=P.WHITE)
+
+
+def thermometer(svg, cx, top, h, colour):
+    svg.rect(cx - h * .06, top, h * .12, h * .8, rx=h * .06, fill=P.WHITE, stroke=P.INK,
+             stroke_width=P.THIN)
+    svg.rect(cx - h * .03, top + h * .3, h * .06, h * .55, fill=colour)
+    svg.circle(cx, top + h * .86, h * .12, fill=colour, stroke=P.INK, stroke_width=P.THIN)
+
+
+def temp_sign(svg, b, digits=True):
+    """Big tub 42 °C, cold tub 18 °C, as a red and a blue thermometer with numbers."""
+    F.plaque(svg, b, fill=P.WHITE, edge=P.WOOD_DARK)
+    for k, (colour, value) in enumerate(((P.RED, "42"), (P.NOREN_BLUE, "18"))):
+        row = box(b.x + b.w * .08, b.y + b.h * (.08 + k * .46), b.w * .84, b.h * .4)
+        thermometer(svg, row.x + row.w * .12, row.y, row.h, colour)
+        if digits:
+            symbols.word(svg, value + " C", box(row.x + row.w * .28, row.y + row.h * .15,
+                                                row.w * .7, row.h * .7), colour)
+            svg.circle(row.x + row.w * .74, row.y + row.h * .24, row.h * .06, stroke=colour,
+                       stroke_width=max(2, row.h * .04))
+
+
+def grate(svg, b, pins=False):
+    F.shadow(svg, b, 8)
+    svg.rect(*b, rx=b.w * .06, fill=P.IRON, stroke=P.INK, stroke_width=P.OUTLINE)
+    n = 7
+    for k in range(n):
+        x = b.x + b.w * (k + .7) / (n + .4)
+        svg.rect(x, b.y + b.h * .1, b.w * .06, b.h * .8, rx=b.w * .03, fill="#1d1a18")
+    if pins:
+        for x1, y1, x2, y2 in ((.2, .3, .45, .5), (.5, .62, .78, .44), (.3, .74, .55, .82)):
+            svg.polyline([(b.x + b.w * x1, b.y + b.h * y1), (b.x + b.w * x2, b.y + b.h * y2),
+                          (b.x + b.w * x1 + 8, b.y + b.h * y1 + 12)], stroke=P.GOLD,
+                         stroke_width=8)
+
+
+def wave_tiles(svg, b, n=3, crack=None, waves=True):
+    """Blue and white tiles, each with a wave; `crack` (col, row) marks the cracked one."""
+    step = b.w / n
+    rows = int(b.h // step) + 1
+    for r in range(rows):
+        for c in range(n):
+            t = box(b.x + c * step, b.y + r * step, step, step)
+            if t.y >= b.bottom:
+                continue
+            blue = (r + c) % 2 == 0
+            svg.rect(t.x, t.y, t.w, min(t.h, b.bottom - t.y), fill=P.WHITE if blue else
+                     P.WATER_LIGHT, stroke=P.TILE_DARK, stroke_width=P.THIN)
+            if waves and t.bottom <= b.bottom + 1:
+                symbols.draw(svg, "wave", t.inset(step * .16), P.NOREN_BLUE)
+            if crack == (c, r):
+                svg.polyline([(t.x + t.w * .1, t.y + t.h * .2), (t.x + t.w * .4, t.y + t.h * .45),
+                              (t.x + t.w * .35, t.y + t.h * .6), (t.x + t.w * .7, t.y + t.h * .8),
+                              (t.right - 4, t.y + t.h * .85)], stroke=P.INK,
+                             stroke_width=max(3, step * .025))
+
+
+def mirror(svg, b, misted=True):
+    svg.rect(b.x - 14, b.y - 14, b.w + 28, b.h + 28, rx=10, fill=P.STONE_LIGHT, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    svg.rect(*b, fill=svg.linear([(0, "#dbeaf0"), (1, "#b8d2da")]))
+    svg.line(b.x + b.w * .6, b.y + b.h * .1, b.x + b.w * .85, b.y + b.h * .35, stroke=P.WHITE,
+             stroke_width=max(6, b.w * .03), opacity=0.7)
+    if misted:
+        for inset, op in ((0, .5), (b.w * .06, .3)):
+            svg.rect(b.x + inset, b.y + inset, b.w - 2 * inset, b.h - 2 * inset,
+                     stroke=P.WHITE, stroke_width=b.w * .08, opacity=op)
+
+
+def shelf_board(svg, x, y, w):
+    svg.rect(x, y, w, 26, rx=6, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.THIN)
+
+
+def floating_box_view(state):
+    """The floating box on the basin's water: locked (its dial face, the lid's words),
+    open with the boiler key, open and empty."""
+    def draw(svg, world, name):
+        near(svg)
+        svg.rect(0, 1000, 1080, 590, fill=P.WATER)
+        for y in (1080, 1200, 1330, 1460):
+            svg.path(" ".join(f"M {x} {y} q 45 -18 90 0 t 90 0" for x in range(0, 1080, 180)),
+                     stroke=P.WATER_LIGHT, stroke_width=8)
+        if state == "locked":
+            lid = box(140, 280, 800, 180)
+            svg.polygon([(20, 500), (1060, 500), (960, 250), (120, 250)], fill=P.WOOD_LIGHT,
+                        stroke=P.INK, stroke_width=P.OUTLINE)
+            svg.rect(*lid, rx=14, fill="#e2b886", stroke=P.WOOD_DARK, stroke_width=P.THIN)
+            face = box(20, 500, 1040, 830)
+            svg.rect(*face, rx=16, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+            for x in (32, 311, 589, 868):   # the windows the dials turn in
+                svg.rect(x - 10, 550, 200, 220, rx=14, fill=P.WOOD_DEEP, stroke=P.INK,
+                         stroke_width=P.THIN)
+            svg.rect(380, 1120, 320, 180, rx=20, fill=P.WOOD_DARK, stroke=P.INK,
+                     stroke_width=P.THIN)
+            return
+        inner = box(200, 560, 680, 560)
+        svg.polygon([(200, 560), (880, 560), (960, 200), (120, 200)], fill="#e2b886",
+                    stroke=P.INK, stroke_width=P.OUTLINE)               # the lid, raised
+        svg.rect(120, 540, 840, 700, rx=16, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+        svg.rect(*inner, rx=10, fill=P.WOOD_DEEP, stroke=P.INK, stroke_width=P.OUTLINE)
+        if state == "key":
+            items.draw_item(svg, 3, 1, box(300, 620, 480, 440))
+    return draw
+
+
+# --- views --------------------------------------------------------------------------------
+
+def north(svg, world, name):
+    wall(svg)
+    fuji(svg, box(180, 210, 720, 360))
+    round_clock(svg, 350, 800, 150, numbers=False)
+    duck(svg, 740, 900, 170)
+    tub(svg, box(560, 980, 350, 350))
+    tub(svg, box(180, 1090, 340, 240), lid=True)
+
+
+def east(svg, world, name):
+    wall(svg)
+    F.window(svg, box(190, 220, 320, 340), frosted=True)
+    grate(svg, box(640, 290, 180, 200))
+    temp_sign(svg, box(590, 650, 280, 320), digits=False)
+    hollow = props.region(world, 2)
+    basin(svg, basin_box(hollow), hollow)
+    basin_water(svg, hollow)          # kesi 2 and 3 lie over it until the basin is filled
+
+
+def south(svg, world, name):
+    wall(svg)
+    mirror(svg, box(200, 230, 300, 320), misted=False)
+    shelf_board(svg, 570, 520, 320)
+    koi_soap(svg, 660, 490, 120)
+    shampoo(svg, 810, 520, 200)
+    svg.rect(150, 1000, 780, 40, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+    props.tap(svg, 320, 780, 260, P.RED)
+    props.tap(svg, 700, 780, 260, P.NOREN_BLUE, running=False)
+    props.stream(svg, 820, 920, 1000, 30)
+    # the pail (kesi 4) stands on the floor in front; the tag (kesi 1) hangs on the red tap
+
+
+def west(svg, world, name):
+    wall(svg)
+    door = box(190, 220, 320, 1110)
+    svg.rect(door.x - 18, door.y - 18, door.w + 36, door.h + 18, fill=P.WOOD_DARK,
+             stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(*door, fill="#e6d2b0")                       # the changing room beyond
+    svg.rect(door.x, door.bottom - 120, door.w, 120, fill=P.WOOD_LIGHT)
+    props.noren(svg, box(door.x + 6, door.y + 10, door.w - 12, 330))
+    pail_stacks(svg, box(210, 660, 280, 300), counts=(3, 7, 2, 5), pail_h=40)
+    svg.rect(200, 1000, 300, 30, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
+    wave_tiles(svg, box(190, 1100, 320, 230), n=4, waves=False)
+    iron_door(svg, box(590, 240, 300, 1090), keyhole=(650, 800, 14))
+
+
+def tap_near(colour, state):
+    def draw(svg, world, name):
+        near(svg)
+        svg.rect(0, 1380, 1080, 50, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+        svg.path("M 640 1390 h 260 l -20 -110 h -220 Z", fill=P.WOOD_LIGHT, stroke=P.INK,
+                 stroke_width=P.OUTLINE)                     # a wash bowl under the spout
+        props.tap(svg, 470, 660, 560, colour, running=state in ("running", "hot"),
+                  hot=state == "hot", drip=state == "off")
+        if state in ("running", "hot"):
+            svg.ellipse(770, 1290, 100, 16, fill=P.WATER_LIGHT, stroke=P.WATER,
+                        stroke_width=P.THIN)
+    return draw
+
+
+def window_near(svg, world, name):
+    near(svg)
+    svg.rect(110, 220, 860, 1170, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(140, 250, 800, 1110, fill=svg.linear([(0, P.NIGHT), (1, "#55627e")]))
+    svg.rect(140, 250, 800, 1110, fill=P.STEAM, fill_opacity=0.3)
+    svg.line(540, 250, 540, 1360, stroke=P.WOOD_DARK, stroke_width=20)
+    props.moth(svg, 350, 390, 200)
+
+
+def mural_near(strip):
+    def draw(svg, world, name):
+        near(svg)
+        fuji(svg, box(40, 200, 1000, 1210), strip="tiny")
+    return draw
+
+
+def fine_print(svg, world, name):
+    """The strip through the reading glasses: eight signs, large, in a row."""
+    near(svg)
+    fuji(svg, box(40, 200, 1000, 1210))
+    svg.rect(0, 560, 1080, 560, fill=P.INK, opacity=0.55)
+    strip = box(20, 700, 1040, 280)
+    svg.rect(*strip, rx=20, fill=P.PAPER, stroke=P.INK, stroke_width=P.OUTLINE)
+    w = strip.w / 8
+    for k, sym in enumerate(FINE_PRINT):
+        symbols.draw(svg, sym, (strip.x + k * w + w * .08, strip.y + 40, w * .84, strip.h - 80),
+                     SIGN_COLOURS[sym])
+    svg.rect(strip.x - 14, strip.y - 14, strip.w + 28, strip.h + 28, rx=40, stroke=P.INK,
+             stroke_width=14)       # the edge of the lens that makes it readable
+
+
+def boiler_door_near(unlocked):
+    def draw(svg, world, name):
+        near(svg)
+        iron_door(svg, box(120, 210, 840, 1200), ajar=unlocked, handle=(730, 810, 80),
+                  keyhole=(350, 1220, 50), plate=True, key=unlocked)
+        w = world.views[38].writing[0]
+        svg.rect(*w, rx=10, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
+    return draw
+
+
+def soap_near(svg, world, name):
+    near(svg)
+    shelf_board(svg, 100, 580, 880)
+    koi_soap(svg, 350, 480, 300)
+    shampoo(svg, 760, 580, 340)
+    svg.rect(100, 600, 880, 40, fill=P.STONE_DARK, opacity=0.2)
+
+
+def big_tub_near(svg, world, name):
+    near(svg)
+    water = box(60, 380, 960, 960)
+    svg.rect(*water, rx=30, fill=P.WATER, stroke=P.INK, stroke_width=P.OUTLINE)
+    props.tiles(svg, water.inset(30), step=90, line="#4f93b3")
+    # the mosaic on the bottom: a koi swimming towards a golden key
+    for dx, dy in ((0, 0), (1, 0), (2, 0), (1, -1), (1, 1), (3, 0), (-1, -1), (-1, 1)):
+        svg.rect(300 + dx * 60, 900 + dy * 60, 58, 58, fill=P.FIRE)
+    svg.circle(480, 880, 12, fill=P.INK)
+    svg.circle(760, 900, 50, stroke=P.GOLD, stroke_width=24)
+    svg.rect(800, 888, 160, 24, fill=P.GOLD)
+    svg.rect(920, 900, 20, 50, fill=P.GOLD)
+    svg.rect(*water, rx=30, fill=P.WATER_LIGHT, fill_opacity=0.3)
+    svg.rect(20, 1320, 1040, 60, rx=16, fill=P.STONE_LIGHT, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    props.steam(svg, 540, 1100, height=700, n=4, spread=230, opacity=0.6)
+
+
+def temp_sign_near(svg, world, name):
+    near(svg)
+    temp_sign(svg, box(140, 380, 800, 820))
+
+
+def drain_near(svg, world, name):
+    near(svg)
+    grate(svg, box(190, 420, 700, 760), pins=True)
+
+
+def cold_tub_near(koi):
+    def draw(svg, world, name):
+        near(svg)
+        water = box(140, 420, 800, 820)
+        svg.rect(100, 380, 880, 900, rx=30, fill=P.STONE_LIGHT, stroke=P.INK,
+                 stroke_width=P.OUTLINE)
+        svg.rect(*water, rx=20, fill="#4f93b3", stroke=P.INK, stroke_width=P.OUTLINE)
+        for y in (560, 760, 960, 1120):
+            svg.path(f"M 200 {y} q 60 -20 120 0 t 120 0 M 640 {y + 40} q 60 -20 120 0",
+                     stroke=P.WATER_LIGHT, stroke_width=8)
+        for k in range(4):       # the lid slid aside to the right, its boards stacked
+            svg.rect(760 + k * 16, 300 + k * 10, 260, 70, rx=8, fill=P.WOOD_LIGHT,
+                     stroke=P.INK, stroke_width=P.THIN)
+        if koi:
+            items.draw_item(svg, 4, 1, box(290, 560, 480, 480))
+    return draw
+
+
+def wash_mirror_near(svg, world, name):
+    near(svg)
+    m = box(140, 260, 800, 1080)
+    mirror(svg, m)
+    fuji(svg, box(240, 400, 600, 300))
+    tub(svg, box(500, 860, 300, 200))
+    tub(svg, box(250, 920, 200, 140), lid=True)
+
+
+def floor_near(svg, world, name):
+    near(svg)
+    wave_tiles(svg, box(0, 190, 1080, 1400), n=3, crack=(0, 0))
+
+
+def clock_near(svg, world, name):
+    near(svg)
+    round_clock(svg, 540, 760, 400)
+
+
+def pail_shelf_near(svg, world, name):
+    near(svg)
+    w = world.views[54].writing[0]
+    svg.rect(w.x - 20, w.y - 40, w.w + 40, 30, fill=P.WOOD_DARK)       # its hanging rail
+    F.plaque(svg, w)
+    pail_stacks(svg, box(60, 950, 960, 420), pail_h=58)
+
+
+def duck_near(svg, world, name):
+    near(svg)
+    svg.rect(0, 1000, 1080, 120, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(0, 1120, 1080, 300, fill=P.WATER)
+    duck(svg, 560, 720, 720)
+
+
+def staff_sign_near(svg, world, name):
+    near(svg)
+    iron_door(svg, box(120, 210, 840, 1200), handle=False, plate=False)
+    F.plaque(svg, world.views[60].writing[0])
+
+
+def basin_near(full):
+    def draw(svg, world, name):
+        near(svg)
+        b, hollow = box(80, 440, 920, 900), box(180, 540, 720, 700)
+        basin(svg, b, hollow)
+        if full:
+            basin_water(svg, hollow)
+        else:
+            basin_dry(svg, hollow)
+            sunken_box(svg, box(400, 920, 280, 220))
+    return draw
+
+
+def soap_close(svg, world, name):
+    near(svg)
+    koi_soap(svg, 540, 860, 800)
+
+
+def moth_close(svg, world, name):
+    window_near(svg, world, name)
+    svg.rect(0, 180, 1080, 1410, fill=P.STEAM, fill_opacity=0.3)
+    props.moth(svg, 540, 800, 700)
+
+
+def duck_under(svg, world, name):
+    near(svg)
+    svg.ellipse(540, 860, 420, 300, fill="#f5d142", stroke=P.INK, stroke_width=P.OUTLINE)
+    # a name written in ink on the bottom, drawn as a small black cat
+    svg.ellipse(540, 900, 90, 70, fill=P.INK)
+    svg.circle(540, 800, 60, fill=P.INK)
+    svg.polygon([(490, 770), (500, 710), (530, 760)], fill=P.INK)
+    svg.polygon([(590, 770), (580, 710), (550, 760)], fill=P.INK)
+    svg.path("M 620 930 q 90 10 80 -80", stroke=P.INK, stroke_width=18)
+
+
+def tiles_close(svg, world, name):
+    near(svg)
+    wave_tiles(svg, box(0, 190, 1080, 1400), n=2, crack=(1, 1))
+
+
+def second_hand(svg, world, name):
+    near(svg)
+    round_clock(svg, 540, 900, 500, numbers=False)
+
+
+VIEWS = {
+    30: north, 31: east, 32: south, 33: west,
+    34: tap_near(P.NOREN_BLUE, "running"), 126: tap_near(P.NOREN_BLUE, "off"),
+    42: tap_near(P.RED, "hot"),
+    35: window_near, 37: mural_near("tiny"), 107: fine_print,
+    38: boiler_door_near(False), 39: boiler_door_near(True),
+    41: soap_near, 43: big_tub_near, 44: temp_sign_near, 45: drain_near,
+    46: cold_tub_near(True), 47: cold_tub_near(False),
+    49: wash_mirror_near, 52: floor_near, 53: clock_near, 54: pail_shelf_near,
+    56: duck_near, 60: staff_sign_near,
+    110: basin_near(False), 111: basin_near(True),
+    123: floating_box_view("locked"), 124: floating_box_view("key"),
+    125: floating_box_view("empty"),
+    189: soap_close, 190: moth_close, 191: duck_under, 201: tiles_close, 207: second_hand,
+}
+
+registry.draws_each({f"view{n:03d}": fn for n, fn in VIEWS.items()})
+
+registry.draws_each({
+    "kesi1": lambda svg, world, name: props.kesi(svg, world, 1, out_of_order_tag),
+    "kesi2": lambda svg, world, name: props.kesi(svg, world, 2, basin_dry),
+    "kesi3": lambda svg, world, name: props.kesi(svg, world, 3,
+                                                  lambda s, r: sunken_box(s, r.inset(6))),
+    "kesi4": lambda svg, world, name: props.kesi(svg, world, 4, floor_pail),
+})

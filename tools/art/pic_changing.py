@@ -1,0 +1,703 @@
+"""The changing room: four walls (noren, lockers, vanity, lobby door) and its close views —
+lockers, locker 8 and its false bottom, the valuables box, the calendar, the vanity's shelves
+and melody box, and the small things left behind. Views that are states of one place share
+one function; VIEWS at the end says which view is which state."""
+import backdrop
+import furniture as F
+import items
+import palette as P
+import props
+import registry
+import symbols
+from props import box
+
+ROOM = "changing"
+
+
+def near(svg):
+    backdrop.near_view(svg, ROOM)
+
+
+def wall(svg):
+    backdrop.wall_view(svg, ROOM)
+
+
+# --- things -------------------------------------------------------------------------------
+
+def wall_fan(svg, cx, cy, r, ribbon=True):
+    svg.rect(cx - r * .12, cy + r * .8, r * .24, r * .5, fill=P.IRON_LIGHT, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    svg.circle(cx, cy, r, fill=P.STEAM, stroke=P.INK, stroke_width=P.OUTLINE)
+    for k in range(3):
+        with svg.group(f"rotate({k * 120} {cx} {cy})"):
+            svg.ellipse(cx, cy - r * .45, r * .22, r * .42, fill=P.TILE_DARK, stroke=P.INK,
+                        stroke_width=P.THIN)
+    for f in (.33, .66):
+        svg.circle(cx, cy, r * f, stroke=P.IRON_LIGHT, stroke_width=P.THIN)
+    svg.circle(cx, cy, r * .14, fill=P.IRON, stroke=P.INK, stroke_width=P.THIN)
+    if ribbon:
+        svg.path(f"M {cx + r * .7} {cy + r * .5} c 30 60 -20 110 10 {r * 1.1}",
+                 stroke=P.RED, stroke_width=r * .08, stroke_linecap="round")
+
+
+def poster(svg, b):
+    """The manners poster: a paper with three rules drawn as pictures."""
+    F.shadow(svg, b, 10)
+    svg.rect(b.x, b.y, b.w, b.h, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(b.x, b.y, b.w, b.h * .16, fill=P.NOREN_BLUE)
+    for k in range(3):
+        y = b.y + b.h * (.24 + k * .25)
+        svg.circle(b.x + b.w * .2, y + b.h * .08, b.h * .08, fill=P.WATER_LIGHT, stroke=P.INK,
+                   stroke_width=P.THIN)
+        for j in range(2):
+            svg.line(b.x + b.w * .36, y + b.h * (.05 + j * .07), b.right - b.w * .12,
+                     y + b.h * (.05 + j * .07), stroke=P.STONE, stroke_width=b.h * .03)
+
+
+def lockers(svg, b, cols=3, rows=3, numbers=True, key_in=None, cut=None):
+    """A block of wooden lockers numbered row by row from the top left; `cut` is where the
+    frame cuts the block off on the right (a close view sees only part of it)."""
+    right = min(b.right, cut) if cut else b.right
+    F.shadow(svg, box(b.x, b.y, right - b.x, b.h))
+    svg.rect(b.x, b.y, right - b.x, b.h, fill=P.WOOD_DARK, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    gap = b.w * .03
+    cw, ch = (b.w - gap * (cols + 1)) / cols, (b.h - gap * (rows + 1)) / rows
+    for r in range(rows):
+        for c in range(cols):
+            n = r * cols + c + 1
+            d = box(b.x + gap + c * (cw + gap), b.y + gap + r * (ch + gap), cw, ch)
+            if d.x >= right:
+                continue
+            svg.rect(d.x, d.y, min(d.right, right) - d.x, d.h, rx=6, fill=P.WOOD_LIGHT,
+                     stroke=P.INK, stroke_width=P.THIN)
+            for k in range(3):   # vents
+                svg.line(d.x + d.w * .25, d.y + d.h * (.62 + k * .1),
+                         min(d.right - d.w * .25, right - 10), d.y + d.h * (.62 + k * .1),
+                         stroke=P.WOOD_DARK, stroke_width=max(2, d.h * .025))
+            if numbers:
+                tag = box(d.x + d.w * .12, d.y + d.h * .1, d.w * .36, d.h * .34)
+                svg.rect(*tag, rx=6, fill=P.PAPER, stroke=P.INK, stroke_width=P.THIN)
+                symbols.draw(svg, str(n), tag.inset(tag.h * .08), P.INK)
+            lock = (d.right - d.w * .2, d.y + d.h * .3)
+            if lock[0] < right:
+                svg.circle(*lock, max(6, d.w * .06), fill=P.BRASS, stroke=P.INK,
+                           stroke_width=P.THIN)
+            if key_in == n:
+                locker_key(svg, lock[0], lock[1], d.w * .5)
+
+
+def locker_key(svg, cx, cy, size):
+    """A locker key hanging on an orange rubber band, its number plate shows 8."""
+    s = size
+    svg.ellipse(cx, cy + s * .55, s * .32, s * .42, stroke="#e0782c", stroke_width=s * .07)
+    svg.rect(cx - s * .05, cy - s * .05, s * .1, s * .3, fill=P.BRASS, stroke=P.INK,
+             stroke_width=P.THIN)
+    plate = box(cx - s * .18, cy + s * .22, s * .36, s * .32)
+    svg.rect(*plate, rx=s * .05, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
+    symbols.draw(svg, "8", plate.inset(s * .04), P.INK)
+
+
+def valuables_box(svg, b, open_=False, glasses=False, keypad=True):
+    """The grey steel box; closed, its front is the keypad's panel."""
+    F.shadow(svg, b)
+    svg.rect(b.x, b.y, b.w, b.h, rx=b.w * .04, fill=P.IRON_LIGHT, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    inner = b.inset(b.w * .06)
+    if not open_:
+        if keypad:
+            svg.rect(inner.x, inner.y, inner.w, inner.h, rx=b.w * .03, fill=P.STONE_LIGHT,
+                     stroke=P.INK, stroke_width=P.THIN)
+            disp = box(inner.x + inner.w * .02, inner.y + inner.h * .02, inner.w * .96,
+                       inner.h * .17)
+            svg.rect(*disp, rx=12, fill="#cfe0b8", stroke=P.INK, stroke_width=P.OUTLINE)
+        else:
+            svg.rect(inner.x, inner.y, inner.w, inner.h, rx=b.w * .03, fill=P.STONE_LIGHT,
+                     stroke=P.INK, stroke_width=P.THIN)
+            pad = box(inner.cx - inner.w * .2, inner.cy - inner.h * .3, inner.w * .4,
+                      inner.h * .6)
+            svg.rect(*pad, rx=6, fill=P.STONE, stroke=P.INK, stroke_width=P.THIN)
+            for r in range(4):
+                for c in range(3):
+                    svg.rect(pad.x + pad.w * (.1 + c * .3), pad.y + pad.h * (.08 + r * .23),
+                             pad.w * .22, pad.h * .16, rx=3, fill=P.WHITE)
+        return
+    svg.rect(inner.x, inner.y, inner.w, inner.h, rx=b.w * .03, fill=P.IRON, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    svg.rect(inner.x, inner.bottom - inner.h * .12, inner.w, inner.h * .12, fill="#3c4044")
+    # the door swung open to the left, its keypad side facing away
+    svg.polygon([(b.x, b.y), (b.x - b.w * .16, b.y - b.h * .05), (b.x - b.w * .16,
+                 b.bottom + b.h * .05), (b.x, b.bottom)], fill=P.STONE_LIGHT, stroke=P.INK,
+                stroke_width=P.OUTLINE)
+    if glasses:
+        items.draw_item(svg, 6, 1, box(inner.x + inner.w * .1, inner.y + inner.h * .25,
+                                       inner.w * .8, inner.h * .5))
+
+
+def calendar(svg, b, small=False):
+    """November: the 1st a Sunday, the 26th ringed in red with a steaming tub."""
+    F.shadow(svg, b, 10)
+    svg.rect(b.x, b.y, b.w, b.h, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
+    head = b.h * .12
+    svg.rect(b.x, b.y, b.w, head, fill=P.RED, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.circle(b.cx, b.y - b.h * .02, b.w * .02 + 4, fill=P.IRON, stroke=P.INK,
+               stroke_width=P.THIN)
+    top = b.y + head + b.h * .03
+    bottom = b.bottom - (b.h * .12 if not small else b.h * .03)
+    cw, ch = b.w / 7, (bottom - top) / 5
+    for day in range(1, 31):
+        c, r = (day - 1) % 7, (day - 1) // 7
+        cell = box(b.x + c * cw, top + r * ch, cw, ch)
+        colour = P.RED if c == 0 else P.INK
+        if day == 26:
+            svg.ellipse(cell.cx, cell.cy, cw * .48, ch * .5, fill=P.PAPER, stroke=P.RED,
+                        stroke_width=max(P.OUTLINE, cw * .07))
+            tub = box(cell.cx - cw * .22, cell.y + ch * .62, cw * .44, ch * .2)
+            svg.rect(*tub, rx=4, fill=P.WOOD_LIGHT, stroke=P.INK,
+                     stroke_width=max(2, cw * .03))
+            if not small:
+                props.steam(svg, cell.cx, tub.y - 2, height=ch * .16, n=2, spread=cw * .14,
+                            opacity=1)
+                for w in (0,):
+                    svg.path(f"M {cell.cx - cw * .1} {tub.y} q 6 -12 0 -22 "
+                             f"M {cell.cx + cw * .1} {tub.y} q 6 -12 0 -22",
+                             stroke=P.TILE_DARK, stroke_width=max(2, cw * .03))
+            if not small:
+                num = box(cell.cx - cw * .45, cell.y + ch * .1, cw * .9, ch * .5)
+                symbols.word(svg, "26", num, P.RED, weight=1.4)
+        elif small:      # seen across the room only the ringed day stands out
+            svg.line(cell.cx - cw * .25, cell.cy, cell.cx + cw * .25, cell.cy, stroke=colour,
+                     stroke_width=max(3, ch * .12), opacity=0.6)
+        else:
+            num = box(cell.cx - cw * .36, cell.y + ch * .22, cw * .72, ch * .42)
+            symbols.word(svg, str(day), num, colour, weight=0.9)
+    for k in range(1, 5):
+        svg.line(b.x + 6, top + k * ch, b.right - 6, top + k * ch, stroke=P.PAPER_SHADE,
+                 stroke_width=2)
+
+
+def melody_box(svg, b, open_=False, teaser=False):
+    """A small brass box with a comb of tuned teeth on its lid, no keyhole."""
+    body = box(b.x, b.y + b.h * .35, b.w, b.h * .65)
+    F.shadow(svg, body, 14)
+    if open_:
+        lid = box(b.x + b.w * .04, b.y - b.h * .25, b.w * .92, b.h * .55)
+        svg.rect(*lid, rx=10, fill=P.BRASS_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+        comb(svg, lid.inset(lid.h * .15))
+        svg.rect(b.x + 12, body.y - b.h * .12, b.w - 24, b.h * .16, fill=P.LACQUER,
+                 stroke=P.INK, stroke_width=P.THIN)
+    else:
+        lid = box(b.x - 8, b.y + b.h * .05, b.w + 16, b.h * .32)
+        svg.rect(*lid, rx=10, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
+        comb(svg, lid.inset(lid.h * .16))
+    svg.rect(*body, rx=10, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(body.x + body.w * .1, body.y + body.h * .2, body.w * .8, body.h * .6, rx=8,
+             stroke=P.BRASS_DARK, stroke_width=P.THIN)
+    if open_ and teaser:
+        items.draw_item(svg, 7, 1, box(b.x + b.w * .1, b.y - b.h * .75, b.w * .8, b.h * 1.2))
+
+
+def comb(svg, b, teeth=12):
+    svg.rect(b.x, b.y, b.w, b.h * .22, fill=P.IRON_LIGHT, stroke=P.INK, stroke_width=P.THIN)
+    for k in range(teeth):
+        x = b.x + b.w * (k + .5) / teeth
+        svg.line(x, b.y + b.h * .22, x, b.y + b.h * (.45 + .5 * k / teeth), stroke=P.IRON,
+                 stroke_width=max(3, b.w / teeth * .4))
+
+
+def music_box(svg, b):
+    items.draw_item(svg, 10, 1, b)
+
+
+def hair_comb(svg, x, y, w, fill=P.LACQUER):
+    svg.path(f"M {x} {y} h {w} v {w * .16} a {w * .5} {w * .22} 0 0 0 -{w} 0 Z", fill=fill,
+             stroke=P.INK, stroke_width=P.THIN)
+    for k in range(1, 14):
+        svg.line(x + w * k / 14, y + w * .16, x + w * k / 14, y + w * .34, stroke=fill,
+                 stroke_width=max(2, w * .03))
+
+
+def oil_bottle(svg, b):
+    props.bottle(svg, b.cx, b.bottom, b.h, "#d9a13a", cap=P.RED, label=P.PAPER, w=b.w * .6)
+    camellia(svg, b.cx, b.bottom - b.h * .4, b.w * .12)
+
+
+def camellia(svg, cx, cy, r):
+    for k in range(5):
+        with svg.group(f"rotate({k * 72} {cx} {cy})"):
+            svg.circle(cx, cy - r * .6, r * .55, fill=P.RED, stroke=P.RED_DARK,
+                       stroke_width=max(1, r * .06))
+    svg.circle(cx, cy, r * .35, fill=P.GOLD)
+
+
+def towel_stack(svg, b, n=3, mark=True):
+    h = b.h / n
+    for k in range(n):
+        y = b.bottom - (k + 1) * h
+        svg.rect(b.x + (k % 2) * 6, y, b.w - 6, h, rx=h * .4, fill=P.WHITE, stroke=P.INK,
+                 stroke_width=P.THIN)
+        if mark and k == n - 1:
+            gold_mark(svg, b.cx, y + h * .5, h * .3)
+
+
+def gold_mark(svg, cx, cy, r):
+    """The bathhouse's mark: a gold coin with a wave in it."""
+    svg.circle(cx, cy, r, fill=P.GOLD, stroke=P.BRASS_DARK, stroke_width=max(2, r * .12))
+    symbols.draw(svg, "wave", (cx - r * .7, cy - r * .7, r * 1.4, r * 1.4), P.BRASS_DARK)
+
+
+def basket(svg, b):
+    props.floor_shadow(svg, b)
+    towel_stack(svg, box(b.x + b.w * .1, b.y, b.w * .8, b.h * .4), n=2)
+    svg.polygon([(b.x, b.y + b.h * .3), (b.right, b.y + b.h * .3),
+                 (b.right - b.w * .08, b.bottom), (b.x + b.w * .08, b.bottom)],
+                fill="#c9a46a", stroke=P.INK, stroke_width=P.OUTLINE)
+    for k in range(1, 5):
+        y = b.y + b.h * (.3 + .14 * k)
+        svg.line(b.x + b.w * .04, y, b.right - b.w * .04, y, stroke=P.WOOD,
+                 stroke_width=P.THIN)
+
+
+def photo(svg, b, detail=True):
+    """The opening-day photo: the owner in a happi coat holding a grey cat, the bathhouse
+    behind, in sepia."""
+    inner = F.frame(svg, b, fill="#e6d2a8")
+    i = inner
+    svg.polygon([(i.x, i.y + i.h * .45), (i.cx, i.y + i.h * .15), (i.right, i.y + i.h * .45)],
+                fill="#8a6a48")
+    svg.rect(i.x + i.w * .08, i.y + i.h * .45, i.w * .84, i.h * .55, fill="#b8976a")
+    svg.rect(i.x + i.w * .36, i.y + i.h * .55, i.w * .28, i.h * .45, fill="#6e5237")
+    if not detail:
+        return
+    cx = i.cx
+    svg.circle(cx, i.y + i.h * .42, i.w * .09, fill="#d9b98a", stroke="#5a4630",
+               stroke_width=P.THIN)
+    svg.path(f"M {cx - i.w * .2} {i.bottom} L {cx - i.w * .14} {i.y + i.h * .54} "
+             f"H {cx + i.w * .14} L {cx + i.w * .2} {i.bottom} Z", fill=P.NOREN_BLUE,
+             stroke="#5a4630", stroke_width=P.THIN)
+    svg.ellipse(cx + i.w * .02, i.y + i.h * .72, i.w * .12, i.h * .08, fill=P.STONE,
+                stroke="#5a4630", stroke_width=P.THIN)
+    svg.circle(cx + i.w * .13, i.y + i.h * .66, i.w * .06, fill=P.STONE, stroke="#5a4630",
+               stroke_width=P.THIN)
+
+
+def sandal(svg, cx, cy, size, fill="#e47a9a"):
+    s = size
+    svg.ellipse(cx, cy, s * .5, s * .2, fill=fill, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.path(f"M {cx - s * .25} {cy - s * .05} q {s * .25} -{s * .3} {s * .5} 0", stroke=fill,
+             stroke_width=s * .1, stroke_linecap="round")
+
+
+def paper_fan(svg, cx, cy, r):
+    svg.line(cx, cy, cx, cy + r * 1.1, stroke=P.WOOD, stroke_width=r * .12)
+    svg.circle(cx, cy, r, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.circle(cx - r * .2, cy - r * .1, r * .38, fill=P.RED)          # a goldfish pond
+    svg.path(f"M {cx - r * .7} {cy + r * .45} q {r * .3} -{r * .2} {r * .6} 0 t {r * .6} 0",
+             stroke=P.WATER, stroke_width=r * .1)
+
+
+def hairdryer(svg, b, taped=True, label=True):
+    """A coin hood dryer on its stand."""
+    hood = box(b.x + b.w * .1, b.y, b.w * .8, b.h * .42)
+    svg.path(f"M {hood.x} {hood.bottom} A {hood.w / 2} {hood.h} 0 0 1 {hood.right} "
+             f"{hood.bottom} Z", fill="#e5b7a4", stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(hood.x - 6, hood.bottom - 18, hood.w + 12, 24, rx=12, fill=P.WHITE,
+             stroke=P.INK, stroke_width=P.THIN)
+    svg.rect(b.cx - b.w * .04, hood.bottom, b.w * .08, b.h * .62, fill=P.IRON_LIGHT,
+             stroke=P.INK, stroke_width=P.THIN)
+    cb = box(b.cx - b.w * .22, b.y + b.h * .5, b.w * .44, b.h * .26)
+    svg.rect(*cb, rx=10, fill=P.IRON_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+    slot = box(cb.cx - cb.w * .06, cb.y + cb.h * .2, cb.w * .12, cb.h * .3)
+    svg.rect(*slot, fill=P.INK)
+    if taped:
+        svg.rect(cb.x + cb.w * .15, slot.cy - cb.h * .09, cb.w * .7, cb.h * .18,
+                 fill="#e9dca8", fill_opacity=0.9, stroke=P.INK, stroke_width=2)
+    if label:
+        lab = box(cb.x + cb.w * .1, cb.y + cb.h * .62, cb.w * .8, cb.h * .3)
+        svg.rect(*lab, rx=4, fill=P.PAPER)
+        symbols.word(svg, "20", box(lab.cx - lab.w * .1, lab.y, lab.w * .6, lab.h), P.RED)
+        svg.circle(lab.x + lab.w * .2, lab.cy, lab.h * .36, stroke=P.INK, stroke_width=2)
+    svg.rect(b.cx - b.w * .3, b.bottom - b.h * .04, b.w * .6, b.h * .04, rx=6, fill=P.IRON,
+             stroke=P.INK, stroke_width=P.THIN)
+
+
+def bench(svg, b):
+    props.floor_shadow(svg, b)
+    seat = box(b.x, b.y, b.w, b.h * .22)
+    svg.rect(*seat, rx=8, fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+    for x in (b.x + b.w * .08, b.right - b.w * .16):
+        svg.rect(x, seat.bottom, b.w * .08, b.h - seat.h, fill=P.WOOD, stroke=P.INK,
+                 stroke_width=P.OUTLINE)
+
+
+def scales(svg, b, sticker=True):
+    """Old bathroom scales: a dial in a window over a ribbed platform."""
+    F.shadow(svg, b, 10)
+    svg.rect(b.x, b.y, b.w, b.h, rx=b.w * .12, fill=P.WHITE, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    r = b.w * .26
+    cx, cy = b.cx, b.y + b.h * .32
+    svg.circle(cx, cy, r, fill=P.PAPER, stroke=P.INK, stroke_width=P.OUTLINE)
+    for k in range(12):
+        with svg.group(f"rotate({k * 30} {cx} {cy})"):
+            svg.line(cx, cy - r * .95, cx, cy - r * .75, stroke=P.INK, stroke_width=P.THIN)
+    symbols.draw(svg, "0", (cx - r * .2, cy - r * .7, r * .4, r * .4), P.INK)
+    svg.line(cx, cy, cx, cy - r * .85, stroke=P.RED, stroke_width=max(3, r * .06))
+    svg.circle(cx, cy, r * .08, fill=P.INK)
+    for k in range(5):
+        y = b.y + b.h * (.66 + k * .06)
+        svg.line(b.x + b.w * .15, y, b.right - b.w * .15, y, stroke=P.STONE,
+                 stroke_width=max(2, b.h * .02))
+    if sticker:
+        svg.rect(b.x + b.w * .58, b.y + b.h * .52, b.w * .3, b.h * .1, rx=6,
+                 fill="#efe3b0", stroke=P.PAPER_SHADE, stroke_width=2)
+
+
+def lobby_door(svg, b):
+    """Two wooden sliding doors with frosted upper panes, the lobby's light behind."""
+    svg.rect(b.x - 20, b.y - 20, b.w + 40, b.h + 20, fill=P.WOOD_DARK, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    half = b.w / 2
+    for k in range(2):
+        d = box(b.x + k * half, b.y, half, b.h)
+        svg.rect(*d, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+        g = box(d.x + d.w * .1, d.y + d.h * .04, d.w * .8, d.h * .4)
+        svg.rect(*g, fill="#fbefd2", stroke=P.INK, stroke_width=P.THIN)
+        for j in range(1, 3):
+            svg.line(g.x + g.w * j / 3, g.y, g.x + g.w * j / 3, g.bottom, stroke=P.WOOD_DARK,
+                     stroke_width=P.THIN)
+            svg.line(g.x, g.y + g.h * j / 3, g.right, g.y + g.h * j / 3, stroke=P.WOOD_DARK,
+                     stroke_width=P.THIN)
+        svg.rect(d.x + d.w * .1, d.y + d.h * .5, d.w * .8, d.h * .44, stroke=P.WOOD_DARK,
+                 stroke_width=P.THIN)
+        px = d.right - d.w * .14 if k == 0 else d.x + d.w * .08
+        svg.rect(px, d.y + d.h * .45, d.w * .06, d.h * .08, rx=6, fill=P.WOOD_DEEP)
+
+
+def lost_and_found(svg, b):
+    """A cardboard box with its flaps up, a sock hanging over the front."""
+    F.shadow(svg, b, 12)
+    card, dark = "#c8a16e", "#a57f4f"
+    top = b.y + b.h * .25
+    svg.polygon([(b.x, top), (b.x - b.w * .12, b.y), (b.x + b.w * .3, b.y + b.h * .05),
+                 (b.x + b.w * .35, top)], fill=dark, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.polygon([(b.right, top), (b.right + b.w * .1, b.y + b.h * .02),
+                 (b.right - b.w * .3, b.y + b.h * .06), (b.right - b.w * .35, top)],
+                fill=dark, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(b.x, top, b.w, b.bottom - top, fill=card, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.path(f"M {b.x + b.w * .55} {top - 6} v {b.h * .3} q 0 {b.h * .1} {b.w * .12} "
+             f"{b.h * .1} h {b.w * .05} v -{b.h * .12} h -{b.w * .02} v -{b.h * .28} Z",
+             fill=P.WHITE, stroke=P.INK, stroke_width=P.THIN)
+    return top
+
+
+def hair_clip(svg, cx, cy, size):
+    s = size
+    svg.path(f"M {cx - s * .5} {cy} q {s * .5} -{s * .25} {s} 0 q -{s * .5} {s * .18} -{s} 0 Z",
+             fill=P.RED, stroke=P.INK, stroke_width=P.THIN)
+    svg.circle(cx - s * .3, cy - s * .04, s * .09, fill=P.GOLD, stroke=P.INK, stroke_width=2)
+
+
+def half_key(svg, b, end):
+    """One half of the winding key; both halves are the same item in the bar."""
+    items.draw_item(svg, 8, 1, b)
+
+
+def false_bottom(svg, lifted=False, key=False):
+    """Locker 8's floor board lifted, the hollow under it."""
+    near(svg)
+    hollow = box(160, 560, 760, 700)
+    F.shadow(svg, hollow)
+    svg.rect(*hollow, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.polygon([(hollow.x, hollow.y), (hollow.right, hollow.y),
+                 (hollow.right - 80, hollow.y + 90), (hollow.x + 80, hollow.y + 90)],
+                fill=P.WOOD_DEEP)
+    svg.rect(hollow.x + 80, hollow.y + 90, hollow.w - 160, hollow.h - 160, fill="#3f2816")
+    # the lifted board leans against the locker's back
+    svg.polygon([(120, 540), (960, 540), (900, 250), (180, 250)], fill=P.WOOD_LIGHT,
+                stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(500, 300, 80, 40, rx=20, fill=P.WOOD_DEEP)
+    if key:
+        half_key(svg, box(350, 630, 380, 370), "teeth")
+
+
+def open_locker(svg, key=False):
+    """Locker 8 open: the key on its band hangs from a hook, the folded towel on the shelf,
+    and below it the locker's floor."""
+    near(svg)
+    inside = box(150, 200, 780, 1220)
+    svg.rect(*inside, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(inside.x + 40, inside.y + 30, inside.w - 80, inside.h - 60, fill="#5e3d22")
+    svg.polygon([(150, 200), (40, 160), (40, 1460), (150, 1420)], fill=P.WOOD_LIGHT,
+                stroke=P.INK, stroke_width=P.OUTLINE)                 # the open door
+    svg.rect(180, 250, 60, 26, rx=8, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
+    locker_key(svg, 270, 262, 260)
+    svg.rect(inside.x + 20, 990, inside.w - 40, 36, fill=P.WOOD, stroke=P.INK,
+             stroke_width=P.OUTLINE)                                  # the shelf
+    towel_stack(svg, box(320, 860, 440, 130), n=2)
+    if key:
+        half_key(svg, box(360, 600, 360, 320), "bow")
+    floor = box(inside.x + 40, 1100, inside.w - 80, 290)
+    boards = 2
+    for k in range(boards):
+        bx = floor.x + k * floor.w / boards
+        svg.rect(bx, floor.y, floor.w / boards, floor.h, fill=P.WOOD, stroke=P.INK,
+                 stroke_width=P.OUTLINE)
+    if not key:
+        # the right board sits loose: it stands proud with a dark gap and a finger notch
+        bx = floor.x + floor.w / 2
+        svg.rect(bx, floor.y - 24, floor.w / 2, 24, fill="#2a1a0e")
+        svg.rect(bx, floor.y - 40, floor.w / 2, floor.h + 16, fill=P.WOOD_LIGHT, stroke=P.INK,
+                 stroke_width=P.OUTLINE)
+        svg.ellipse(bx + floor.w / 4, floor.y + 20, 50, 16, fill=P.WOOD_DEEP)
+
+
+# --- views --------------------------------------------------------------------------------
+
+def north(svg, world, name):
+    wall(svg)
+    poster(svg, box(200, 220, 300, 340))
+    wall_fan(svg, 730, 370, 140)
+    door = box(200, 600, 680, 730)
+    svg.rect(door.x - 20, door.y - 20, door.w + 40, door.h + 20, fill=P.WOOD_DARK,
+             stroke=P.INK, stroke_width=P.OUTLINE)
+    props.tiles(svg, door, step=85, fill=P.TILE_LIGHT)
+    svg.rect(door.x, door.y, door.w, door.h, fill=P.STEAM, fill_opacity=0.45)
+    props.noren(svg, box(door.x + 10, 630, door.w - 20, 360))
+    sign = box(600, 1060, 260, 300)
+    F.shadow(svg, sign, 10)
+    for x in (sign.x + 30, sign.right - 50):
+        svg.rect(x, sign.y + 200, 20, 140, fill=P.WOOD_DARK, stroke=P.INK,
+                 stroke_width=P.THIN)
+    svg.rect(sign.x, sign.y, sign.w, 220, rx=14, fill=P.NOREN_BLUE, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    props.yu_mark(svg, sign.cx, sign.y + 110, 150)
+
+
+def east(svg, world, name):
+    wall(svg)
+    lockers(svg, box(180, 620, 340, 380), numbers=False)
+    svg.rect(180, 1000, 340, 330, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+    valuables_box(svg, box(240, 460, 220, 160), keypad=False)
+    calendar(svg, box(600, 230, 260, 330), small=True)
+    lost_and_found(svg, box(600, 1110, 260, 230))
+
+
+def south(svg, world, name):
+    wall(svg)
+    svg.rect(170, 200, 740, 380, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(190, 220, 700, 340, fill=svg.linear([(0, "#e8f1f3"), (1, "#bcd3d8")]))
+    svg.line(700, 240, 820, 360, stroke=P.WHITE, stroke_width=12, opacity=0.7)
+    svg.rect(150, 600, 780, 30, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+    for x in (170, 550):
+        svg.rect(x, 640, 360, 350, fill=P.WOOD_DEEP, stroke=P.INK, stroke_width=P.OUTLINE)
+        svg.rect(x, 960, 360, 30, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
+    hair_comb(svg, 210, 930, 110)
+    oil_bottle(svg, box(400, 760, 80, 200))
+    melody_box(svg, box(630, 840, 200, 120))
+    basket(svg, box(190, 1080, 320, 270))
+    photo(svg, box(600, 1060, 260, 230), detail=False)
+    svg.rect(580, 1290, 300, 50, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.THIN)
+
+
+def west(svg, world, name):
+    wall(svg)
+    lobby_door(svg, box(190, 220, 700, 1110))
+    hairdryer(svg, box(600, 640, 260, 690), label=False)
+    bench(svg, box(190, 1120, 330, 220))
+    scales(svg, box(640, 1200, 200, 160), sticker=False)
+
+
+def lockers_near(svg, world, name):
+    near(svg)
+    valuables_box(svg, box(330, 250, 420, 330), keypad=False)
+    svg.rect(150, 580, 930, 20, fill=P.WOOD_DEEP)
+    # three columns of 360, the third cut by the frame's right edge
+    lockers(svg, box(170, 600, 1100, 830), key_in=8, cut=1060)
+
+
+def calendar_near(svg, world, name):
+    near(svg)
+    calendar(svg, box(160, 220, 760, 1200))
+    for w in world.views[6].writing:
+        svg.rect(w.x, w.y, w.w, w.h, fill=P.RED if w.y < 500 else P.WHITE)
+
+
+def scales_near(svg, world, name):
+    near(svg)
+    props.floor_band(svg, ROOM, 1100)
+    scales(svg, box(220, 520, 640, 800))
+
+
+def poster_near(svg, world, name):
+    near(svg)
+    F.shadow(svg, box(160, 200, 760, 1190), 12)
+    svg.rect(160, 200, 760, 1190, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(160, 200, 760, 80, fill=P.NOREN_BLUE)
+    F.plaque(svg, world.views[10].writing[0], fill=P.WHITE, edge=P.PAPER_SHADE)
+    # the rules as pictures: wash first, a towel kept out of the water, pails stacked
+    y = 1120
+    svg.circle(290, y + 80, 90, fill=P.WATER_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+    props.stream(svg, 290, y + 20, y + 130, 20)
+    svg.circle(540, y + 80, 90, fill=P.WATER_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(490, y + 40, 100, 60, rx=10, fill=P.WHITE, stroke=P.INK, stroke_width=P.THIN)
+    svg.line(470, y + 10, 610, y + 150, stroke=P.RED, stroke_width=14)
+    svg.circle(790, y + 80, 90, fill=P.WATER_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+    for k in range(3):
+        svg.rect(750, y + 110 - k * 36, 80, 34, rx=6, fill=P.WOOD_LIGHT, stroke=P.INK,
+                 stroke_width=P.THIN)
+
+
+def bench_near(svg, world, name):
+    near(svg)
+    props.floor_band(svg, ROOM, 1300)
+    bench(svg, box(100, 560, 880, 820))
+    sandal(svg, 350, 500, 300)
+    paper_fan(svg, 720, 420, 120)
+
+
+def valuables_near(state):
+    def draw(svg, world, name):
+        near(svg)
+        valuables_box(svg, box(130, 240, 820, 1150), open_=state != "locked",
+                      glasses=state == "glasses")
+    return draw
+
+
+def basket_near(svg, world, name):
+    near(svg)
+    props.floor_band(svg, ROOM, 1250)
+    basket(svg, box(170, 520, 740, 860))
+
+
+def mirror_fogged(svg, world, name):
+    near(svg)
+    svg.rect(130, 220, 820, 1160, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(160, 250, 760, 1100, fill="#dfe6e6")
+    svg.rect(160, 250, 760, 1100, fill=P.WHITE, fill_opacity=0.55)
+    for x, h in ((220, 180), (460, 260), (700, 140), (860, 220)):
+        svg.line(x, 1000, x, 1000 + h, stroke="#c3d0d2", stroke_width=10)
+    w = world.views[16].writing[0]
+    svg.rect(w.x, w.y, w.w, w.h, rx=30, fill="#c9d6d8")
+
+
+def noren_near(svg, world, name):
+    near(svg)
+    props.noren(svg, box(80, 240, 920, 1130))
+
+
+def melody_near(state):
+    def draw(svg, world, name):
+        near(svg)
+        svg.rect(100, 1180, 880, 40, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+        melody_box(svg, box(260, 820, 560, 360), open_=state != "closed",
+                   teaser=state == "teaser")
+    return draw
+
+
+def lost_near(svg, world, name):
+    near(svg)
+    props.floor_band(svg, ROOM, 1260)
+    top = lost_and_found(svg, box(190, 420, 700, 920))
+    hair_clip(svg, 300, 470, 300)
+    hair_comb(svg, 560, top + 360, 260, fill=P.IRON)
+
+
+def fan_near(svg, world, name):
+    near(svg)
+    wall_fan(svg, 540, 720, 380)
+
+
+def locker_top(svg, world, name):
+    near(svg)
+    svg.polygon([(0, 1100), (1080, 1100), (1080, 1400), (0, 1400)], fill=P.WOOD,
+                stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.polygon([(60, 760), (1020, 760), (1080, 1100), (0, 1100)], fill=P.WOOD_LIGHT,
+                stroke=P.INK, stroke_width=P.OUTLINE)
+    for x, y, r in ((200, 900, 40), (420, 980, 26), (760, 860, 50), (880, 1020, 30),
+                    (560, 820, 22)):
+        svg.ellipse(x, y, r * 2, r, fill=P.STONE_LIGHT, opacity=0.8)
+    moth(svg, 560, 960)
+
+
+def moth(svg, x, y):
+    props.moth(svg, x, y, 180, colour=P.STONE)
+
+
+def photo_near(svg, world, name):
+    near(svg)
+    svg.rect(240, 250, 240, 200, rx=8, fill="#a07a4e", stroke=P.INK, stroke_width=P.OUTLINE)
+    photo(svg, box(150, 400, 780, 960))
+
+
+def hairdryer_near(svg, world, name):
+    near(svg)
+    hairdryer(svg, box(190, 260, 700, 1160))
+
+
+def left_shelf(music):
+    def draw(svg, world, name):
+        near(svg)
+        svg.rect(100, 580, 880, 40, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+        svg.rect(100, 1000, 880, 40, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+        oil_bottle(svg, box(250, 230, 200, 350))
+        hair_comb(svg, 600, 500, 240)
+        if music:
+            music_box(svg, box(350, 620, 380, 380))
+    return draw
+
+
+def locker_key_near(svg, world, name):
+    near(svg)
+    locker_key(svg, 540, 380, 900)
+
+
+def hair_clip_near(svg, world, name):
+    near(svg)
+    hair_clip(svg, 540, 800, 800)
+
+
+def label_near(svg, world, name):
+    near(svg)
+    props.bottle(svg, 540, 1400, 1300, "#d9a13a", cap=P.RED, label=None, w=640)
+    lab = box(280, 620, 520, 460)
+    svg.rect(*lab, rx=20, fill=P.PAPER, stroke=P.INK, stroke_width=P.OUTLINE)
+    camellia(svg, lab.cx, lab.cy, 130)
+    svg.path(f"M {lab.cx - 40} {lab.cy + 110} q -60 60 -120 60 M {lab.cx + 40} "
+             f"{lab.cy + 110} q 60 60 120 60", stroke=P.GREEN_DARK, stroke_width=16)
+
+
+def photo_back(svg, world, name):
+    near(svg)
+    back = box(150, 330, 780, 960)
+    F.shadow(svg, back)
+    svg.rect(*back, fill="#a07a4e", stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(back.x + 40, back.y + 40, back.w - 80, back.h - 80, fill="#b58d5e")
+    svg.rect(back.cx - 60, back.bottom - 260, 120, 200, rx=10, fill=P.WOOD_DARK)
+    svg.rect(260, 470, 560, 200, rx=8, fill=P.PAPER)
+    symbols.word(svg, "1954", box(300, 500, 480, 140), P.INK)
+
+
+def sandal_near(svg, world, name):
+    near(svg)
+    sandal(svg, 540, 860, 700)
+
+
+VIEWS = {
+    1: north, 2: east, 3: south, 4: west,
+    5: lockers_near, 6: calendar_near,
+    7: lambda svg, w, n: open_locker(svg, key=True),
+    8: lambda svg, w, n: open_locker(svg, key=False),
+    9: scales_near, 10: poster_near, 11: bench_near,
+    12: valuables_near("locked"), 13: valuables_near("glasses"), 14: valuables_near("empty"),
+    15: basket_near, 16: mirror_fogged, 17: noren_near,
+    21: melody_near("closed"), 27: melody_near("teaser"), 28: melody_near("empty"),
+    22: lost_near, 23: fan_near, 24: locker_top, 25: photo_near, 26: hairdryer_near,
+    29: left_shelf(music=True), 36: left_shelf(music=False),
+    50: lambda svg, w, n: false_bottom(svg, lifted=True, key=True),
+    51: lambda svg, w, n: false_bottom(svg, lifted=True, key=False),
+    185: locker_key_near, 186: hair_clip_near, 187: label_near, 188: photo_back,
+    200: sandal_near,
+}
+
+registry.draws_each({f"view{n:03d}": fn for n, fn in VIEWS.items()})

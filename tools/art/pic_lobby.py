@@ -1,0 +1,642 @@
+"""The lobby: the chained front door, the attendant's high seat under the karakuri clock, the
+doors to the changing room and the owner's room, the shoe lockers, milk fridge and price
+board, and their close views, with the kesi overlays of the chain and the padlock. States of
+one place share one function; VIEWS at the end says which view is which state."""
+import math
+
+import backdrop
+import furniture as F
+import items
+import palette as P
+import props
+import registry
+import symbols
+from props import box
+
+ROOM = "lobby"
+DOLLS = ("dragon", "rooster", "rat", "boar")
+
+
+def near(svg):
+    backdrop.near_view(svg, ROOM)
+
+
+def wall(svg):
+    backdrop.wall_view(svg, ROOM)
+
+
+def scaled(svg, b, w, h):
+    """A group that maps a drawing made in a w × h frame at the origin onto box b."""
+    k = min(b.w / w, b.h / h)
+    return svg.group(f"translate({b.x + (b.w - w * k) / 2:.1f} {b.y + (b.h - h * k) / 2:.1f}) "
+                     f"scale({k:.4f})")
+
+
+# --- things -------------------------------------------------------------------------------
+
+def glass_doors(svg, b, outside=P.NIGHT, apart=0.0):
+    """The front door: two wooden sliding leaves with glass; `apart` 0..1 slides them to
+    the sides, showing `outside` between them."""
+    svg.rect(b.x - 24, b.y - 24, b.w + 48, b.h + 24, fill=P.WOOD_DARK, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    svg.rect(*b, fill=outside)
+    half = b.w / 2
+    if apart:
+        # the leaves slid back into the walls: only their edges show at the frame
+        for x in (b.x, b.right - b.w * .07):
+            svg.rect(x, b.y, b.w * .07, b.h, fill=P.WOOD, stroke=P.INK,
+                     stroke_width=P.OUTLINE)
+        return
+    for k in range(2):
+        d = box(b.x + k * half, b.y, half, b.h)
+        svg.rect(*d, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+        g = box(d.x + d.w * .1, d.y + d.h * .05, d.w * .8, d.h * .62)
+        svg.rect(*g, fill=outside, stroke=P.INK, stroke_width=P.THIN)
+        svg.rect(*g, fill=P.WHITE, fill_opacity=0.12)
+        svg.line(g.cx, g.y, g.cx, g.bottom, stroke=P.WOOD, stroke_width=P.OUTLINE)
+        svg.rect(d.x + d.w * .1, d.y + d.h * .72, d.w * .8, d.h * .22, stroke=P.WOOD_DARK,
+                 stroke_width=P.THIN)
+
+
+def chain(svg, x1, x2, y_end, y_mid, link=44, sag=True):
+    n = int((x2 - x1) / (link * .8))
+    for k in range(n + 1):
+        t = k / n
+        x = x1 + (x2 - x1) * t
+        y = y_end + (y_mid - y_end) * (1 - (2 * t - 1) ** 2) if sag else y_end
+        if k % 2 == 0:
+            svg.ellipse(x, y, link * .55, link * .32, stroke=P.IRON_LIGHT,
+                        stroke_width=link * .16)
+            svg.ellipse(x, y, link * .55, link * .32, stroke=P.INK, stroke_width=2)
+        else:
+            svg.rect(x - link * .45, y - link * .07, link * .9, link * .14, rx=link * .07,
+                     fill=P.IRON_LIGHT, stroke=P.INK, stroke_width=2)
+
+
+def fish_padlock(svg, cx, cy, size, open_=False):
+    """A brass padlock whose keyhole is a small fish."""
+    F.padlock(svg, cx, cy, size, open_=open_)
+    s = size
+    svg.circle(cx, cy + s * .25, s * .09, fill=P.BRASS)     # cover the plain keyhole
+    svg.ellipse(cx - s * .04, cy + s * .3, s * .14, s * .07, fill=P.INK)
+    svg.polygon([(cx + s * .08, cy + s * .3), (cx + s * .2, cy + s * .22),
+                 (cx + s * .2, cy + s * .38)], fill=P.INK)
+
+
+# The front door as the lobby's north wall shows it; the chain and padlock lie over it.
+DOOR_166 = box(200, 620, 680, 710)
+
+
+def chain_166(svg, r):
+    chain(svg, r.x + 10, r.right - 10, r.y + 30, r.y + 90, link=40)
+
+
+def padlock_166(svg, r):
+    fish_padlock(svg, r.cx, r.y + r.h * .45, r.w * .78)
+
+
+def umbrella_stand(svg, b):
+    props.floor_shadow(svg, b)
+    svg.line(b.cx - b.w * .1, b.bottom - b.h * .3, b.cx + b.w * .05, b.y + b.h * .05,
+             stroke=P.INK, stroke_width=max(6, b.w * .06))
+    svg.path(f"M {b.cx + b.w * .05} {b.y + b.h * .05} q {b.w * .12} -{b.h * .1} {b.w * .2} 0",
+             stroke="#b58a4c", stroke_width=max(6, b.w * .05), stroke_linecap="round")
+    svg.polygon([(b.cx - b.w * .16, b.bottom - b.h * .32), (b.cx + b.w * .08, b.y + b.h * .15),
+                 (b.cx + b.w * .12, b.bottom - b.h * .3)], fill=P.INK)
+    pot = box(b.x + b.w * .15, b.bottom - b.h * .42, b.w * .7, b.h * .42)
+    svg.rect(*pot, rx=b.w * .06, fill=P.TILE_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(pot.x, pot.y + pot.h * .2, pot.w, pot.h * .12, fill=P.NOREN_BLUE)
+
+
+def notice(svg, b):
+    F.shadow(svg, b, 8)
+    svg.rect(*b, fill=P.WHITE, stroke=P.INK, stroke_width=P.THIN)
+    for k in range(5):
+        svg.line(b.x + b.w * .15, b.y + b.h * (.2 + k * .14), b.right - b.w * .15,
+                 b.y + b.h * (.2 + k * .14), stroke=P.STONE, stroke_width=max(3, b.h * .03))
+    svg.circle(b.cx, b.y + 12, 8, fill=P.RED)
+
+
+def lamp(svg, cx, top, r):
+    svg.line(cx, top, cx, top + r, stroke=P.INK, stroke_width=P.THIN)
+    svg.ellipse(cx, top + r * 2, r, r * 1.1, fill="#f5dfa0", stroke=P.INK,
+                stroke_width=P.OUTLINE)
+    for k in (-.5, 0, .5):
+        svg.line(cx - r * .95, top + r * (2 + k), cx + r * .95, top + r * (2 + k),
+                 stroke=P.WOOD, stroke_width=2)
+
+
+def karakuri_clock(svg, open_=False, detail=True):
+    """The karakuri clock in its 780 × 1220 frame: the face ringed by the twelve animals,
+    four numbered doors below it (open: the dolls stand in them), the winding hole lower
+    left and the pendulum's window lower right."""
+    F.shadow(svg, box(0, 0, 780, 1220))
+    svg.polygon([(-20, 60), (390, -10), (800, 60)], fill=P.LACQUER, stroke=P.INK,
+                stroke_width=P.OUTLINE)
+    svg.rect(0, 50, 780, 1170, rx=20, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(30, 80, 720, 1110, rx=14, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
+    cx, cy, r = 390, 230, 200
+    svg.circle(cx, cy, r, fill=P.PAPER, stroke=P.BRASS_DARK, stroke_width=14)
+    for k, animal in enumerate(symbols.ZODIAC):
+        a = math.radians(k * 30 - 90)
+        ax, ay = cx + 148 * math.cos(a), cy + 148 * math.sin(a)
+        if detail:
+            symbols.draw(svg, animal, (ax - 30, ay - 30, 60, 60), P.WOOD_DEEP)
+        else:
+            svg.circle(ax, ay, 22, fill=P.WOOD_DEEP)
+    svg.line(cx, cy, cx + 40, cy - 70, stroke=P.INK, stroke_width=12)
+    svg.line(cx, cy, cx - 80, cy + 20, stroke=P.INK, stroke_width=8)
+    svg.circle(cx, cy, 14, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
+    for k in range(4):
+        x = 40 + k * 180
+        number = box(x + 40, 455, 80, 80)
+        svg.circle(number.cx, number.cy, 44, fill=P.PAPER, stroke=P.INK, stroke_width=P.THIN)
+        symbols.draw(svg, str(k + 1), number.inset(8), P.RED_DARK)
+        door = box(x, 550, 160, 300)
+        svg.rect(door.x - 8, door.y - 8, door.w + 16, door.h + 16, rx=10, fill=P.WOOD_DEEP,
+                 stroke=P.INK, stroke_width=P.THIN)
+        if open_:
+            svg.rect(*door, rx=6, fill="#2a1a0e")
+            svg.rect(door.x + 6, door.bottom - 40, door.w - 12, 30, fill=P.BRASS_DARK)
+            symbols.draw(svg, DOLLS[k], (door.x + 4, door.y + 40, door.w - 8, door.w - 8),
+                         P.GOLD, detail=P.INK)
+            svg.rect(door.x - 6, door.y, 14, door.h, fill=P.LACQUER, stroke=P.INK,
+                     stroke_width=2)      # the door leaf folded back
+        else:
+            svg.rect(*door, rx=6, fill=P.LACQUER, stroke=P.INK, stroke_width=P.OUTLINE)
+            svg.circle(door.right - 26, door.cy, 10, fill=P.GOLD, stroke=P.INK,
+                       stroke_width=2)
+    svg.circle(200, 1020, 60, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.circle(200, 1020, 26, fill="#1d1a18")
+    win = box(440, 900, 260, 260)
+    svg.rect(*win, rx=12, fill="#3b2a1c", stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.line(win.cx, win.y + 10, win.cx + 40, win.bottom - 70, stroke=P.BRASS_DARK,
+             stroke_width=8)
+    svg.circle(win.cx + 44, win.bottom - 60, 36, fill=P.GOLD, stroke=P.INK,
+               stroke_width=P.THIN)
+
+
+def high_seat(svg, b):
+    """The attendant's raised seat: a counter top and a panelled front with the drawer."""
+    F.shadow(svg, b)
+    svg.rect(b.x - 20, b.y, b.w + 40, 36, rx=6, fill=P.WOOD_LIGHT, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    svg.rect(b.x, b.y + 36, b.w, b.h - 36, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+
+
+def drawer_front(svg, b, small=False):
+    """The high seat's drawer with eight dial windows and a knob."""
+    svg.rect(*b, rx=10, fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+    n = 8
+    w = b.w / n
+    for k in range(n):
+        svg.rect(b.x + k * w + w * .15, b.y + b.h * .3, w * .7, b.h * .32, rx=4,
+                 fill=P.WOOD_DEEP, stroke=P.INK, stroke_width=2)
+        if small:
+            symbols.draw(svg, "wave", (b.x + k * w + w * .2, b.y + b.h * .33, w * .6,
+                                       b.h * .26), P.WATER_LIGHT)
+    svg.circle(b.cx, b.y + b.h * .8, b.h * .08, fill=P.BRASS, stroke=P.INK,
+               stroke_width=P.THIN)
+
+
+def coin_tray(svg, b, stub=True):
+    svg.ellipse(b.cx, b.cy, b.w * .5, b.h * .4, fill=P.LACQUER, stroke=P.INK,
+                stroke_width=P.OUTLINE)
+    svg.ellipse(b.cx, b.cy, b.w * .42, b.h * .3, fill="#5e1f1f")
+    for dx, dy in ((-.18, -.02), (.02, .08), (.2, -.04)):
+        props.coin(svg, b.cx + dx * b.w, b.cy + dy * b.h, b.h * .17)
+
+
+def ticket_stub(svg, b, big=False):
+    F.shadow(svg, b, 8)
+    svg.rect(*b, rx=6, fill="#f2d9a6", stroke=P.INK, stroke_width=P.THIN)
+    svg.line(b.x + b.w * .72, b.y, b.x + b.w * .72, b.bottom, stroke=P.WOOD, stroke_width=3,
+             stroke_dasharray="10 8")
+    symbols.draw(svg, "1", (b.x + b.w * .1, b.y + b.h * .1, b.w * .3, b.h * .5), P.RED_DARK)
+    if big:
+        symbols.word(svg, "1954", box(b.x + b.w * .06, b.y + b.h * .62, b.w * .6, b.h * .28),
+                     P.INK)
+
+
+def lucky_cat(svg, b):
+    """A beckoning cat, its left paw raised; the other holds up a gold coin."""
+    with scaled(svg, b, 400, 520):
+        svg.ellipse(200, 400, 150, 120, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
+        svg.circle(200, 200, 130, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
+        svg.polygon([(90, 140), (100, 40), (170, 90)], fill=P.WHITE, stroke=P.INK,
+                    stroke_width=P.OUTLINE)
+        svg.polygon([(310, 140), (300, 40), (230, 90)], fill=P.WHITE, stroke=P.INK,
+                    stroke_width=P.OUTLINE)
+        svg.polygon([(110, 120), (112, 70), (150, 95)], fill="#f0a3a3")
+        svg.polygon([(290, 120), (288, 70), (250, 95)], fill="#f0a3a3")
+        for x in (150, 250):
+            svg.path(f"M {x - 22} 200 q 22 -20 44 0", stroke=P.INK, stroke_width=8)
+        svg.ellipse(200, 240, 14, 10, fill="#f0a3a3")
+        svg.rect(110, 300, 180, 26, rx=12, fill=P.RED, stroke=P.INK, stroke_width=P.THIN)
+        svg.circle(200, 336, 18, fill=P.GOLD, stroke=P.INK, stroke_width=P.THIN)
+        # the raised left paw (to the viewer's right)
+        svg.ellipse(340, 170, 44, 60, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
+        # the other paw holds the coin up at the viewer's left
+        svg.ellipse(70, 110, 56, 80, fill=P.GOLD, stroke=P.INK, stroke_width=P.OUTLINE)
+        svg.ellipse(70, 110, 36, 58, stroke=P.BRASS_DARK, stroke_width=5)
+        svg.ellipse(96, 190, 40, 46, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
+
+
+def paper_door(svg, b, state="nopull"):
+    """The owner's fusuma door. nopull: shut, an empty brass-lined hollow; fitted: slid
+    most of the way open, the new pull on its edge; open: slid right back."""
+    svg.rect(b.x - 22, b.y - 22, b.w + 44, b.h + 22, fill=P.WOOD_DARK, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    tatami_room(svg, b)
+    if state == "open":
+        return
+    x = b.x if state == "nopull" else b.right - b.w * .16
+    d = box(x, b.y, b.w if state == "nopull" else b.w * .16, b.h)
+    svg.rect(*d, fill="#efe4c8", stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(d.x + 12, d.y + 12, d.w - 24, d.h - 24, stroke=P.WOOD_DARK, stroke_width=P.THIN)
+    if state == "nopull":
+        for k in range(3):       # a faint pattern of pines on the paper
+            px, py = d.x + d.w * (.22 + k * .28), d.y + d.h * (.3 + (k % 2) * .2)
+            svg.polygon([(px - d.w * .08, py), (px, py - d.h * .08), (px + d.w * .08, py)],
+                        fill=P.GREEN, opacity=0.35)
+        hx, hy, hr = d.x + d.w * .75, d.y + d.h * .5, min(d.w, d.h) * .06
+        svg.circle(hx, hy, hr * 1.2, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
+        svg.circle(hx, hy, hr * .8, fill="#3a2a1c")
+    else:
+        hx, hy, hr = d.cx, d.y + d.h * .5, d.w * .3
+        svg.circle(hx, hy, hr, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
+        svg.circle(hx, hy, hr * .6, fill=P.BRASS_DARK)
+
+
+def tatami_room(svg, b):
+    wall_c, shade, floor, floor_shade = P.ROOMS["owner"]
+    svg.rect(*b, fill=wall_c)
+    fy = b.y + b.h * .62
+    svg.rect(b.x, fy, b.w, b.bottom - fy, fill=floor)
+    svg.line(b.x + b.w * .5, fy, b.x + b.w * .5, b.bottom, stroke=P.GREEN_DARK,
+             stroke_width=max(4, b.w * .02))
+    svg.line(b.x, fy + (b.bottom - fy) * .5, b.right, fy + (b.bottom - fy) * .5,
+             stroke=P.GREEN_DARK, stroke_width=max(4, b.w * .02))
+    svg.rect(b.x + b.w * .3, b.y + b.h * .12, b.w * .4, b.h * .36, fill=P.PAPER,
+             stroke=P.WOOD_DARK, stroke_width=P.THIN)   # a hanging scroll
+    svg.rect(b.x + b.w * .1, fy - b.h * .05, b.w * .8, b.h * .05, fill=P.WOOD_DARK)
+
+
+def changing_door(svg, b):
+    """The sliding door to the changing room with its two-coloured noren."""
+    svg.rect(b.x - 20, b.y - 20, b.w + 40, b.h + 20, fill=P.WOOD_DARK, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    svg.rect(*b, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+    g = box(b.x + b.w * .1, b.y + b.h * .3, b.w * .8, b.h * .35)
+    svg.rect(*g, fill="#fbefd2", stroke=P.INK, stroke_width=P.THIN)
+    svg.line(g.cx, g.y, g.cx, g.bottom, stroke=P.WOOD_DARK, stroke_width=P.THIN)
+    split_noren(svg, box(b.x + 6, b.y + 10, b.w - 12, b.h * .28))
+
+
+def split_noren(svg, b):
+    props.noren(svg, box(b.x, b.y, b.w / 2, b.h), colour=P.NOREN_BLUE, mark=props.man_mark,
+                halves=1)
+    props.noren(svg, box(b.cx, b.y, b.w / 2, b.h), colour=P.RED, mark=props.woman_mark,
+                halves=1)
+
+
+def shoe_lockers(svg, b, first=21, cols=5, rows=2, missing=26, numbers=True):
+    F.shadow(svg, b)
+    svg.rect(*b, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    gap = b.w * .025
+    cw, ch = (b.w - gap * (cols + 1)) / cols, (b.h - gap * (rows + 1)) / rows
+    for r in range(rows):
+        for c in range(cols):
+            n = first + r * cols + c
+            d = box(b.x + gap + c * (cw + gap), b.y + gap + r * (ch + gap), cw, ch)
+            svg.rect(*d, rx=4, fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=P.THIN)
+            tag = box(d.x + d.w * .2, d.y + d.h * .2, d.w * .6, d.h * .5)
+            if n == missing:
+                svg.rect(*tag, rx=4, fill=P.WOOD_DEEP)
+                svg.circle(tag.cx, tag.y + tag.h * .15, tag.w * .06, fill=P.INK)
+            else:
+                svg.rect(*tag, rx=4, fill="#e8c896", stroke=P.INK, stroke_width=2)
+                if numbers:
+                    symbols.word(svg, str(n), tag.inset(tag.w * .1), P.INK)
+
+
+def milk_fridge(svg, b, caps_row=True):
+    F.shadow(svg, b)
+    svg.rect(*b, rx=16, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(b.x, b.y, b.w, b.h * .1, rx=16, fill=P.RED, stroke=P.INK, stroke_width=P.THIN)
+    glass = box(b.x + b.w * .08, b.y + b.h * .14, b.w * .84, b.h * .7)
+    svg.rect(*glass, fill="#cfe3ea", stroke=P.INK, stroke_width=P.THIN)
+    rows = 3
+    kinds = (("#f3c873", P.FIRE), (P.WHITE, P.NOREN_BLUE), ("#b27b4a", P.WOOD_DARK))
+    for r in range(rows):
+        y = glass.y + glass.h * (r + 1) / rows
+        svg.line(glass.x, y, glass.right, y, stroke=P.IRON_LIGHT, stroke_width=P.THIN)
+        n = 5
+        for k in range(n):
+            bw = glass.w / n
+            body, cap = kinds[r]
+            bh = glass.h / rows * .78
+            x = glass.x + bw * (k + .5)
+            svg.rect(x - bw * .3, y - bh * .8, bw * .6, bh * .8, rx=bw * .16, fill=body,
+                     stroke=P.INK, stroke_width=2)
+            svg.rect(x - bw * .18, y - bh, bw * .36, bh * .24, fill=body, stroke=P.INK,
+                     stroke_width=2)
+            svg.ellipse(x, y - bh, bw * .2, bh * .05, fill=cap)
+    svg.rect(glass.right - 24, glass.y + glass.h * .3, 12, glass.h * .3, rx=6,
+             fill=P.IRON_LIGHT)
+    svg.rect(*glass, fill=P.WHITE, fill_opacity=0.15)
+
+
+def price_board(svg, b, slip=True):
+    """Prices as pictures: an adult, a child and an infant, each with its price in yen."""
+    F.shadow(svg, b)
+    svg.rect(*b, rx=12, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    inner = b.inset(min(b.w, b.h) * .05)
+    svg.rect(*inner, rx=8, fill="#f2e6c8")
+    rows = (("480", 1.0), ("180", .75), ("80", .5))
+    for k, (price, size) in enumerate(rows):
+        row = box(inner.x, inner.y + inner.h * (.1 + k * .3), inner.w, inner.h * .26)
+        person(svg, row.x + row.w * .2, row.bottom, row.h * size)
+        symbols.word(svg, price, box(row.x + row.w * .4, row.y + row.h * .15, row.w * .52,
+                                     row.h * .7), P.RED_DARK)
+    if slip:
+        s = box(inner.x + inner.w * .03, inner.y + inner.h * .01, inner.w * .38,
+                inner.h * .08)
+        svg.rect(*s, fill=P.WHITE, stroke=P.INK, stroke_width=2)
+
+
+def person(svg, cx, bottom, h):
+    svg.circle(cx, bottom - h * .82, h * .16, fill=P.NOREN_BLUE)
+    svg.path(f"M {cx - h * .2} {bottom} L {cx - h * .16} {bottom - h * .6} H {cx + h * .16} "
+             f"L {cx + h * .2} {bottom} Z", fill=P.NOREN_BLUE)
+
+
+def platform_scale(svg, b):
+    props.floor_shadow(svg, b)
+    svg.rect(b.x, b.bottom - b.h * .16, b.w * .7, b.h * .16, rx=8, fill=P.IRON_LIGHT,
+             stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(b.x + b.w * .52, b.y + b.h * .2, b.w * .08, b.h * .66, fill=P.IRON, stroke=P.INK,
+             stroke_width=P.THIN)
+    svg.rect(b.x + b.w * .12, b.y + b.h * .16, b.w * .56, b.h * .06, fill=P.BRASS,
+             stroke=P.INK, stroke_width=P.THIN)
+    svg.circle(b.x + b.w * .16, b.y + b.h * .26, b.h * .05, fill=P.IRON, stroke=P.INK,
+               stroke_width=2)
+    for k in range(3):
+        w = b.w * (.22 - k * .05)
+        svg.rect(b.x + b.w * .86 - w / 2, b.bottom - (k + 1) * b.h * .1, w, b.h * .1, rx=4,
+                 fill=P.IRON, stroke=P.INK, stroke_width=P.THIN)
+
+
+def plaque_beam(svg, b):
+    svg.rect(0, b.y, 1080, b.h, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    for x in (60, 1020):
+        svg.circle(x, b.cy, 10, fill=P.IRON)
+
+
+def open_drawer(svg, pull):
+    """The high seat's drawer pulled out towards the viewer, seen from above."""
+    svg.rect(0, 200, 1080, 1390, fill=P.WOOD)
+    svg.polygon([(160, 420), (920, 420), (1040, 1330), (40, 1330)], fill=P.WOOD_LIGHT,
+                stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.polygon([(220, 470), (860, 470), (960, 1210), (120, 1210)], fill=P.WOOD_DEEP,
+                stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(40, 1210, 1000, 160, rx=10, fill=P.WOOD_LIGHT, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    svg.circle(540, 1290, 24, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
+    if pull:
+        items.draw_item(svg, 1, 1, box(330, 600, 420, 420))
+
+
+def milk_cap(svg, cx, cy, r):
+    svg.circle(cx, cy, r, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.circle(cx, cy, r * .85, stroke=P.FIRE, stroke_width=max(3, r * .05))
+    svg.circle(cx - r * .15, cy + r * .05, r * .35, fill="#f7a24b", stroke=P.INK,
+               stroke_width=P.THIN)       # an orange
+    svg.path(f"M {cx - r * .15} {cy - r * .3} q {r * .2} -{r * .2} {r * .4} -{r * .1}",
+             stroke=P.GREEN_DARK, stroke_width=max(3, r * .06))
+    svg.circle(cx + r * .35, cy + r * .2, r * .22, fill="#f26f6f", stroke=P.INK,
+               stroke_width=P.THIN)       # and a strawberry beside it
+
+
+# --- views --------------------------------------------------------------------------------
+
+def north(svg, world, name):
+    wall(svg)
+    notice(svg, box(220, 240, 260, 300))
+    lamp(svg, 730, 200, 90)
+    glass_doors(svg, DOOR_166)
+    r = props.region(world, 6)
+    for x in (r.x + 10, r.right - 10):      # the chain's brackets stay when it is gone
+        svg.rect(x - 14, r.y + 10, 28, 44, rx=6, fill=P.IRON, stroke=P.INK,
+                 stroke_width=P.THIN)
+    umbrella_stand(svg, box(200, 1060, 240, 300))
+
+
+def east(svg, world, name):
+    wall(svg)
+    with scaled(svg, box(380, 196, 320, 390), 800, 1230):
+        karakuri_clock(svg, detail=False)
+    high_seat(svg, box(170, 1000, 740, 330))
+    drawer_front(svg, box(200, 1070, 680, 230), small=True)
+    coin_tray(svg, box(220, 920, 260, 110))
+    lucky_cat(svg, box(640, 760, 180, 240))
+
+
+def south(svg, world, name):
+    wall(svg)
+    plaque_beam(svg, box(0, 230, 1080, 60))
+    svg.rect(600, 320, 280, 150, rx=10, fill=P.WOOD_LIGHT, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    changing_door(svg, box(200, 330, 300, 1000))
+    paper_door(svg, box(580, 540, 300, 790))
+
+
+def west(svg, world, name):
+    wall(svg)
+    price_board(svg, box(190, 220, 700, 340), slip=False)
+    shoe_lockers(svg, box(190, 640, 320, 340), numbers=False)
+    milk_fridge(svg, box(600, 620, 260, 710))
+    platform_scale(svg, box(200, 1130, 300, 210))
+
+
+def price_near(svg, world, name):
+    near(svg)
+    price_board(svg, box(130, 200, 820, 1240))
+
+
+def price_print(svg, world, name):
+    """The small print: soap 30 yen, towel 50 yen, as a soap bar and a towel."""
+    near(svg)
+    s = box(140, 380, 800, 800)
+    F.shadow(svg, s)
+    svg.rect(*s, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(220, 520, 220, 130, rx=40, fill="#f3b9a0", stroke=P.INK, stroke_width=P.OUTLINE)
+    symbols.word(svg, "30", box(500, 470, 360, 220), P.RED_DARK)
+    svg.rect(230, 820, 200, 200, rx=12, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.line(230, 880, 430, 880, stroke=P.NOREN_BLUE, stroke_width=14)
+    symbols.word(svg, "50", box(500, 800, 360, 220), P.RED_DARK)
+
+
+def fridge_near(svg, world, name):
+    near(svg)
+    milk_fridge(svg, box(120, 120 + 80, 840, 1220))
+
+
+def lockers_near(svg, world, name):
+    near(svg)
+    shoe_lockers(svg, box(60, 420, 960, 820))
+
+
+def umbrella_near(svg, world, name):
+    near(svg)
+    props.floor_band(svg, ROOM, 1300)
+    umbrella_stand(svg, box(240, 260, 600, 1130))
+
+
+def notice_near(svg, world, name):
+    near(svg)
+    w = world.views[69].writing[0]
+    F.plaque(svg, box(w.x - 30, w.y - 60, w.w + 60, w.h + 120), fill=P.WHITE)
+    svg.circle(540, w.y - 40, 12, fill=P.RED)
+
+
+def clock_near(open_):
+    def draw(svg, world, name):
+        near(svg)
+        with svg.group("translate(150 190)"):
+            karakuri_clock(svg, open_=open_)
+    return draw
+
+
+def coin_tray_near(svg, world, name):
+    near(svg)
+    ticket_stub(svg, box(200, 260, 320, 200))
+    coin_tray(svg, box(140, 700, 800, 460))
+
+
+def lucky_cat_near(svg, world, name):
+    near(svg)
+    lucky_cat(svg, box(120, 200, 840, 1150))
+
+
+def noren_near(svg, world, name):
+    near(svg)
+    split_noren(svg, box(80, 260, 920, 1100))
+
+
+def front_door(state):
+    """The front door close up: locked (chain, fish padlock, handle), rattled (the same,
+    shaking), open (the leaves apart, the street at first light)."""
+    def draw(svg, world, name):
+        near(svg)
+        dawn = svg.linear([(0, "#f2b58a"), (.6, "#f7dcb4"), (1, "#c9b9a6")])
+        b = box(110, 220, 860, 1190)
+        glass_doors(svg, b, outside=dawn if state == "open" else P.NIGHT,
+                    apart=1.0 if state == "open" else 0.0)
+        if state == "open":
+            svg.polygon([(300, 1410), (780, 1410), (620, 900), (460, 900)], fill="#9a9890")
+            for x, h in ((150, 200), (330, 150), (700, 230), (840, 170)):
+                svg.rect(x, 900 - h, 140, h, fill="#7a6a72")
+            chain(svg, 160, 300, 760, 760, link=48, sag=False)
+            svg.line(300, 760, 320, 1200, stroke=P.IRON_LIGHT, stroke_width=14)
+            fish_padlock(svg, 330, 1280, 150, open_=True)
+            return
+        svg.rect(760, 640, 60, 340, rx=20, fill=P.WOOD_DEEP, stroke=P.INK,
+                 stroke_width=P.OUTLINE)               # the handle
+        shake = 14 if state == "rattled" else 0
+        chain(svg, 140, 960, 780 + shake, 800, link=56)
+        fish_padlock(svg, 350 + shake, 830, 260)
+        if state == "rattled":
+            for k in range(3):
+                x = 860 + k * 30
+                svg.path(f"M {x} 660 q 20 40 0 80 q -20 40 0 80", stroke=P.INK,
+                         stroke_width=6)
+    return draw
+
+
+def scale_near(svg, world, name):
+    near(svg)
+    props.floor_band(svg, ROOM, 1280)
+    platform_scale(svg, box(140, 360, 800, 1000))
+
+
+def owner_door(state):
+    def draw(svg, world, name):
+        near(svg)
+        paper_door(svg, box(150, 220, 780, 1190), state)
+    return draw
+
+
+def drawer(state):
+    def draw(svg, world, name):
+        near(svg)
+        if state == "locked":
+            svg.rect(0, 200, 1080, 1390, fill=P.WOOD)
+            w = world.views[116].writing[0]
+            svg.rect(*w, rx=14, fill="#e2b886", stroke=P.WOOD_DARK, stroke_width=P.OUTLINE)
+            svg.rect(10, 500, 1060, 850, rx=16, fill=P.WOOD_LIGHT, stroke=P.INK,
+                     stroke_width=P.OUTLINE)
+            for k in range(8):
+                svg.rect(32 + k * 128 - 6, 550, 132, 220, rx=10, fill=P.WOOD_DEEP,
+                         stroke=P.INK, stroke_width=P.THIN)
+            svg.rect(370, 1110, 340, 200, rx=20, fill=P.WOOD_DARK, stroke=P.INK,
+                     stroke_width=P.THIN)
+            return
+        open_drawer(svg, pull=state == "pull")
+    return draw
+
+
+def beam_near(svg, world, name):
+    near(svg)
+    plaque_beam(svg, box(0, 420, 1080, 100))
+    w = world.views[159].writing[0]
+    for x in (w.x + 80, w.right - 80):
+        svg.line(x, 520, x, w.y, stroke=P.INK, stroke_width=P.THIN)
+    F.plaque(svg, w, fill=P.WOOD_LIGHT)
+
+
+def winding_hole(svg, world, name):
+    near(svg)
+    svg.rect(0, 200, 1080, 1390, fill=P.WOOD)
+    svg.circle(540, 820, 300, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.circle(540, 820, 150, fill="#1d1a18", stroke=P.INK, stroke_width=P.OUTLINE)
+    for x, y, r in ((420, 700, 30), (660, 760, 22), (600, 960, 36), (380, 930, 18)):
+        svg.circle(x, y, r, fill=P.STONE_LIGHT, opacity=0.5)
+
+
+def cap_near(svg, world, name):
+    near(svg)
+    milk_cap(svg, 540, 820, 360)
+
+
+def stub_near(svg, world, name):
+    near(svg)
+    ticket_stub(svg, box(120, 520, 840, 560), big=True)
+
+
+def coin_near(svg, world, name):
+    near(svg)
+    svg.ellipse(540, 820, 300, 440, fill=P.GOLD, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.ellipse(540, 820, 230, 360, stroke=P.BRASS_DARK, stroke_width=12)
+    for y in (620, 720, 920, 1020):
+        svg.line(400, y, 680, y, stroke=P.BRASS_DARK, stroke_width=8)
+
+
+VIEWS = {
+    166: north, 167: east, 168: south, 169: west,
+    65: price_near, 208: price_print, 66: fridge_near, 194: cap_near, 67: lockers_near,
+    68: umbrella_near, 69: notice_near, 171: clock_near(False), 70: clock_near(True),
+    170: winding_hole, 71: coin_tray_near, 195: stub_near, 72: lucky_cat_near,
+    203: coin_near, 73: noren_near,
+    147: front_door("locked"), 74: front_door("rattled"), 148: front_door("open"),
+    89: scale_near,
+    119: owner_door("nopull"), 101: owner_door("fitted"), 120: owner_door("open"),
+    116: drawer("locked"), 117: drawer("pull"), 118: drawer("empty"),
+    159: beam_near,
+}
+
+registry.draws_each({f"view{n:03d}": fn for n, fn in VIEWS.items()})
+registry.draws_each({
+    "kesi6": lambda svg, world, name: props.kesi(svg, world, 6, chain_166),
+    "kesi7": lambda svg, world, name: props.kesi(svg, world, 7, padlock_166),
+})

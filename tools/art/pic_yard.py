@@ -1,0 +1,480 @@
+"""The back yard at night: the white storehouse and its bolt, the covered well and the
+laundry pole, the back of the bathhouse with the shed, the chimney and the high wall, and
+their close views, with the kesi overlay of the rust on the bolt. States of one place share
+one function; VIEWS at the end says which view is which state."""
+import backdrop
+import furniture as F
+import items
+import palette as P
+import props
+import registry
+from props import box
+
+ROOM = "yard"
+GROUND = 1150          # where the frosty ground begins in the yard's wall views
+NIGHT_SKY = ((0, P.NIGHT), (1, "#5d6c8c"))
+FROST = "#dfe7ea"
+
+
+def sky(svg, b):
+    svg.rect(*b, fill=svg.linear(list(NIGHT_SKY)))
+
+
+def stars(svg, b, n=9):
+    for k in range(n):
+        x = b.x + b.w * ((k * 37) % 100) / 100
+        y = b.y + b.h * ((k * 53) % 90) / 100
+        svg.circle(x, y, 4 + (k % 3) * 2, fill=P.SNOW)
+
+
+def moon(svg, cx, cy, r):
+    svg.circle(cx, cy, r, fill="#f6efc8")
+    svg.circle(cx + r * .4, cy - r * .15, r * .92, fill=P.NIGHT)
+
+
+def night_top(svg, bottom):
+    """The night sky from the top of the picture down to `bottom`, the eaves' beam across
+    the top strip as in every room."""
+    sky(svg, box(0, 0, 1080, bottom))
+    svg.rect(0, backdrop.TOP - 26, 1080, 26, fill=P.WOOD_DARK)
+
+
+def wall(svg):
+    backdrop.wall_view(svg, ROOM)
+    night_top(svg, GROUND)
+    ground(svg, box(0, GROUND, 1080, backdrop.BAR - GROUND))
+
+
+def ground(svg, b):
+    svg.rect(*b, fill="#8c8574")
+    svg.rect(*b, fill=FROST, fill_opacity=0.45)
+    for k in range(14):
+        x = b.x + 30 + (k * 83) % (b.w - 60)
+        y = b.y + 30 + (k * 47) % max(1, b.h - 60)
+        svg.ellipse(x, y, 22, 8, fill=P.STONE_DARK, opacity=0.5)
+
+
+def near(svg):
+    backdrop.near_view(svg, ROOM)
+    night_top(svg, backdrop.BAR)
+
+
+def near_ground(svg, y=900):
+    near(svg)
+    ground(svg, box(0, y, 1080, backdrop.BAR - y))
+
+
+# --- things -------------------------------------------------------------------------------
+
+def storehouse(svg, b):
+    """The white plastered storehouse: a heavy tiled roof, thick walls, a black base."""
+    svg.rect(b.x, b.y + b.h * .1, b.w, b.h * .9, fill=P.ROOMS["storehouse"][0], stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    svg.rect(b.x, b.bottom - b.h * .16, b.w, b.h * .16, fill=P.IRON, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    for k in range(1, 4):
+        y = b.bottom - b.h * .16 + k * b.h * .04
+        svg.line(b.x, y, b.right, y, stroke=P.IRON_LIGHT, stroke_width=2)
+    svg.polygon([(b.x - 40, b.y + b.h * .12), (b.right + 40, b.y + b.h * .12),
+                 (b.right - 20, b.y), (b.x + 20, b.y)], fill=P.COAL, stroke=P.INK,
+                stroke_width=P.OUTLINE)
+
+
+def kura_door(svg, b, open_=False, bolt=None, rust=False):
+    """The storehouse's heavy wooden door, iron-studded; `bolt` = (x, y, w, h) of its bar:
+    shot home across the frame, or slid back when the door is open."""
+    svg.rect(b.x - 24, b.y - 24, b.w + 48, b.h + 24, fill=P.STONE_LIGHT, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    if open_:
+        svg.rect(*b, fill="#141210")
+        leaf = [(b.x, b.y), (b.x - b.w * .24, b.y - b.h * .04), (b.x - b.w * .24,
+                 b.bottom + b.h * .03), (b.x, b.bottom)]
+        svg.polygon(leaf, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+        if bolt:
+            x, y, w, h = bolt
+            svg.rect(b.x - b.w * .22, y, w * .5, h, rx=h * .3, fill=P.IRON_LIGHT, stroke=P.INK,
+                     stroke_width=P.THIN)
+        return
+    svg.rect(*b, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    for k in range(1, 4):
+        svg.line(b.x + b.w * k / 4, b.y, b.x + b.w * k / 4, b.bottom, stroke=P.WOOD_DEEP,
+                 stroke_width=P.THIN)
+    for r in range(4):
+        for c in range(3):
+            svg.circle(b.x + b.w * (c + .5) / 3, b.y + b.h * (r + .5) / 4,
+                       max(5, b.w * .018), fill=P.IRON_LIGHT, stroke=P.INK, stroke_width=2)
+    if bolt:
+        x, y, w, h = bolt
+        svg.rect(x + w * .72, y - h * .4, w * .22, h * 1.8, rx=6, fill=P.IRON, stroke=P.INK,
+                 stroke_width=P.THIN)           # the staple on the frame
+        svg.rect(x, y, w, h, rx=h * .3, fill=P.IRON_LIGHT, stroke=P.INK,
+                 stroke_width=P.OUTLINE)
+        svg.rect(x + w * .3, y - h * .5, h * .5, h * .8, rx=4, fill=P.IRON_LIGHT,
+                 stroke=P.INK, stroke_width=P.THIN)   # its knob
+        if rust:
+            rust_patches(svg, box(x, y - h * .5, w, h * 2))
+
+
+def rust_patches(svg, b):
+    for dx, dy, rx, ry in ((.15, .45, .14, .22), (.42, .62, .18, .18), (.7, .4, .16, .24),
+                           (.88, .65, .1, .2), (.3, .25, .08, .12)):
+        svg.ellipse(b.x + b.w * dx, b.y + b.h * dy, b.w * rx, b.h * ry, fill="#a9552a",
+                    opacity=0.9)
+        svg.ellipse(b.x + b.w * dx, b.y + b.h * dy, b.w * rx * .5, b.h * ry * .5,
+                    fill="#7e3a1a")
+
+
+def bolt_176(r):
+    """The bolt's bar on view 176, under its rust (kesi 5)."""
+    return (r.x, r.y + 40, r.w - 10, 50)
+
+
+def rust_176(svg, r):
+    rust_patches(svg, r.inset(8))
+
+
+def well(svg, b):
+    """The covered well from the front: a round stone curb, a board lid, a rope on top."""
+    props.floor_shadow(svg, b)
+    svg.rect(b.x, b.y + b.h * .2, b.w, b.h * .8, rx=b.w * .08, fill=P.STONE, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    for k in range(1, 4):
+        y = b.y + b.h * (.2 + k * .2)
+        svg.line(b.x, y, b.right, y, stroke=P.STONE_DARK, stroke_width=P.THIN)
+    svg.ellipse(b.cx, b.y + b.h * .2, b.w * .52, b.h * .1, fill=P.WOOD, stroke=P.INK,
+                stroke_width=P.OUTLINE)
+    svg.ellipse(b.cx, b.y + b.h * .12, b.w * .2, b.h * .07, stroke="#c9a46a",
+                stroke_width=max(6, b.w * .04))
+
+
+def laundry_pole(svg, b, towels=True):
+    for x in (b.x + 10, b.right - 10):
+        svg.rect(x - 10, b.y, 20, b.h, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.THIN)
+    svg.rect(b.x - 10, b.y + 20, b.w + 20, 18, rx=9, fill="#c9b26a", stroke=P.INK,
+             stroke_width=P.THIN)
+    if towels:
+        n = 2
+        w = (b.w - 60) / n
+        for k in range(n):
+            t = box(b.x + 30 + k * w + 8, b.y + 38, w - 16, b.h * .5)
+            svg.rect(*t, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
+            svg.rect(t.x, t.bottom - t.h * .15, t.w, t.h * .15, fill=ICE_BLUE)
+            for j in range(3):
+                svg.polygon([(t.x + t.w * (.2 + j * .3) - 8, t.bottom),
+                             (t.x + t.w * (.2 + j * .3) + 8, t.bottom),
+                             (t.x + t.w * (.2 + j * .3), t.bottom + t.h * .12)], fill=P.ICE,
+                            stroke=P.INK, stroke_width=2)
+
+
+ICE_BLUE = P.ICE
+
+
+def house_back(svg, b, window=True):
+    """The back wall of the bathhouse: dark boards, the owner's window with its shutter
+    rolled up, a drainpipe."""
+    svg.rect(*b, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    for k in range(1, 8):
+        y = b.y + b.h * k / 8
+        svg.line(b.x, y, b.right, y, stroke=P.WOOD_DEEP, stroke_width=P.THIN)
+    if window:
+        w = box(b.x + b.w * .1, b.y + b.h * .04, b.w * .8, b.h * .3)
+        owners_window(svg, w)
+    svg.rect(b.right - b.w * .12, b.y, b.w * .06, b.h, fill=P.IRON_LIGHT, stroke=P.INK,
+             stroke_width=P.THIN)
+
+
+def owners_window(svg, w):
+    svg.rect(w.x, w.y + w.h * .16, w.w, w.h * .84, fill="#f3d28a", stroke=P.INK,
+             stroke_width=P.OUTLINE)                 # the lamp-lit room inside
+    svg.line(w.cx, w.y + w.h * .16, w.cx, w.bottom, stroke=P.WOOD_DEEP, stroke_width=P.THIN)
+    svg.rect(w.x - 10, w.y, w.w + 20, w.h * .18, rx=6, fill=P.IRON_LIGHT, stroke=P.INK,
+             stroke_width=P.OUTLINE)                 # the shutter, rolled up
+    for k in range(1, 3):
+        svg.line(w.x, w.y + w.h * .06 * k, w.right, w.y + w.h * .06 * k, stroke=P.IRON,
+                 stroke_width=2)
+
+
+def shed(svg, b, door_ajar=True):
+    svg.polygon([(b.x - 20, b.y + b.h * .12), (b.right + 20, b.y + b.h * .12),
+                 (b.right, b.y), (b.x, b.y)], fill=P.IRON, stroke=P.INK,
+                stroke_width=P.OUTLINE)
+    svg.rect(b.x, b.y + b.h * .12, b.w, b.h * .88, fill=P.WOOD, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    d = box(b.x + b.w * .12, b.y + b.h * .2, b.w * .76, b.h * .8)
+    svg.rect(*d, fill="#1d1a18")
+    svg.rect(d.x, d.y, d.w * (.8 if door_ajar else 1), d.h, fill=P.WOOD_LIGHT, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    latch(svg, d.x + d.w * .66, d.y + d.h * .12, d.w * .2)
+
+
+def latch(svg, x, y, size):
+    svg.rect(x - size * .1, y - size * .3, size * .2, size * .6, fill=P.WOOD_DEEP, stroke=P.INK,
+             stroke_width=2)
+    svg.rect(x - size * .5, y - size * .08, size, size * .16, rx=size * .08, fill="#c9a46a",
+             stroke=P.INK, stroke_width=2)
+
+
+def plant_pots(svg, b, n=2):
+    w = b.w / n
+    for k in range(n):
+        cx = b.x + w * (k + .5)
+        svg.line(cx, b.y, cx, b.bottom - b.h * .3, stroke="#c9b26a", stroke_width=6)
+        svg.path(f"M {cx} {b.bottom - b.h * .35} c -{w * .3} -{b.h * .2} {w * .3} "
+                 f"-{b.h * .3} 0 -{b.h * .5}", stroke="#7a5a3a", stroke_width=5)
+        for j in range(3):
+            svg.ellipse(cx + (j - 1) * w * .14, b.y + b.h * (.25 + j * .15), w * .08, w * .05,
+                        fill="#8a6a48")
+        svg.polygon([(cx - w * .35, b.bottom - b.h * .3), (cx + w * .35, b.bottom - b.h * .3),
+                     (cx + w * .26, b.bottom), (cx - w * .26, b.bottom)], fill="#b5643c",
+                    stroke=P.INK, stroke_width=P.OUTLINE)
+
+
+def bicycle(svg, b, flat=True):
+    r = b.h * .3
+    y = b.bottom - r
+    for cx, squash in ((b.x + r, 1.0), (b.right - r, .8 if flat else 1.0)):
+        svg.ellipse(cx, y + r * (1 - squash), r, r * squash, stroke=P.INK,
+                    stroke_width=max(6, r * .14))
+        svg.circle(cx, y, r * .12, fill=P.IRON)
+    fx1, fx2 = b.x + r, b.right - r
+    svg.polyline([(fx1, y), (b.cx - r * .2, y - r * 1.1), (fx2 - r * .5, y - r * 1.1),
+                  (fx2, y)], stroke=P.RED, stroke_width=max(6, r * .14))
+    svg.line(b.cx - r * .2, y - r * 1.1, b.cx, y, stroke=P.RED, stroke_width=max(6, r * .14))
+    svg.line(b.cx, y, fx1, y, stroke=P.RED, stroke_width=max(6, r * .12))
+    svg.rect(b.cx - r * .45, y - r * 1.35, r * .5, r * .16, rx=6, fill=P.INK)
+    svg.line(fx2 - r * .5, y - r * 1.1, fx2 - r * .4, y - r * 1.5, stroke=P.IRON,
+             stroke_width=max(5, r * .1))
+    svg.line(fx2 - r * .7, y - r * 1.5, fx2 - r * .1, y - r * 1.5, stroke=P.IRON,
+             stroke_width=max(5, r * .1))
+
+
+def chimney(svg, b, soot=False):
+    svg.rect(*b, fill="#9c4a32", stroke=P.INK, stroke_width=P.OUTLINE)
+    rows = int(b.h / 60)
+    for k in range(1, rows):
+        y = b.y + k * b.h / rows
+        svg.line(b.x, y, b.right, y, stroke="#7a3524", stroke_width=3)
+        off = (b.w / 3) * (.5 if k % 2 else 0)
+        x = b.x + off + b.w / 3
+        while x < b.right:
+            svg.line(x, y, x, y + b.h / rows, stroke="#7a3524", stroke_width=3)
+            x += b.w / 3
+    if soot:
+        for dx, dy, r in ((.2, .8, .22), (.55, .86, .3), (.85, .78, .2), (.4, .62, .16),
+                          (.7, .6, .12)):
+            svg.ellipse(b.x + b.w * dx, b.y + b.h * dy, b.w * r, b.h * r * .5, fill=P.COAL,
+                        opacity=0.75)
+
+
+def stone_lantern(svg, b, moss=True):
+    cx = b.cx
+    svg.rect(cx - b.w * .12, b.y + b.h * .5, b.w * .24, b.h * .4, fill=P.STONE, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    svg.rect(cx - b.w * .35, b.bottom - b.h * .1, b.w * .7, b.h * .1, fill=P.STONE,
+             stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(cx - b.w * .3, b.y + b.h * .25, b.w * .6, b.h * .25, fill=P.STONE, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    svg.rect(cx - b.w * .12, b.y + b.h * .3, b.w * .24, b.h * .15, fill="#2a2622")
+    svg.polygon([(cx - b.w * .5, b.y + b.h * .25), (cx + b.w * .5, b.y + b.h * .25),
+                 (cx, b.y + b.h * .05)], fill=P.STONE_LIGHT, stroke=P.INK,
+                stroke_width=P.OUTLINE)
+    svg.circle(cx, b.y + b.h * .04, b.w * .06, fill=P.STONE_LIGHT, stroke=P.INK,
+               stroke_width=P.THIN)
+    if moss:
+        for dx, dy, r in ((-.3, .25, .1), (.25, .27, .12), (-.1, .9, .14), (.28, .88, .1),
+                          (.08, .6, .08)):
+            svg.ellipse(cx + b.w * dx, b.y + b.h * dy, b.w * r, b.w * r * .5, fill=P.GREEN)
+
+
+def high_wall(svg, b, shards=True, shard=1.0):
+    svg.rect(*b, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(b.x, b.y, b.w, b.h * .06, fill=P.STONE, stroke=P.INK, stroke_width=P.THIN)
+    if shards:
+        n = int(b.w / (50 * shard))
+        w = 12 * shard
+        for k in range(n):
+            x = b.x + w + 10 + k * (b.w - 2 * w - 20) / max(1, n - 1)
+            h = (30 + (k * 17) % 30) * shard
+            svg.polygon([(x - w, b.y + 4), (x + w, b.y + 4), (x + (k % 3 - 1) * w / 2, b.y - h)],
+                        fill="#a8d8c8" if k % 2 else "#d8f0f0", stroke=P.INK, stroke_width=2)
+
+
+def roofs(svg, y):
+    for x, w, h in ((0, 300, 120), (260, 360, 180), (580, 260, 110), (800, 280, 160)):
+        svg.polygon([(x, y), (x + w, y), (x + w - 30, y - h), (x + 30, y - h)], fill="#1b2238")
+    svg.rect(0, y, 1080, 1590 - y, fill="#1b2238")
+
+
+def shelf(svg, b):
+    svg.rect(*b, fill="#3a2f26")
+    for k in (1, 2):
+        y = b.y + b.h * k / 3
+        svg.rect(b.x, y - 20, b.w, 26, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
+
+
+# --- views --------------------------------------------------------------------------------
+
+def north(svg, world, name):
+    wall(svg)
+    moon(svg, 760, 330, 70)
+    stars(svg, box(200, 210, 700, 300))
+    storehouse(svg, box(160, 560, 760, 640))
+    kura_door(svg, box(340, 710, 380, 490), bolt=bolt_176(props.region(world, 5)))
+
+
+def east(svg, world, name):
+    wall(svg)
+    high_wall(svg, box(0, 520, 1080, 630), shards=False)
+    well(svg, box(200, 760, 320, 420))
+    laundry_pole(svg, box(590, 640, 290, 520))
+    props.paw_prints(svg, [(300, 1260), (380, 1320), (470, 1270), (560, 1340), (650, 1290),
+                           (740, 1360), (830, 1300)], size=36, colour=P.STONE_DARK)
+
+
+def south(svg, world, name):
+    wall(svg)
+    house_back(svg, box(170, 200, 360, 960))
+    shed(svg, box(580, 250, 310, 910))
+    plant_pots(svg, box(190, 1080, 320, 270))
+    bicycle(svg, box(570, 1120, 320, 240))
+
+
+def west(svg, world, name):
+    wall(svg)
+    high_wall(svg, box(500, 420, 580, 740))
+    chimney(svg, box(260, 180, 200, 980))
+    stone_lantern(svg, box(620, 1020, 220, 340))
+
+
+def well_near(svg, world, name):
+    """The well from above: the board lid, the rope coiled on it at the top left."""
+    near_ground(svg, 560)
+    svg.ellipse(540, 860, 460, 420, fill=P.STONE, stroke=P.INK, stroke_width=P.OUTLINE)
+    for k in range(5):
+        x = 160 + k * 152
+        svg.rect(x, 500, 148, 720, rx=10, fill=P.WOOD if k % 2 else P.WOOD_LIGHT,
+                 stroke=P.INK, stroke_width=P.THIN)
+    rope_coil(svg, 350, 390, 150)
+
+
+def rope_coil(svg, cx, cy, r, frayed=False):
+    for k in range(4):
+        svg.ellipse(cx, cy, r * (1 - k * .2), r * (.6 - k * .12), stroke="#c9a46a",
+                    stroke_width=r * .14)
+        svg.ellipse(cx, cy, r * (1 - k * .2), r * (.6 - k * .12), stroke=P.WOOD,
+                    stroke_width=2)
+    if frayed:
+        for k in range(6):
+            svg.line(cx + r, cy, cx + r * 1.5 + (k % 3) * 20, cy - r * .3 + k * r * .12,
+                     stroke="#c9a46a", stroke_width=r * .05)
+
+
+def chimney_near(svg, world, name):
+    near_ground(svg, 1250)
+    chimney(svg, box(140, 180, 800, 1070), soot=True)
+    svg.rect(400, 900, 280, 240, rx=10, fill=P.IRON, stroke=P.INK, stroke_width=P.OUTLINE)
+
+
+def laundry_near(svg, world, name):
+    near_ground(svg, 1300)
+    laundry_pole(svg, box(150, 200, 780, 1100))
+
+
+def lantern_near(svg, world, name):
+    near_ground(svg, 1200)
+    stone_lantern(svg, box(240, 260, 600, 1120))
+
+
+def wall_top(svg, world, name):
+    near(svg)
+    high_wall(svg, box(0, 760, 1080, 830), shard=3.5)
+
+
+def morning_glories(svg, world, name):
+    near_ground(svg, 1100)
+    plant_pots(svg, box(120, 300, 840, 1100), n=3)
+
+
+def latch_near(svg, world, name):
+    near(svg)
+    svg.rect(0, 180, 1080, 1410, fill=P.WOOD_LIGHT)
+    svg.rect(0, 180, 180, 1410, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+    latch(svg, 540, 800, 700)
+
+
+def night_sky(svg, world, name):
+    near(svg)
+    stars(svg, box(100, 220, 880, 700), n=16)
+    moon(svg, 700, 480, 140)
+    roofs(svg, 1150)
+
+
+def bicycle_near(svg, world, name):
+    near_ground(svg, 1100)
+    bicycle(svg, box(80, 560, 920, 760))
+
+
+def storehouse_door(open_):
+    def draw(svg, world, name):
+        near(svg)
+        svg.rect(0, 180, 1080, 1410, fill=P.ROOMS["storehouse"][0])
+        kura_door(svg, box(160, 260, 640, 1160), open_=open_, bolt=(520, 780, 360, 70),
+                  rust=not open_)
+    return draw
+
+
+def shed_shelf(can):
+    def draw(svg, world, name):
+        near(svg)
+        shelf(svg, box(80, 220, 920, 1200))
+        svg.rect(80, 980, 920, 40, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+        for x in (160, 800):
+            svg.rect(x, 880, 90, 100, rx=8, fill=P.STONE, stroke=P.INK, stroke_width=P.THIN)
+        if can:
+            items.draw_item(svg, 5, 2, box(350, 600, 380, 390))
+    return draw
+
+
+def footprints_near(svg, world, name):
+    near_ground(svg, 180)
+    props.paw_prints(svg, [(300, 1300), (420, 1150), (380, 960), (520, 820), (480, 640),
+                           (620, 500), (580, 330)], size=90, colour=P.STONE_DARK)
+
+
+def house_back_near(svg, world, name):
+    near(svg)
+    house_back(svg, box(60, 200, 960, 1400), window=False)
+    owners_window(svg, box(200, 400, 680, 560))
+
+
+def rope_near(svg, world, name):
+    near(svg)
+    svg.rect(0, 180, 1080, 1410, fill=P.WOOD)
+    rope_coil(svg, 480, 820, 360, frayed=True)
+
+
+def towels_near(svg, world, name):
+    near(svg)
+    svg.rect(0, 260, 1080, 40, fill="#c9b26a", stroke=P.INK, stroke_width=P.THIN)
+    laundry = box(100, 300, 880, 1000)
+    svg.rect(*laundry, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
+    for k in range(6):
+        x = laundry.x + 40 + k * 150
+        svg.polygon([(x, laundry.bottom), (x + 50, laundry.bottom), (x + 25,
+                     laundry.bottom + 120)], fill=P.ICE, stroke=P.INK, stroke_width=P.THIN)
+    svg.rect(laundry.x, laundry.bottom - 200, laundry.w, 200, fill=P.ICE, opacity=0.7)
+    for y in (500, 700, 900):
+        svg.line(laundry.x + 30, y, laundry.right - 30, y + 20, stroke=P.ICE, stroke_width=8)
+
+
+VIEWS = {
+    176: north, 177: east, 178: south, 179: west,
+    127: well_near, 198: rope_near, 128: chimney_near, 129: laundry_near, 205: towels_near,
+    130: lantern_near, 136: wall_top, 137: morning_glories, 139: latch_near, 140: night_sky,
+    141: bicycle_near, 152: storehouse_door(False), 154: storehouse_door(True),
+    158: shed_shelf(True), 165: shed_shelf(False), 161: footprints_near,
+    162: house_back_near,
+}
+
+registry.draws_each({f"view{n:03d}": fn for n, fn in VIEWS.items()})
+registry.draws_each({"kesi5": lambda svg, world, name: props.kesi(svg, world, 5, rust_176)})
