@@ -136,7 +136,8 @@ async function loadCore(printLine) {
     },
     getPreloadedPackage: () => data,
     print: printLine,
-    printErr: line => console.error(line),
+    // The game's log comes on stderr, its errors marked.
+    printErr: line => (line.startsWith('[error]') ? console.error : console.log)(line),
   });
   // An empty stand-in for each file the site serves: the game finds pictures and clips in
   // its own file system by the desktop's rule and hands over their addresses.
