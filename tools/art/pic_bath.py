@@ -530,8 +530,8 @@ def clock_near(svg, world, name):
 def pail_shelf_near(svg, world, name):
     near(svg)
     w = world.views[54].writing[0]
-    svg.rect(w.x - 20, w.y - 40, w.w + 40, 30, fill=P.WOOD_DARK)       # its hanging rail
-    F.plaque(svg, w)
+    svg.rect(w.x - 56, w.y - 70, w.w + 112, 30, fill=P.WOOD_DARK)      # its hanging rail
+    F.plaque(svg, w.inset(-36))      # wrapped text fills its region's width: leave a margin
     pail_stacks(svg, box(60, 950, 960, 420), pail_h=58)
 
 
@@ -545,7 +545,7 @@ def duck_near(svg, world, name):
 def staff_sign_near(svg, world, name):
     near(svg)
     iron_door(svg, box(120, 210, 840, 1200), handle=False, plate=False)
-    F.plaque(svg, world.views[60].writing[0])
+    F.plaque(svg, world.views[60].writing[0].inset(-36))   # a margin round the wrapped text
 
 
 def basin_near(full):

@@ -535,7 +535,7 @@ def poster_near(svg, world, name):
     F.shadow(svg, box(160, 200, 760, 1190), 12)
     svg.rect(160, 200, 760, 1190, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(160, 200, 760, 80, fill=P.NOREN_BLUE)
-    F.plaque(svg, world.views[10].writing[0], fill=P.WHITE, edge=P.PAPER_SHADE)
+    F.plaque(svg, world.views[10].writing[0].inset(-22), fill=P.WHITE, edge=P.PAPER_SHADE)
     # the rules as pictures: wash first, a towel kept out of the water, pails stacked
     y = 1120
     svg.circle(290, y + 80, 90, fill=P.WATER_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -578,7 +578,7 @@ def mirror_fogged(svg, world, name):
     svg.rect(160, 250, 760, 1100, fill=P.WHITE, fill_opacity=0.55)
     for x, h in ((220, 180), (460, 260), (700, 140), (860, 220)):
         svg.line(x, 1000, x, 1000 + h, stroke="#c3d0d2", stroke_width=10)
-    w = world.views[16].writing[0]
+    w = world.views[16].writing[0].inset(-24)    # wiped a little wider than the words
     svg.rect(w.x, w.y, w.w, w.h, rx=30, fill="#c9d6d8")
 
 
