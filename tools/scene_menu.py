@@ -11,8 +11,8 @@ QUIT_DIALOG = "Canvas/QuitDialog"
 SHARE = "Canvas/ShareController"
 
 
-def _window_button(name, x, y, op, key, size=(480, 140)):
-    return button(name, (x, y), size, [call(WINDOW, "MovesWindowVexa", op)], key=key)
+def _window_button(name, x, y, op, key, size=(480, 140), font=48):
+    return button(name, (x, y), size, [call(WINDOW, "MovesWindowVexa", op)], key=key, font=font)
 
 
 def _close(op):
@@ -50,8 +50,9 @@ def _room_objects():
                       ("YouTube", "FollowYouTube", "links.youtube"), ("OtherGames", "GamesApp", "links.games")])
     hints = [label("Heading", "hints.title", (0, 760), (800, 120), 64),
              label("Body", "hints.body", (0, 64), (920, 1180), 30),
-             _window_button("HintVideo", -250, -640, "HintYoutube", "hints.video", (440, 140)),
-             _window_button("Board", 250, -640, "OnBBSgoto", "hints.board", (440, 140))]
+             # "Discussion board" fills a 440 wide button at the menu's size
+             _window_button("HintVideo", -250, -640, "HintYoutube", "hints.video", (440, 140), 42),
+             _window_button("Board", 250, -640, "OnBBSgoto", "hints.board", (440, 140), 42)]
     title_back = [label("Question", "dialog.title_back", (0, 100), (960, 300), 52),
                   button("Yes", (-250, -300), (400, 160), [call(TITLE_DIALOG, "TitleDaiarogu", "PushYesBot")],
                          key="dialog.yes"),
