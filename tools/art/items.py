@@ -1,14 +1,302 @@
 """The ten items in each of their forms, drawn inside a box: one drawing for the bar's icon,
 the close-up and the item lying in a room, so the player recognises it everywhere.
-draw_item(svg, item, form, box): item 1..10, form 1 (first) or 2 (later)."""
+
+    draw_item(svg, item, form, box)     item 1..10, form 1 (first) or 2 (later)
+
+Items 1-5 change into another thing (form 2: the crank, the mallet, the bell, the door key,
+the oil can); item 8's form 2 is the whole key, item 9's the pail full of water, item 10's
+the music box open and playing. Items 6 and 7 have one form and draw it for either.
+
+Each drawing is designed in a 100 × 100 square, centred and scaled into the box; its ink
+line stays about 4 px thick in a bar slot and grows slowly with the size, so a close-up is
+not drawn in a heavy marker."""
+import math
+
 import palette as P
 
 
 def draw_item(svg, item, form, b):
-    # Placeholder until every item has its drawing: a tinted disc per item and form.
-    tint = [P.BRASS, P.RED, P.GREEN, P.WATER, P.WOOD, P.LACQUER, P.IRON_LIGHT, P.PAPER,
-            P.STONE, P.GOLD][(item - 1) % 10]
-    svg.ellipse(b.cx, b.cy, b.w * 0.4, b.h * 0.4, fill=tint, stroke=P.INK,
-                stroke_width=max(2, b.w * 0.03))
-    if form == 2:
-        svg.rect(b.cx - b.w * 0.15, b.cy - b.h * 0.15, b.w * 0.3, b.h * 0.3, fill=P.INK)
+    x, y, w, h = b
+    s = min(w, h) / 100
+    ox, oy = x + (w - 100 * s) / 2, y + (h - 100 * s) / 2
+    ink = (3 + 0.8 * s) / s          # the outline width in the 100-unit square
+    drawer = _DRAWERS.get((item, form)) or _DRAWERS.get((item, 1))
+    if drawer is None:
+        raise KeyError(f"items: no drawing of item {item} form {form}")
+    with svg.group(f"translate({ox:.1f} {oy:.1f}) scale({s:.4f})"):
+        drawer(_Pen(svg, ink))
+
+
+class _Pen:
+    """The picture with the item's outline width at hand: pen.o is the ink style."""
+
+    def __init__(self, svg, ink):
+        self.svg = svg
+        self.ink = ink
+        self.o = {"stroke": P.INK, "stroke_width": ink}
+        self.thin = {"stroke": P.INK, "stroke_width": ink * 0.6}
+
+    def shadow(self, cx, cy, rx, ry):
+        self.svg.ellipse(cx, cy, rx, ry, fill=P.SHADOW, fill_opacity=0.2)
+
+    def bar(self, points, colour, width):
+        """A thick rod along points, outlined in ink."""
+        self.svg.polyline(points, stroke=P.INK, stroke_width=width + 2 * self.ink,
+                          stroke_linecap="round")
+        self.svg.polyline(points, stroke=colour, stroke_width=width, stroke_linecap="round")
+
+
+def _pull(p):
+    s = p.svg
+    p.shadow(53, 93, 26, 5)
+    s.ellipse(50, 50, 29, 41, fill=P.BRASS, **p.o)
+    s.ellipse(50, 52, 19, 29, fill=P.BRASS_DARK, **p.thin)
+    s.ellipse(50, 56, 14, 22, fill=P.BRASS, fill_opacity=0.45)
+    s.ellipse(40, 28, 5, 9, fill=P.GOLD)
+    for cy in (16, 86):
+        s.circle(50, cy, 4, fill=P.GOLD, **p.thin)
+        s.line(47.5, cy, 52.5, cy, stroke=P.INK, stroke_width=p.ink * 0.5)
+
+
+def _crank(p):
+    s = p.svg
+    p.shadow(55, 94, 38, 5)
+    p.bar([(22, 22), (76, 46), (76, 62)], P.IRON, 9)
+    s.rect(9, 11, 22, 22, rx=2, fill=P.IRON_LIGHT, **p.o)
+    s.rect(15, 17, 10, 10, fill=P.INK)
+    s.rect(68, 56, 16, 36, rx=7, fill=P.WOOD, **p.o)
+    s.line(72, 62, 72, 86, stroke=P.WOOD_LIGHT, stroke_width=2.5)
+
+
+def _fan_folded(p):
+    s = p.svg
+    p.shadow(52, 94, 22, 4)
+    with s.group("rotate(18 50 50)"):
+        s.polygon([(44, 90), (56, 90), (66, 8), (34, 8)], fill=P.PAPER, **p.o)
+        for x in (40, 45, 50, 55, 60):
+            s.line(50 + (x - 50) * 0.25, 88, x, 10, stroke=P.PAPER_SHADE, stroke_width=1.5)
+        s.polygon([(44, 90), (47, 90), (38, 8), (34, 8)], fill=P.WOOD_DARK, **p.thin)
+        s.polygon([(53, 90), (56, 90), (66, 8), (62, 8)], fill=P.WOOD_DARK, **p.thin)
+        s.rect(37, 54, 26, 7, rx=2, fill=P.RED, **p.thin)
+        s.path("M 60 58 C 72 62 70 74 76 82", stroke=P.RED, stroke_width=3)
+        s.circle(76, 84, 3.5, fill=P.RED_DARK)
+        s.circle(50, 85, 3, fill=P.BRASS, **p.thin)
+
+
+def _mallet(p):
+    s = p.svg
+    p.shadow(52, 94, 34, 5)
+    with s.group("rotate(-24 50 50)"):
+        s.rect(44, 40, 12, 56, rx=5, fill=P.WOOD, **p.o)
+        s.rect(16, 12, 68, 32, rx=10, fill=P.WOOD_LIGHT, **p.o)
+        s.ellipse(21, 28, 4, 14, fill=P.WOOD, **p.thin)
+        s.ellipse(79, 28, 4, 14, fill=P.WOOD, **p.thin)
+        s.rect(30, 16, 24, 6, rx=3, fill=P.PAPER, fill_opacity=0.45)
+
+
+def _boiler_key(p):
+    s = p.svg
+    p.shadow(55, 94, 36, 5)
+    s.circle(24, 22, 14, stroke=P.IRON_LIGHT, stroke_width=4)
+    s.circle(24, 22, 16, stroke=P.INK, stroke_width=p.ink * 0.5)
+    # the tag on its string
+    s.line(16, 33, 14, 44, stroke=P.WOOD_DARK, stroke_width=2)
+    with s.group("rotate(-12 16 60)"):
+        s.rect(4, 44, 24, 34, rx=3, fill=P.PAPER, **p.o)
+        s.circle(16, 49, 2.5, fill=P.INK)
+        for yy in (58, 64, 70):
+            s.line(9, yy, 23, yy, stroke=P.PAPER_SHADE, stroke_width=2)
+    p.bar([(43, 42), (86, 85)], P.IRON, 7)
+    s.circle(37, 36, 11, fill=P.IRON, **p.o)
+    s.circle(37, 36, 4.5, fill=P.PAPER_SHADE, **p.thin)
+    s.polygon([(74, 80), (80, 74), (88, 66), (93, 71), (86, 79), (90, 83), (82, 90)],
+              fill=P.IRON, **p.o)
+
+
+def _bell(p):
+    s = p.svg
+    p.shadow(50, 95, 26, 4)
+    with s.group("translate(0 5) scale(1 0.95)"):
+        s.path("M 50 22 C 46 10 36 8 40 2 M 50 22 C 54 10 64 8 60 2", stroke=P.RED,
+               stroke_width=3.5)
+        s.path("M 40 2 C 44 -2 56 -2 60 2", stroke=P.RED, stroke_width=3.5)
+        s.path("M 26 80 C 28 50 30 24 50 22 C 70 24 72 50 74 80 Z", fill=P.BRASS, **p.o)
+        s.ellipse(50, 80, 28, 7, fill=P.BRASS_DARK, **p.o)
+        s.line(31, 58, 69, 58, stroke=P.BRASS_DARK, stroke_width=2.5)
+        s.line(29, 66, 71, 66, stroke=P.BRASS_DARK, stroke_width=2.5)
+        s.path("M 38 50 C 38 38 42 30 48 28", stroke=P.GOLD, stroke_width=4)
+        s.circle(50, 89, 5, fill=P.BRASS_DARK, **p.thin)
+
+
+def _koi(p):
+    s = p.svg
+    p.shadow(50, 90, 38, 5)
+    s.polygon([(76, 50), (96, 30), (91, 50), (96, 70)], fill=P.RED, **p.o)
+    s.polygon([(44, 36), (58, 22), (62, 38)], fill=P.RED, **p.thin)
+    s.polygon([(42, 64), (52, 76), (56, 62)], fill=P.WHITE, **p.thin)
+    s.ellipse(46, 50, 34, 17, fill=P.WHITE, **p.o)
+    s.path("M 30 34 C 40 30 54 34 60 44 C 52 52 40 48 30 38 Z", fill=P.RED)
+    s.path("M 58 56 C 66 50 74 52 78 50 C 76 60 66 64 58 62 Z", fill=P.RED)
+    s.circle(22, 47, 3.5, fill=P.INK)
+    s.path("M 12 54 C 15 56 17 56 19 55", stroke=P.INK, stroke_width=1.8)
+    s.ellipse(46, 50, 34, 17, **p.o)
+    for x in (38, 46, 54):
+        s.path(f"M {x} 58 C {x + 3} 55 {x + 6} 55 {x + 8} 58", stroke=P.WOOD_LIGHT,
+               stroke_width=1.5)
+
+
+def _door_key(p):
+    s = p.svg
+    p.shadow(52, 90, 40, 5)
+    p.bar([(42, 50), (90, 50)], P.BRASS, 8)
+    s.polygon([(76, 54), (76, 68), (82, 68), (82, 62), (88, 62), (88, 54)], fill=P.BRASS,
+              **p.o)
+    # the bow: a little fish
+    s.polygon([(8, 36), (16, 50), (8, 64)], fill=P.BRASS, **p.o)
+    s.ellipse(30, 50, 18, 13, fill=P.BRASS, **p.o)
+    s.circle(39, 47, 2.8, fill=P.INK)
+    s.ellipse(27, 52, 6, 4, fill=P.BRASS_DARK)
+    s.path("M 22 40 C 26 44 26 56 22 60", stroke=P.BRASS_DARK, stroke_width=1.8)
+    # rime: it came out of the ice box
+    for cx, cy in ((60, 44), (84, 45), (30, 40)):
+        s.path(f"M {cx - 4} {cy} H {cx + 4} M {cx} {cy - 4} V {cy + 4}", stroke=P.ICE,
+               stroke_width=1.8)
+
+
+def _charcoal(p):
+    s = p.svg
+    p.shadow(52, 94, 32, 5)
+    s.polygon([(20, 30), (80, 30), (84, 92), (16, 92)], fill=P.WOOD_LIGHT, **p.o)
+    for cx, cy, r in ((32, 28, 9), (48, 24, 11), (64, 27, 9), (40, 30, 7), (58, 31, 8)):
+        s.circle(cx, cy, r, fill=P.COAL, **p.thin)
+    s.polygon([(18, 34), (82, 34), (80, 42), (20, 42)], fill=P.WOOD, **p.thin)
+    s.rect(30, 52, 40, 26, rx=2, fill=P.PAPER, **p.thin)
+    s.rect(34, 57, 32, 4, fill=P.RED)
+    s.line(35, 67, 65, 67, stroke=P.PAPER_SHADE, stroke_width=2.5)
+    s.line(35, 72, 58, 72, stroke=P.PAPER_SHADE, stroke_width=2.5)
+
+
+def _oil_can(p):
+    s = p.svg
+    p.shadow(45, 93, 32, 5)
+    s.path("M 14 62 C 2 58 4 76 16 78", stroke=P.INK, stroke_width=p.ink + 4)
+    s.path("M 14 62 C 2 58 4 76 16 78", stroke=P.IRON_LIGHT, stroke_width=4)
+    s.line(52, 44, 94, 8, stroke=P.INK, stroke_width=p.ink + 4)
+    s.line(52, 44, 94, 8, stroke=P.STONE_LIGHT, stroke_width=4)
+    s.polygon([(18, 88), (72, 88), (64, 54), (26, 54)], fill=P.IRON_LIGHT, **p.o)
+    s.polygon([(26, 54), (64, 54), (50, 38), (40, 38)], fill=P.STONE_LIGHT, **p.o)
+    s.rect(14, 84, 62, 8, rx=3, fill=P.IRON, **p.o)
+    s.rect(28, 62, 8, 20, fill=P.STONE_LIGHT, fill_opacity=0.6)
+    s.circle(93, 12, 2.5, fill=P.BRASS)
+
+
+def _glasses(p):
+    s = p.svg
+    p.shadow(52, 90, 42, 5)
+    s.rect(6, 50, 88, 36, rx=17, fill=P.COAL, **p.o)
+    s.rect(14, 56, 72, 4, rx=2, fill=P.IRON_LIGHT, fill_opacity=0.5)
+    s.path("M 20 38 L 8 26 M 80 38 L 92 26", stroke=P.INK, stroke_width=3)
+    s.path("M 42 40 C 46 34 54 34 58 40", stroke=P.INK, stroke_width=3)
+    for cx in (29, 71):
+        s.circle(cx, 44, 14, fill=P.WATER_LIGHT, fill_opacity=0.7, stroke=P.INK,
+                 stroke_width=3.2)
+        s.path(f"M {cx - 7} {40} C {cx - 5} {35} {cx - 1} {34} {cx + 2} {34}",
+               stroke=P.WHITE, stroke_width=2.2)
+
+
+def _teaser(p):
+    s = p.svg
+    p.shadow(50, 94, 38, 4)
+    s.path("M 56 16 C 72 18 74 36 72 52", stroke=P.INK, stroke_width=1.6)
+    p.bar([(12, 92), (56, 14)], P.BRASS, 5)
+    for t in (0.3, 0.6):
+        s.line(12 + 44 * t - 4, 92 - 78 * t - 2, 12 + 44 * t + 4, 92 - 78 * t + 2,
+               stroke=P.BRASS_DARK, stroke_width=2)
+    with s.group("rotate(70 74 70)"):
+        s.polygon([(90, 70), (100, 60), (100, 80)], fill=P.FIRE, **p.thin)
+        s.ellipse(76, 70, 16, 10, fill=P.FIRE, **p.o)
+        s.path("M 62 70 C 70 68 82 68 90 70", stroke=P.FIRE_LIGHT, stroke_width=1.5,
+               stroke_dasharray="3 2")
+        s.path("M 64 66 l 4 4 m 0 -4 l -4 4", stroke=P.INK, stroke_width=1.6)
+
+
+def _wing_key(p, whole):
+    s = p.svg
+    p.shadow(52, 86, 40, 5)
+    end = 90 if whole else 60
+    p.bar([(30, 50), (end - 4, 50)], P.BRASS, 9)
+    if whole:
+        s.rect(82, 42, 12, 16, rx=2, fill=P.BRASS_DARK, **p.o)
+        s.line(60, 44, 60, 56, stroke=P.INK, stroke_width=p.ink * 0.5)
+        s.rect(55, 46, 10, 8, fill=P.GOLD, **p.thin)
+    else:
+        # the broken end: a notched tongue that wants its other half
+        s.polygon([(56, 44), (62, 44), (62, 48), (66, 48), (66, 52), (62, 52), (62, 56),
+                   (56, 56)], fill=P.BRASS, **p.o)
+    for sign in (-1, 1):
+        s.path(f"M 30 50 C 26 {50 + sign * 36} 2 {50 + sign * 40} 6 {50 + sign * 14} "
+               f"C 10 {50 + sign * 6} 20 {50 + sign * 4} 30 50 Z", fill=P.BRASS, **p.o)
+    s.circle(30, 50, 7, fill=P.GOLD, **p.thin)
+
+
+def _pail(p, full):
+    s = p.svg
+    p.shadow(50, 94, 32, 5)
+    s.polygon([(20, 10), (28, 10), (28, 40), (20, 40)], fill=P.WOOD_LIGHT, **p.o)
+    s.polygon([(72, 10), (80, 10), (80, 40), (72, 40)], fill=P.WOOD_LIGHT, **p.o)
+    s.rect(18, 12, 64, 8, rx=3, fill=P.WOOD, **p.o)
+    s.polygon([(18, 40), (82, 40), (74, 90), (26, 90)], fill=P.WOOD_LIGHT, **p.o)
+    for x in (33, 44, 56, 67):
+        s.line(x, 42, x - (x - 50) * 0.2, 89, stroke=P.WOOD, stroke_width=1.8)
+    for y0, y1 in ((50, 56), (78, 84)):
+        k0, k1 = (y0 - 40) / 50 * 8, (y1 - 40) / 50 * 8
+        s.polygon([(18 + k0, y0), (82 - k0, y0), (82 - k1, y1), (18 + k1, y1)],
+                  fill=P.BRASS_DARK, **p.thin)
+    s.ellipse(50, 40, 32, 7, fill=P.WATER if full else P.WOOD_DARK, **p.o)
+    if full:
+        s.ellipse(42, 39, 12, 2.5, fill=P.WATER_LIGHT)
+        s.ellipse(50, 40, 32, 7, stroke=P.INK, stroke_width=p.ink)
+
+
+def _music_box(p, open_):
+    s = p.svg
+    p.shadow(52, 93, 42, 5)
+    s.rect(12, 42, 76, 48, rx=3, fill=P.LACQUER, **p.o)
+    s.rect(12, 76, 76, 14, rx=2, fill=P.RED_DARK, **p.thin)
+    s.rect(44, 80, 12, 5, rx=2.5, fill=P.GOLD, **p.thin)
+    s.line(16, 47, 84, 47, stroke=P.GOLD, stroke_width=1.8)
+    if open_:
+        s.polygon([(12, 42), (88, 42), (84, 8), (16, 8)], fill=P.LACQUER, **p.o)
+        s.polygon([(20, 38), (80, 38), (77, 13), (23, 13)], fill=P.WATER_LIGHT,
+                  fill_opacity=0.6)
+        s.rect(14, 38, 72, 6, fill=P.RED_DARK)
+        # the little dancer turning on her post
+        s.line(50, 40, 50, 30, stroke=P.BRASS, stroke_width=2)
+        s.polygon([(42, 30), (58, 30), (50, 22)], fill=P.WHITE, **p.thin)
+        s.circle(50, 18, 3.5, fill=P.PAPER, **p.thin)
+        s.path("M 44 22 L 38 16 M 56 22 L 62 16", stroke=P.INK, stroke_width=1.5)
+        for x, y in ((70, 24), (28, 26)):
+            s.path(f"M {x} {y} v -8 l 5 -2 v 8", stroke=P.GOLD, stroke_width=2)
+            s.circle(x - 1.5, y, 2, fill=P.GOLD)
+    else:
+        s.rect(8, 30, 84, 14, rx=3, fill=P.LACQUER, **p.o)
+        s.line(12, 37, 88, 37, stroke=P.GOLD, stroke_width=1.8)
+    # a gold blossom on the front
+    for k in range(5):
+        a = math.radians(90 + 72 * k)
+        s.circle(50 + 5 * math.cos(a), 60 - 5 * math.sin(a), 3.6, fill=P.GOLD)
+    s.circle(50, 60, 2.2, fill=P.BRASS_DARK)
+
+
+_DRAWERS = {
+    (1, 1): _pull, (1, 2): _crank,
+    (2, 1): _fan_folded, (2, 2): _mallet,
+    (3, 1): _boiler_key, (3, 2): _bell,
+    (4, 1): _koi, (4, 2): _door_key,
+    (5, 1): _charcoal, (5, 2): _oil_can,
+    (6, 1): _glasses,
+    (7, 1): _teaser,
+    (8, 1): lambda p: _wing_key(p, False), (8, 2): lambda p: _wing_key(p, True),
+    (9, 1): lambda p: _pail(p, False), (9, 2): lambda p: _pail(p, True),
+    (10, 1): lambda p: _music_box(p, False), (10, 2): lambda p: _music_box(p, True),
+}

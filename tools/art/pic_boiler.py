@@ -1,0 +1,732 @@
+"""The boiler room: its four walls, the boiler's firebox (cold, burning), the frost on the
+pipes that the first fire melts (view 58 and its nine panels), the chimney hatch, the tool
+locker, the coal bin, the cat's crate (and the sleeping cat as the kesi8 overlay), and the
+small things a tap looks at. A place seen in several states is drawn by one function."""
+import math
+
+import backdrop
+import furniture
+import items
+import palette as P
+import registry
+import symbols
+from world import Box
+
+O = {"stroke": P.INK, "stroke_width": P.OUTLINE}
+T = {"stroke": P.INK, "stroke_width": P.THIN}
+ROOM = "boiler"
+
+
+def _rivets(svg, b, step=60, r=7, inset=18):
+    n = max(1, int((b.w - 2 * inset) // step))
+    for k in range(n + 1):
+        x = b.x + inset + (b.w - 2 * inset) * k / n
+        for y in (b.y + inset, b.bottom - inset):
+            svg.circle(x, y, r, fill=P.IRON_LIGHT, **T)
+
+
+def _plate(svg, b, fill=P.IRON, rx=16):
+    furniture.shadow(svg, b)
+    svg.rect(*b, rx=rx, fill=fill, **O)
+
+
+def _pipe(svg, points, width=60, colour=P.IRON_LIGHT):
+    svg.polyline(points, stroke=P.INK, stroke_width=width + 2 * P.OUTLINE,
+                 stroke_linecap="butt")
+    svg.polyline(points, stroke=colour, stroke_width=width, stroke_linecap="butt")
+
+
+def _firebox_door(svg, b, glow=False):
+    """The firebox door in the boiler's front, shut, with air slits (lit from inside)."""
+    svg.rect(*b, rx=20, fill=P.COAL, **O)
+    inner = b.inset(26)
+    svg.rect(*inner, rx=12, fill=P.IRON, **T)
+    for k in range(5):
+        y = inner.y + 30 + k * (inner.h - 60) / 4
+        svg.rect(inner.x + 40, y - 8, inner.w - 80, 16, rx=8,
+                 fill=P.FIRE if glow else P.INK)
+    svg.rect(b.right - 30, b.cy - 50, 24, 100, rx=10, fill=P.BRASS, **T)
+
+
+def _gauge(svg, cx, cy, r, needle=210):
+    """A round pressure gauge; needle is the pointer's angle in degrees (210: zero)."""
+    svg.circle(cx + 8, cy + 8, r, fill=P.SHADOW, fill_opacity=0.2)
+    svg.circle(cx, cy, r, fill=P.BRASS, **O)
+    svg.circle(cx, cy, r * 0.82, fill=P.WHITE, **T)
+    for k in range(7):
+        a = math.radians(210 - k * 40)
+        svg.line(cx + r * 0.62 * math.cos(a), cy - r * 0.62 * math.sin(a),
+                 cx + r * 0.76 * math.cos(a), cy - r * 0.76 * math.sin(a),
+                 stroke=P.RED if k == 6 else P.INK, stroke_width=max(3, r * 0.05))
+    a = math.radians(needle)
+    svg.line(cx, cy, cx + r * 0.6 * math.cos(a), cy - r * 0.6 * math.sin(a),
+             stroke=P.RED_DARK, stroke_width=max(4, r * 0.06))
+    svg.circle(cx, cy, r * 0.09, fill=P.INK)
+
+
+def _hatch(svg, b, open_=False):
+    """The small iron hatch in the flue: shut, or swung aside showing the dark flue."""
+    if open_:
+        svg.rect(*b, rx=10, fill=P.NIGHT, **O)
+        svg.polygon([(b.x, b.y), (b.x - b.w * 0.3, b.y + 20), (b.x - b.w * 0.3, b.bottom - 20),
+                     (b.x, b.bottom)], fill=P.IRON, **O)
+        return
+    svg.rect(*b, rx=10, fill=P.IRON, **O)
+    _rivets(svg, b, step=max(40, b.w / 4), r=max(4, b.w / 40), inset=b.w * 0.1)
+    svg.rect(b.right - b.w * 0.2, b.cy - b.h * 0.08, b.w * 0.12, b.h * 0.16, rx=4,
+             fill=P.IRON_LIGHT, **T)
+
+
+def wall_north(svg, world, name):
+    look = world.views[40]
+    backdrop.wall_view(svg, ROOM)
+    # the flue: up from the boiler's left, a dog-leg, up through the ceiling
+    _pipe(svg, [(350, 1010), (350, 700), (540, 560), (540, 150)], width=200,
+          colour=P.IRON)
+    for y in (300, 640):
+        svg.rect(430 if y < 600 else 240, y - 16, 220, 32, fill=P.IRON_LIGHT, **T)
+    hatch = look.spot("Hatch")
+    _hatch(svg, Box((hatch.x + 100, hatch.y + 70, hatch.w - 200, hatch.h - 160)))
+    # the boiler: the firebox body, the drum with its gauge
+    body = Box((190, 1000, 700, 400))
+    _plate(svg, body)
+    _rivets(svg, body)
+    drum = Box((560, 660, 330, 360))
+    _plate(svg, drum, rx=60)
+    _rivets(svg, drum, step=70)
+    g = look.spot("Gauge")
+    _gauge(svg, g.cx + 10, g.cy, 120)
+    f = look.spot("Firebox")
+    _firebox_door(svg, Box((f.cx - 200, f.y + 60, 400, 260)))
+    svg.rect(170, 1390, 740, 30, rx=8, fill=P.STONE_DARK, **T)
+
+
+def _sign(svg, b):
+    furniture.plaque(svg, b)
+
+
+def wall_east(svg, world, name):
+    look = world.views[75]
+    backdrop.wall_view(svg, ROOM)
+    # the workbench: a stout board on brackets, its vice, a tin, the logbook
+    w = look.spot("Workbench")
+    top = w.bottom - 90
+    svg.rect(w.x + 30, top + 36, 24, 60, fill=P.IRON, **T)
+    svg.rect(w.right - 54, top + 36, 24, 60, fill=P.IRON, **T)
+    svg.rect(w.x + 6, top, w.w - 12, 40, rx=6, fill=P.WOOD, **O)
+    svg.rect(w.x + 40, top - 110, 70, 110, fill=P.IRON, **O)           # the vice
+    svg.rect(w.x + 20, top - 150, 110, 40, rx=6, fill=P.IRON_LIGHT, **T)
+    svg.rect(w.x + 150, top - 80, 70, 80, rx=6, fill=P.STONE_LIGHT, **O)  # tin of nails
+    svg.rect(w.x + 240, top - 40, 100, 40, rx=4, fill=P.NOREN_BLUE, **O)  # the logbook
+    # the tool locker: a green cabinet on the wall, its lock-bar cut-out
+    t = look.spot("ToolLocker").inset(24)
+    _tool_locker_front(svg, t)
+    # the shovel and the bucket on the floor
+    s = look.spot("Shovel")
+    svg.line(s.x + 90, s.y + 20, s.x + 150, s.bottom - 110, stroke=P.INK, stroke_width=30)
+    svg.line(s.x + 90, s.y + 20, s.x + 150, s.bottom - 110, stroke=P.WOOD, stroke_width=18)
+    svg.polygon([(s.x + 100, s.bottom - 130), (s.x + 210, s.bottom - 150),
+                 (s.x + 220, s.bottom - 40), (s.x + 120, s.bottom - 30)], fill=P.IRON_LIGHT,
+                **O)
+    _bucket(svg, Box((s.x + 220, s.bottom - 200, 120, 170)))
+    # the coal bin, the charcoal bag on it while it is there
+    c = look.spot("CoalBin")
+    bin_ = Box((c.x + 20, c.y + 110, c.w - 40, c.h - 130))
+    _coal_bin(svg, bin_, bag=False)
+
+
+def _bucket(svg, b, holes=False):
+    furniture.shadow(svg, b, 10)
+    svg.polygon([(b.x, b.y), (b.right, b.y), (b.right - b.w * 0.12, b.bottom),
+                 (b.x + b.w * 0.12, b.bottom)], fill=P.IRON_LIGHT, **O)
+    svg.ellipse(b.cx, b.y, b.w / 2, b.h * 0.08, fill=P.IRON, **T)
+    svg.path(f"M {b.x + 6} {b.y} C {b.x} {b.y - b.h * 0.6} {b.right} {b.y - b.h * 0.6} "
+             f"{b.right - 6} {b.y}", stroke=P.INK, stroke_width=P.THIN)
+
+
+def _coal_bin(svg, b, bag):
+    furniture.shadow(svg, b)
+    for k in range(9):
+        x = b.x + 30 + (b.w - 60) * k / 8
+        svg.circle(x, b.y + 10 + (k % 3) * 8, 34, fill=P.COAL, **T)
+    svg.polygon([(b.x, b.y + 20), (b.right, b.y + 20), (b.right - 20, b.bottom),
+                 (b.x + 20, b.bottom)], fill=P.WOOD_DARK, **O)
+    for k in (1, 2):
+        y = b.y + 20 + (b.h - 20) * k / 3
+        svg.line(b.x + 10, y, b.right - 10, y, stroke=P.WOOD_DEEP, stroke_width=4)
+    if bag:
+        items.draw_item(svg, 5, 1, Box((b.cx - 110, b.y - 200, 220, 220)))
+
+
+def _tool_locker_front(svg, b):
+    furniture.shadow(svg, b)
+    svg.rect(*b, rx=10, fill=P.GREEN_DARK, **O)
+    d = b.inset(max(12, b.w * 0.05))
+    svg.rect(*d, rx=6, fill=P.GREEN, **T)
+    for k in range(4):
+        y = d.y + d.h * 0.12 + k * d.h * 0.06
+        svg.rect(d.x + d.w * 0.2, y, d.w * 0.6, d.h * 0.03, rx=4, fill=P.GREEN_DARK)
+    # where a lock bar used to be: an empty slot through the door's edge
+    svg.rect(d.right - d.w * 0.2, d.cy - d.h * 0.1, d.w * 0.14, d.h * 0.2, rx=6, fill=P.INK)
+    svg.rect(d.right - d.w * 0.34, d.cy - d.h * 0.04, d.w * 0.12, d.h * 0.08, rx=4,
+             fill=P.IRON_LIGHT, **T)
+
+
+def wall_south(svg, world, name):
+    look = world.views[76]
+    backdrop.wall_view(svg, ROOM)
+    # the iron door to the bath hall, behind the crate
+    d = look.spot("Door")
+    door = Box((d.x + 20, d.y + 20, d.w - 40, 1330 - d.y - 20))
+    _plate(svg, door, fill=P.IRON, rx=6)
+    _rivets(svg, door, step=80)
+    svg.rect(door.right - 70, d.bottom - 60, 40, 120, rx=12, fill=P.BRASS, **T)
+    # the maintenance calendar on the door
+    c = look.spot("Calendar").inset(50)
+    _calendar(svg, c)
+    # the "pull" plate beside the door: an arrow drawn towards the handle
+    p = look.spot("DoorBack").inset(70)
+    _pull_sign(svg, p)
+    # the cat's bowl on a shelf
+    b = look.spot("Bowl")
+    svg.rect(b.x + 30, b.bottom - 110, b.w - 60, 26, fill=P.WOOD, **O)
+    _bowl(svg, Box((b.cx - 110, b.bottom - 210, 220, 100)))
+    # the crate the cat sleeps on (the cat itself is kesi8, drawn over)
+    cr = look.spot("Crate")
+    _crate(svg, Box((cr.x + 90, 1190, cr.w - 180, 210)), open_=False)
+
+
+def _calendar(svg, b, ticks=25):
+    """A month's grid with every day ticked up to `ticks`, the next day ringed in red."""
+    furniture.shadow(svg, b, 10)
+    svg.rect(*b, fill=P.WHITE, **O)
+    svg.rect(b.x, b.y, b.w, b.h * 0.18, fill=P.RED, **T)
+    cols, rows = 7, 5
+    top = b.y + b.h * 0.18
+    gw, gh = b.w / cols, (b.bottom - top) / rows
+    grid = [f"M {b.x + c * gw:.0f} {top:.0f} V {b.bottom:.0f}" for c in range(1, cols)]
+    grid += [f"M {b.x:.0f} {top + r * gh:.0f} H {b.right:.0f}" for r in range(1, rows)]
+    svg.path(" ".join(grid), stroke=P.PAPER_SHADE, stroke_width=2)
+    marks = []
+    w = min(gw, gh)
+    for day in range(ticks):
+        x, y = b.x + (day % cols) * gw, top + (day // cols) * gh
+        marks.append(f"M {x + w * 0.25:.0f} {y + gh * 0.55:.0f} L {x + w * 0.42:.0f} "
+                     f"{y + gh * 0.75:.0f} L {x + w * 0.78:.0f} {y + gh * 0.28:.0f}")
+    svg.path(" ".join(marks), stroke=P.INK, stroke_width=max(3, w * 0.1),
+             stroke_linecap="round")
+    x, y = b.x + (ticks % cols) * gw, top + (ticks // cols) * gh
+    svg.rect(x + 3, y + 3, gw - 6, gh - 6, stroke=P.RED, stroke_width=4)
+
+
+def _pull_sign(svg, b):
+    furniture.shadow(svg, b, 10)
+    svg.rect(*b, rx=12, fill=P.PAPER, **O)
+    m = b.inset(b.w * 0.18)
+    svg.polygon([(m.x, m.cy), (m.x + m.w * 0.45, m.y), (m.x + m.w * 0.45, m.y + m.h * 0.3),
+                 (m.right, m.y + m.h * 0.3), (m.right, m.bottom - m.h * 0.3),
+                 (m.x + m.w * 0.45, m.bottom - m.h * 0.3), (m.x + m.w * 0.45, m.bottom)],
+                fill=P.RED, **T)
+
+
+def _bowl(svg, b):
+    svg.ellipse(b.cx + 8, b.bottom, b.w * 0.5, b.h * 0.15, fill=P.SHADOW, fill_opacity=0.2)
+    svg.path(f"M {b.x} {b.y + b.h * 0.25} C {b.x + b.w * 0.05} {b.bottom} "
+             f"{b.right - b.w * 0.05} {b.bottom} {b.right} {b.y + b.h * 0.25} Z",
+             fill=P.NOREN_BLUE, **O)
+    svg.ellipse(b.cx, b.y + b.h * 0.25, b.w / 2, b.h * 0.18, fill=P.WHITE, **T)
+    # the painted cat face on its side, its name's sign
+    cx, cy, r = b.cx, b.y + b.h * 0.62, b.h * 0.16
+    svg.circle(cx, cy, r, fill=P.INK)
+    svg.polygon([(cx - r, cy - r * 0.3), (cx - r * 0.8, cy - r * 1.5), (cx - r * 0.2, cy - r)],
+                fill=P.INK)
+    svg.polygon([(cx + r, cy - r * 0.3), (cx + r * 0.8, cy - r * 1.5), (cx + r * 0.2, cy - r)],
+                fill=P.INK)
+    svg.circle(cx - r * 0.4, cy - r * 0.1, r * 0.18, fill=P.GOLD)
+    svg.circle(cx + r * 0.4, cy - r * 0.1, r * 0.18, fill=P.GOLD)
+
+
+def _crate(svg, b, open_, inside=None):
+    """The wooden crate seen from the front; open, its lid leans against the wall behind."""
+    if open_:
+        svg.rect(b.x + 30, b.y - b.h * 1.05, b.w - 60, b.h * 0.9, rx=8, fill=P.WOOD_LIGHT,
+                 **O)
+        for k in (1, 2):
+            y = b.y - b.h * 1.05 + b.h * 0.9 * k / 3
+            svg.line(b.x + 40, y, b.right - 40, y, stroke=P.WOOD, stroke_width=5)
+        svg.polygon([(b.x, b.y), (b.right, b.y), (b.right - 40, b.y - b.h * 0.35),
+                     (b.x + 40, b.y - b.h * 0.35)], fill=P.WOOD_DEEP, **O)
+        if inside:
+            inside()
+    furniture.shadow(svg, b, 14)
+    svg.rect(*b, rx=6, fill=P.WOOD, **O)
+    for k in (1, 2):
+        y = b.y + b.h * k / 3
+        svg.line(b.x + 6, y, b.right - 6, y, stroke=P.WOOD_DARK, stroke_width=5)
+    svg.line(b.x + 12, b.y + 12, b.right - 12, b.bottom - 12, stroke=P.WOOD_DARK,
+             stroke_width=12)
+    if not open_:
+        svg.rect(b.x - 10, b.y - 26, b.w + 20, 30, rx=6, fill=P.WOOD_LIGHT, **O)
+
+
+def _cat(svg, b, asleep=True):
+    """The fat grey cat, Kuro: curled up asleep, or sitting up to bat at something."""
+    grey, dark = P.STONE, P.STONE_DARK
+    if asleep:
+        svg.ellipse(b.cx, b.bottom - b.h * 0.32, b.w * 0.44, b.h * 0.3, fill=grey, **O)
+        svg.path(f"M {b.right - b.w * 0.12} {b.bottom - b.h * 0.2} C {b.right} "
+                 f"{b.bottom} {b.cx} {b.bottom + b.h * 0.02} {b.x + b.w * 0.3} "
+                 f"{b.bottom - b.h * 0.1}", stroke=P.INK, stroke_width=b.h * 0.14)
+        svg.path(f"M {b.right - b.w * 0.12} {b.bottom - b.h * 0.2} C {b.right} "
+                 f"{b.bottom} {b.cx} {b.bottom + b.h * 0.02} {b.x + b.w * 0.3} "
+                 f"{b.bottom - b.h * 0.1}", stroke=dark, stroke_width=b.h * 0.09)
+        hx, hy, hr = b.x + b.w * 0.24, b.bottom - b.h * 0.36, b.h * 0.22
+        for s in (-1, 1):
+            svg.polygon([(hx + s * hr * 0.9, hy - hr * 0.3), (hx + s * hr * 0.75, hy - hr * 1.3),
+                         (hx + s * hr * 0.1, hy - hr * 0.85)], fill=grey, **T)
+        svg.circle(hx, hy, hr, fill=grey, **O)
+        for s in (-1, 1):
+            svg.path(f"M {hx + s * hr * 0.55} {hy} q {-s * hr * 0.2} {hr * 0.2} "
+                     f"{-s * hr * 0.4} 0", stroke=P.INK, stroke_width=max(3, hr * 0.1))
+        svg.circle(hx, hy + hr * 0.3, hr * 0.1, fill=P.RED_DARK)
+        for k in range(3):   # Zzz as three small rising arcs
+            x, y = b.x + b.w * (0.36 + 0.08 * k), b.y + b.h * (0.3 - 0.1 * k)
+            svg.path(f"M {x} {y} q {b.h * 0.04} {-b.h * 0.05} {b.h * 0.08} 0",
+                     stroke=P.WHITE, stroke_width=max(3, b.h * 0.025))
+        return
+    # sitting up, one paw raised
+    svg.ellipse(b.cx, b.bottom - b.h * 0.3, b.w * 0.26, b.h * 0.32, fill=grey, **O)
+    svg.path(f"M {b.cx + b.w * 0.2} {b.bottom - b.h * 0.1} C {b.right} {b.bottom} "
+             f"{b.right} {b.y + b.h * 0.4} {b.right - b.w * 0.05} {b.y + b.h * 0.3}",
+             stroke=dark, stroke_width=b.w * 0.06)
+    hx, hy, hr = b.cx, b.y + b.h * 0.3, b.w * 0.18
+    for s in (-1, 1):
+        svg.polygon([(hx + s * hr * 0.9, hy - hr * 0.3), (hx + s * hr * 0.75, hy - hr * 1.3),
+                     (hx + s * hr * 0.1, hy - hr * 0.85)], fill=grey, **T)
+    svg.circle(hx, hy, hr, fill=grey, **O)
+    for s in (-1, 1):
+        svg.circle(hx + s * hr * 0.4, hy - hr * 0.05, hr * 0.16, fill=P.GOLD, **T)
+        svg.circle(hx + s * hr * 0.4, hy - hr * 0.05, hr * 0.06, fill=P.INK)
+    svg.circle(hx, hy + hr * 0.3, hr * 0.1, fill=P.RED_DARK)
+    svg.line(b.cx - b.w * 0.1, b.bottom - b.h * 0.45, b.x + b.w * 0.1, b.y + b.h * 0.45,
+             stroke=P.INK, stroke_width=b.w * 0.08)
+    svg.line(b.cx - b.w * 0.1, b.bottom - b.h * 0.45, b.x + b.w * 0.1, b.y + b.h * 0.45,
+             stroke=grey, stroke_width=b.w * 0.05)
+
+
+def kesi_cat(svg, world, name):
+    _cat(svg, Box((10, 10, svg.width - 20, svg.height - 20)))
+
+
+def wall_west(svg, world, name):
+    look = world.views[77]
+    backdrop.wall_view(svg, ROOM)
+    w = look.spot("Window").inset(40)
+    furniture.window(svg, w, frosted=True)
+    _frost(svg, w.inset(30), 5)
+    t = look.spot("Thermometer")
+    _pipe(svg, [(t.cx, 170), (t.cx, t.bottom + 70)], width=70)
+    _thermometer(svg, Box((t.cx - 50, t.y + 30, 100, t.h - 60)))
+    p = look.spot("Pipes")
+    for k, y in enumerate((p.y + 90, p.y + 250)):
+        _pipe(svg, [(0, y), (1080, y)], width=70)
+    for k, x in enumerate((p.x + 120, p.cx, p.right - 120)):
+        _pipe(svg, [(x, p.y + 90), (x, 1330)], width=50)
+        _valve(svg, x, p.y + 170, 60, (P.RED, P.NOREN_BLUE, P.IRON_LIGHT)[k])
+
+
+def _valve(svg, cx, cy, r, colour):
+    svg.circle(cx, cy, r, fill=colour, **O)
+    svg.circle(cx, cy, r * 0.3, fill=P.IRON, **T)
+    for k in range(3):
+        a = math.radians(90 + 120 * k)
+        svg.line(cx + r * 0.3 * math.cos(a), cy - r * 0.3 * math.sin(a),
+                 cx + r * 0.9 * math.cos(a), cy - r * 0.9 * math.sin(a), stroke=P.INK,
+                 stroke_width=max(3, r * 0.12))
+
+
+def _thermometer(svg, b, level=0.15):
+    svg.rect(*b, rx=b.w / 2, fill=P.WHITE, **O)
+    tube = Box((b.cx - b.w * 0.12, b.y + b.w * 0.3, b.w * 0.24, b.h - b.w * 1.1))
+    svg.rect(*tube, rx=tube.w / 2, fill=P.STEAM, **T)
+    bulb_y = b.bottom - b.w * 0.45
+    top = tube.bottom - (tube.h * level)
+    svg.rect(tube.x, top, tube.w, bulb_y - top, fill=P.RED)
+    svg.circle(b.cx, bulb_y, b.w * 0.28, fill=P.RED, **T)
+    for k in range(8):
+        y = tube.y + tube.h * k / 8
+        svg.line(tube.right + 6, y, tube.right + b.w * 0.2, y, stroke=P.INK, stroke_width=3)
+
+
+def _frost(svg, b, n, seed=0):
+    """Frost crystals: white six-armed stars scattered in the box."""
+    for k in range(n):
+        x = b.x + b.w * ((k * 0.37 + 0.15 + seed * 0.13) % 1)
+        y = b.y + b.h * ((k * 0.61 + 0.2 + seed * 0.29) % 1)
+        _flower(svg, x, y, min(b.w, b.h) * 0.12)
+
+
+def _flower(svg, cx, cy, r, colour=P.WHITE):
+    """A six-armed frost star, each arm with two twigs, as one path."""
+    d = []
+    for k in range(6):
+        a = math.radians(30 + 60 * k)
+        d.append(f"M {cx:.0f} {cy:.0f} L {cx + r * math.cos(a):.0f} {cy + r * math.sin(a):.0f}")
+        mx, my = cx + r * 0.55 * math.cos(a), cy + r * 0.55 * math.sin(a)
+        for s in (-1, 1):
+            b = a + s * math.radians(40)
+            d.append(f"M {mx:.0f} {my:.0f} l {r * 0.35 * math.cos(b):.0f} "
+                     f"{r * 0.35 * math.sin(b):.0f}")
+    svg.path(" ".join(d), stroke=colour, stroke_width=max(3, r * 0.14), stroke_linecap="round")
+    svg.circle(cx, cy, r * 0.16, fill=colour)
+
+
+# --- close views -------------------------------------------------------------------------
+
+def firebox(svg, world, name):
+    """Views 55 (cold and empty), 57 and 59 (charcoal burning; the bellows lever beside)."""
+    n = int(name[4:])
+    burning = n in (57, 59)
+    backdrop.near_view(svg, ROOM)
+    face = Box((120, 330, 840, 1000))
+    _plate(svg, face)
+    _rivets(svg, face, step=90)
+    mouth = Box((240, 640, 380, 480))
+    svg.rect(*mouth, rx=30, fill=P.COAL if not burning else P.RED_DARK, **O)
+    if burning:
+        svg.ellipse(mouth.cx, mouth.bottom - 140, 170, 120, fill=P.FIRE)
+        svg.ellipse(mouth.cx, mouth.bottom - 110, 110, 70, fill=P.FIRE_LIGHT)
+    # the grate and what lies on it
+    for k in range(6):
+        x = mouth.x + 40 + k * (mouth.w - 80) / 5
+        svg.line(x, mouth.bottom - 100, x, mouth.bottom - 40, stroke=P.IRON_LIGHT,
+                 stroke_width=12)
+    svg.rect(mouth.x + 30, mouth.bottom - 110, mouth.w - 60, 16, fill=P.IRON_LIGHT, **T)
+    if burning:
+        for k in range(7):
+            x = mouth.x + 70 + (k % 4) * 75 + (k // 4) * 36
+            y = mouth.bottom - 130 - (k // 4) * 40
+            svg.circle(x, y, 36, fill=P.COAL, **T)
+            svg.circle(x - 6, y - 6, 16, fill=P.FIRE)
+        for k in range(3):
+            x = mouth.x + 110 + k * 80
+            svg.path(f"M {x} {mouth.bottom - 170} C {x - 40} {mouth.bottom - 260} "
+                     f"{x + 30} {mouth.bottom - 300} {x} {mouth.bottom - 380} "
+                     f"C {x + 50} {mouth.bottom - 300} {x + 50} {mouth.bottom - 220} "
+                     f"{x + 20} {mouth.bottom - 170} Z", fill=P.FIRE_LIGHT, **T)
+    # the door swung open to the left
+    svg.polygon([(mouth.x, mouth.y - 20), (mouth.x - 110, mouth.y - 60),
+                 (mouth.x - 110, mouth.bottom + 60), (mouth.x, mouth.bottom + 20)],
+                fill=P.IRON, **O)
+    # the bellows lever at the right
+    lv = Box((700, 640, 180, 460))
+    svg.rect(lv.x + 40, lv.bottom - 120, 100, 120, rx=10, fill=P.IRON_LIGHT, **O)
+    svg.line(lv.cx, lv.bottom - 100, lv.cx + 20, lv.y + 60, stroke=P.INK, stroke_width=40)
+    svg.line(lv.cx, lv.bottom - 100, lv.cx + 20, lv.y + 60, stroke=P.IRON_LIGHT,
+             stroke_width=26)
+    svg.circle(lv.cx + 20, lv.y + 50, 48, fill=P.RED, **O)
+    svg.polygon([(lv.cx - 40, lv.y - 10), (lv.cx + 20, lv.y - 60), (lv.cx + 80, lv.y - 10)],
+                fill=P.GOLD if burning else P.STONE_LIGHT, **T)
+
+
+def pipes_frost(svg, world, name):
+    """View 58: the boiler's pipes; the nine frost panels are drawn over them and melt."""
+    backdrop.near_view(svg, ROOM)
+    svg.rect(0, 470, 1080, 580, fill=P.IRON, fill_opacity=0.25)
+    for x in PANEL_X:
+        _pipe(svg, [(x, 430), (x, 1100)], width=70, colour=P.RED_DARK)
+        svg.rect(x - 40, 500, 80, 330, rx=12, fill=P.FIRE, fill_opacity=0.35)
+    _pipe(svg, [(20, 440), (1060, 440)], width=90, colour=P.IRON_LIGHT)
+    _pipe(svg, [(20, 1090), (1060, 1090)], width=90, colour=P.IRON_LIGHT)
+    _gauge(svg, 540, 1260, 110, needle=60)
+    for k in range(5):   # heat shimmer rising off the header
+        x = 160 + k * 190
+        svg.path(f"M {x} 390 c -20 -40 20 -60 0 -100 c -20 -40 20 -60 0 -100",
+                 stroke=P.FIRE_LIGHT, stroke_width=8, opacity=0.7)
+
+
+# The panels' centres on the design screen, as the scene places them.
+PANEL_X = [540 + d for d in (-425, -319, -213, -107, -1, 105, 211, 317, 423)]
+
+
+def frost_panel(svg, world, name):
+    k = int(name[-1])
+    w, h = svg.width, svg.height
+    svg.rect(w / 2 - 42, 0, 84, h, rx=12, fill=P.ICE, **T)
+    svg.rect(w / 2 - 42, 0, 22, h, fill=P.WHITE, fill_opacity=0.5)
+    _flower(svg, w / 2, h * (0.3 + 0.05 * (k % 3)), 46)
+    _flower(svg, w / 2 + 6, h * (0.72 - 0.04 * (k % 2)), 30)
+
+
+def hatch_open(svg, world, name):
+    look = world.views[48]
+    backdrop.near_view(svg, ROOM)
+    c = look.spot("ClimbOut")
+    frame = Box((c.x - 40, c.y - 60, c.w + 80, c.h + 120))
+    _plate(svg, frame)
+    inner = frame.inset(60)
+    svg.rect(*inner, fill=P.NIGHT, **O)
+    svg.rect(inner.x, inner.y, inner.w, 260, fill=svg.linear([(0, "#1c2438"), (1, P.NIGHT)]))
+    for x, y, r in ((inner.x + 120, inner.y + 80, 8), (inner.x + 340, inner.y + 140, 6),
+                    (inner.right - 90, inner.y + 60, 9), (inner.cx, inner.y + 40, 5)):
+        svg.circle(x, y, r, fill=P.SNOW)
+    for k in range(7):   # the rungs up the flue
+        y = inner.bottom - 60 - k * 110
+        svg.rect(inner.cx - 130, y, 260, 22, rx=10, fill=P.IRON_LIGHT, **T)
+        svg.rect(inner.cx - 140, y - 10, 20, 42, fill=P.IRON, **T)
+        svg.rect(inner.cx + 120, y - 10, 20, 42, fill=P.IRON, **T)
+    # the hatch door swung aside, warm from the fire
+    svg.polygon([(frame.x, frame.y + 20), (frame.x - 110, frame.y + 80),
+                 (frame.x - 110, frame.bottom - 80), (frame.x, frame.bottom - 20)],
+                fill=P.IRON, **O)
+    for k in range(3):
+        x = inner.x + 90 + k * 180
+        svg.path(f"M {x} {inner.bottom} c -30 -60 30 -90 0 -160", stroke=P.FIRE_LIGHT,
+                 stroke_width=8, opacity=0.6)
+
+
+def crate(svg, world, name):
+    """Views 62 (cat asleep on the crate), 61 (cat playing, fan inside), 63 (fan), 64."""
+    n = int(name[4:])
+    look = world.views[n]
+    backdrop.near_view(svg, ROOM)
+    svg.rect(0, 1200, 1080, 390, fill=P.ROOMS[ROOM][2])
+    svg.rect(0, 1190, 1080, 20, fill=P.WOOD_DARK)
+    box = Box((190, 900, 700, 440))
+    if n == 62:
+        _crate(svg, box, open_=False)
+        _cat(svg, Box((240, 480, 600, 430)))
+        return
+    fan = n in (61, 63)
+    _crate(svg, box, open_=True, inside=(lambda: items.draw_item(
+        svg, 2, 1, Box((box.cx - 150, box.y - 330, 300, 300)))) if fan else None)
+    if n == 61:
+        # the cat down on the floor, batting at the teaser's felt fish
+        items.draw_item(svg, 7, 1, Box((330, 1290, 250, 250)))
+        _cat(svg, Box((560, 1130, 330, 420)), asleep=False)
+
+
+def tool_locker(svg, world, name):
+    """Views 84 (shut), 90 (open, the bell on its hook), 91 (open, the hook empty)."""
+    n = int(name[4:])
+    backdrop.near_view(svg, ROOM)
+    b = Box((200, 360, 680, 1000))
+    if n == 84:
+        _tool_locker_front(svg, b)
+        return
+    furniture.shadow(svg, b)
+    svg.rect(*b, rx=10, fill=P.GREEN_DARK, **O)
+    inner = b.inset(30)
+    svg.rect(*inner, fill=P.WOOD_DEEP, **T)
+    svg.rect(inner.x, inner.y + 60, inner.w, 24, fill=P.WOOD, **T)
+    for k, x in enumerate((inner.x + 90, inner.x + 190, inner.right - 190, inner.right - 90)):
+        svg.circle(x, inner.y + 72, 10, fill=P.IRON_LIGHT)
+        _spanner(svg, x, inner.y + 90, 260 + 60 * (k % 2))
+    svg.circle(540, 690, 12, fill=P.IRON_LIGHT, **T)
+    svg.path("M 540 690 v 40 a 16 16 0 0 1 -24 10", stroke=P.IRON_LIGHT, stroke_width=8)
+    if n == 90:
+        items.draw_item(svg, 3, 2, Box((380, 640, 320, 320)))
+    svg.rect(inner.x, inner.bottom - 200, inner.w, 24, fill=P.WOOD, **T)
+    for k in range(4):
+        svg.rect(inner.x + 40 + k * 140, inner.bottom - 290, 110, 90, rx=8,
+                 fill=(P.RED, P.IRON_LIGHT, P.BRASS, P.STONE)[k], **T)
+    # the door swung open at the right
+    svg.polygon([(b.right, b.y), (b.right + 140, b.y + 60), (b.right + 140, b.bottom - 60),
+                 (b.right, b.bottom)], fill=P.GREEN, **O)
+
+
+def _spanner(svg, x, y, length):
+    svg.line(x, y, x, y + length, stroke=P.INK, stroke_width=34)
+    svg.line(x, y, x, y + length, stroke=P.IRON_LIGHT, stroke_width=22)
+    svg.circle(x, y + length, 30, fill=P.IRON_LIGHT, **T)
+    svg.rect(x - 10, y + length + 6, 20, 30, fill=P.WOOD_DEEP)
+
+
+def coal_bin(svg, world, name):
+    """Views 106 (a bag of charcoal on the coal) and 108 (only coal)."""
+    n = int(name[4:])
+    backdrop.near_view(svg, ROOM)
+    b = Box((150, 900, 780, 500))
+    furniture.shadow(svg, b)
+    for k in range(16):
+        x = b.x + 40 + (b.w - 80) * (k % 8) / 7
+        svg.circle(x, b.y - 20 + (k // 8) * 40 + (k % 3) * 10, 52, fill=P.COAL, **T)
+    svg.polygon([(b.x, b.y + 20), (b.right, b.y + 20), (b.right - 30, b.bottom),
+                 (b.x + 30, b.bottom)], fill=P.WOOD_DARK, **O)
+    for k in (1, 2):
+        y = b.y + 20 + (b.h - 20) * k / 3
+        svg.line(b.x + 20, y, b.right - 20, y, stroke=P.WOOD_DEEP, stroke_width=6)
+    if n == 106:
+        items.draw_item(svg, 5, 1, Box((350, 560, 380, 380)))
+
+
+def gauge(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    _plate(svg, Box((140, 420, 800, 900)), rx=120)
+    _gauge(svg, 540, 860, 340)
+
+
+def pipes_close(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    _pipe(svg, [(0, 560), (1080, 560)], width=110)
+    for x, colour, hot in ((320, P.RED, True), (760, P.NOREN_BLUE, False)):
+        _pipe(svg, [(x, 560), (x, 1560)], width=90)
+        _valve(svg, x, 820, 170, colour)
+        # a tag on a wire: the big tub with steam, the cold tub with a snowflake
+        svg.line(x, 990, x, 1060, stroke=P.INK, stroke_width=4)
+        tag = Box((x - 130, 1060, 260, 200))
+        svg.rect(*tag, rx=12, fill=P.PAPER, **O)
+        svg.path(f"M {tag.x + 40} {tag.y + 110} C {tag.x + 50} {tag.bottom - 20} "
+                 f"{tag.right - 50} {tag.bottom - 20} {tag.right - 40} {tag.y + 110} Z",
+                 fill=colour, **T)
+        if hot:
+            for k in range(3):
+                sx = tag.x + 90 + k * 40
+                svg.path(f"M {sx} {tag.y + 95} c -16 -20 16 -30 0 -60", stroke=P.RED,
+                         stroke_width=7)
+        else:
+            _flower(svg, tag.cx, tag.y + 60, 36, colour=P.NOREN_BLUE)
+
+
+def workbench(svg, world, name):
+    look = world.views[80]
+    backdrop.near_view(svg, ROOM)
+    svg.rect(0, 1020, 1080, 90, fill=P.WOOD, **O)
+    svg.rect(0, 1110, 1080, 480, fill=P.WOOD_DARK)
+    v = look.spot("ViceOnTheWorkbench")
+    _vice(svg, Box((v.x + 30, v.y + 60, v.w - 60, 1020 - v.y - 60)), nail=False)
+    lb = look.spot("Logbook")
+    _book(svg, Box((lb.x + 30, 1020 - 300, lb.w - 60, 300)))
+    svg.rect(760, 820, 160, 200, rx=14, fill=P.STONE_LIGHT, **O)   # the tin of nails
+    for k in range(5):
+        svg.line(780 + k * 28, 820, 800 + k * 26, 760 - (k % 2) * 20, stroke=P.IRON,
+                 stroke_width=8)
+
+
+def _vice(svg, b, nail):
+    svg.rect(b.x + b.w * 0.2, b.bottom - b.h * 0.3, b.w * 0.6, b.h * 0.3, fill=P.IRON, **O)
+    svg.rect(b.x, b.y + b.h * 0.2, b.w * 0.42, b.h * 0.5, rx=10, fill=P.IRON_LIGHT, **O)
+    svg.rect(b.right - b.w * 0.42, b.y + b.h * 0.2, b.w * 0.42, b.h * 0.5, rx=10,
+             fill=P.IRON_LIGHT, **O)
+    svg.line(b.x - b.w * 0.1, b.y + b.h * 0.6, b.right + b.w * 0.1, b.y + b.h * 0.6,
+             stroke=P.INK, stroke_width=max(6, b.h * 0.05))
+    if nail:
+        svg.polyline([(b.cx, b.y + b.h * 0.35), (b.cx, b.y), (b.cx + b.w * 0.2, b.y - b.h * 0.2)],
+                     stroke=P.INK, stroke_width=max(10, b.w * 0.05))
+        svg.polyline([(b.cx, b.y + b.h * 0.35), (b.cx, b.y), (b.cx + b.w * 0.2, b.y - b.h * 0.2)],
+                     stroke=P.STONE_LIGHT, stroke_width=max(6, b.w * 0.03))
+
+
+def _book(svg, b, colour=P.NOREN_BLUE):
+    furniture.shadow(svg, b, 10)
+    svg.rect(*b, rx=10, fill=colour, **O)
+    svg.rect(b.x + 20, b.y, b.w - 40, b.h * 0.1, fill=P.PAPER, **T)
+    svg.rect(b.x + b.w * 0.25, b.y + b.h * 0.3, b.w * 0.5, b.h * 0.25, fill=P.PAPER, **T)
+
+
+def shovel(svg, world, name):
+    look = world.views[81]
+    backdrop.near_view(svg, ROOM)
+    b = look.spot("EmptyBucketsBottom")
+    svg.circle(b.cx, b.y + 30, 14, fill=P.IRON, **T)
+    _bucket(svg, Box((b.x + 60, b.y + 110, b.w - 120, b.h - 140)))
+    svg.rect(0, 1400, 1080, 190, fill=P.ROOMS[ROOM][2])
+    svg.line(800, 260, 760, 1080, stroke=P.INK, stroke_width=44)
+    svg.line(800, 260, 760, 1080, stroke=P.WOOD, stroke_width=30)
+    svg.polygon([(640, 1060), (880, 1060), (900, 1380), (620, 1380)], fill=P.IRON_LIGHT, **O)
+
+
+def logbook(svg, world, name):
+    look = world.views[82]
+    backdrop.near_view(svg, ROOM)
+    book = Box((110, 320, 860, 900))
+    furniture.shadow(svg, book, 16)
+    svg.rect(*book, rx=12, fill=P.NOREN_BLUE, **O)
+    svg.rect(book.x + 30, book.y + 30, book.w - 60, book.h - 60, fill=P.PAPER, **T)
+    for b in look.writing:
+        furniture.plaque(svg, b)
+
+
+def flue(svg, world, name):
+    look = world.views[83]
+    backdrop.near_view(svg, ROOM)
+    svg.rect(0, 180, 1080, 1410, fill=svg.linear([(0, "#1c1a19"), (1, P.ROOMS[ROOM][1])]))
+    _pipe(svg, [(620, 180), (620, 1590)], width=420, colour=P.IRON)
+    r = look.spot("FluesRungsCloseUp")
+    for k in range(8):
+        y = 240 + k * 160
+        svg.rect(r.x + 60, y, 300, 26, rx=12, fill=P.IRON_LIGHT, **T)
+
+
+def rungs(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    _pipe(svg, [(700, 180), (700, 1590)], width=500, colour=P.IRON)
+    for k in range(4):
+        y = 330 + k * 330
+        svg.rect(200, y, 440, 60, rx=28, fill=P.IRON_LIGHT, **O)
+        svg.rect(420, y - 20, 60, 100, fill=P.IRON, **O)
+        svg.path(f"M 260 {y - 30} c -20 -30 20 -50 0 -80", stroke=P.FIRE_LIGHT,
+                 stroke_width=8, opacity=0.7)
+
+
+def calendar(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    _calendar(svg, Box((140, 340, 800, 1000)))
+
+
+def bowl(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    svg.rect(0, 1100, 1080, 490, fill=P.ROOMS[ROOM][2])
+    _bowl(svg, Box((190, 700, 700, 500)))
+
+
+def small_window(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    w = Box((190, 380, 700, 860))
+    furniture.window(svg, w, frosted=True)
+    _frost(svg, w.inset(60), 9)
+
+
+def door_back(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    d = Box((140, 280, 800, 1310))
+    svg.rect(*d, fill=P.IRON, **O)
+    _rivets(svg, d, step=100)
+    svg.rect(200, 760, 90, 340, rx=30, fill=P.BRASS, **O)
+    _pull_sign(svg, Box((400, 820, 440, 220)))
+
+
+def thermometer(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    _pipe(svg, [(540, 180), (540, 1590)], width=200)
+    _thermometer(svg, Box((420, 340, 240, 1080)))
+    _flower(svg, 300, 600, 60)
+
+
+def vice(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    svg.rect(0, 1200, 1080, 390, fill=P.WOOD, **O)
+    _vice(svg, Box((240, 640, 600, 560)), nail=True)
+
+
+def bucket_bottom(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    svg.circle(540, 880, 400, fill=P.IRON_LIGHT, **O)
+    svg.circle(540, 880, 340, stroke=P.IRON, stroke_width=12)
+    for x, y, r in ((470, 820, 90), (640, 960, 60), (420, 1010, 40)):
+        svg.circle(x, y, r + 40, fill="#a0582c", fill_opacity=0.8)
+        svg.circle(x, y, r, fill=P.COAL, **T)
+
+
+registry.draws_each({
+    "view040": wall_north, "view075": wall_east, "view076": wall_south, "view077": wall_west,
+    "view055": firebox, "view057": firebox, "view059": firebox, "view058": pipes_frost,
+    "view048": hatch_open, "view061": crate, "view062": crate, "view063": crate,
+    "view064": crate, "view084": tool_locker, "view090": tool_locker, "view091": tool_locker,
+    "view106": coal_bin, "view108": coal_bin, "view078": gauge, "view079": pipes_close,
+    "view080": workbench, "view081": shovel, "view082": logbook, "view083": flue,
+    "view193": rungs, "view085": calendar, "view086": bowl, "view087": small_window,
+    "view088": door_back, "view160": thermometer, "view192": vice, "view202": bucket_bottom,
+    "kesi8": kesi_cat,
+    **{f"sequence_panel{k}": frost_panel for k in range(1, 10)},
+})

@@ -1,0 +1,674 @@
+"""The owner's room: a tatami room with the shrine shelf (its three hollows in all eight
+states, and the zodiac drawer that slides out beneath), the hanging scroll rolled and
+unrolled, the tansu chest and its stuck drawer, the window's shutter down and up, and the
+small things of an old man's room that a tap looks at."""
+import math
+
+import backdrop
+import furniture
+import items
+import palette as P
+import pic_boiler
+import registry
+import symbols
+from world import Box
+
+O = {"stroke": P.INK, "stroke_width": P.OUTLINE}
+T = {"stroke": P.INK, "stroke_width": P.THIN}
+ROOM = "owner"
+TATAMI = P.ROOMS[ROOM][2]
+
+
+def _floor_mat(svg, y=1200):
+    """The tatami in a close view: straw mat below y, with its dark cloth edge."""
+    svg.rect(0, y, 1080, backdrop.BAR - y, fill=TATAMI)
+    svg.rect(0, y, 1080, 26, fill=P.NOREN_BLUE)
+    for ly in range(y + 56, backdrop.BAR - 10, 30):
+        svg.line(0, ly, 1080, ly, stroke=P.ROOMS[ROOM][3], stroke_width=2)
+
+
+# --- the shrine shelf and its drawer ------------------------------------------------------
+
+HOLLOWS = ("fish", "bell", "fan")
+# Which of the koi, the bell and the fan lie in their hollows in each view.
+SHELF_STATES = {92: (), 93: ("fish",), 94: ("bell",), 95: ("fan",), 96: ("fish", "bell"),
+                97: ("bell", "fan"), 98: ("fish", "fan"), 99: ("fish", "bell", "fan")}
+GIFT = {"fish": (4, 1), "bell": (3, 2), "fan": (2, 1)}
+
+
+def _hollow(svg, kind, b):
+    """The carved hollow of a gift's shape, dark in the pale wood."""
+    c = {"fill": P.WOOD_DEEP, "stroke": P.WOOD_DARK, "stroke_width": 8}
+    cx, cy, r = b.cx, b.cy, min(b.w, b.h) * 0.42
+    if kind == "fish":
+        svg.polygon([(cx + r * 0.55, cy), (cx + r, cy - r * 0.45), (cx + r, cy + r * 0.45)], **c)
+        svg.ellipse(cx - r * 0.15, cy, r * 0.7, r * 0.38, **c)
+    elif kind == "bell":
+        svg.path(f"M {cx - r * 0.55} {cy + r * 0.6} C {cx - r * 0.5} {cy - r * 0.2} "
+                 f"{cx - r * 0.4} {cy - r * 0.62} {cx} {cy - r * 0.62} C {cx + r * 0.4} "
+                 f"{cy - r * 0.62} {cx + r * 0.5} {cy - r * 0.2} {cx + r * 0.55} {cy + r * 0.6} Z",
+                 **c)
+    else:
+        svg.polygon([(cx, cy + r * 0.7), (cx - r * 0.8, cy - r * 0.45),
+                     (cx - r * 0.3, cy - r * 0.75), (cx + r * 0.3, cy - r * 0.75),
+                     (cx + r * 0.8, cy - r * 0.45)], **c)
+
+
+def _shrine(svg, b, lying=()):
+    """The shrine shelf: a little roofed shrine on a board with three carved hollows.
+    b is the board with the hollows (the Hollows hotspot in the close views)."""
+    # the small shrine above the board, and its rope with paper streamers
+    roof_w = b.w * 0.5
+    sx = b.cx - roof_w / 2
+    top = b.y - b.h * 0.85
+    svg.rect(sx + roof_w * 0.15, top + b.h * 0.25, roof_w * 0.7, b.h * 0.6, fill=P.WOOD_LIGHT,
+             **O)
+    svg.rect(sx + roof_w * 0.38, top + b.h * 0.4, roof_w * 0.24, b.h * 0.45, fill=P.WOOD_DARK,
+             **T)
+    svg.polygon([(sx - 20, top + b.h * 0.27), (b.cx, top), (sx + roof_w + 20, top + b.h * 0.27)],
+                fill=P.WOOD_DARK, **O)
+    svg.path(f"M {b.x} {b.y - 6} C {b.x + b.w * 0.3} {b.y + b.h * 0.1} {b.right - b.w * 0.3} "
+             f"{b.y + b.h * 0.1} {b.right} {b.y - 6}", stroke=P.INK,
+             stroke_width=b.h * 0.08 + 6)
+    svg.path(f"M {b.x} {b.y - 6} C {b.x + b.w * 0.3} {b.y + b.h * 0.1} {b.right - b.w * 0.3} "
+             f"{b.y + b.h * 0.1} {b.right} {b.y - 6}", stroke=P.PAPER_SHADE,
+             stroke_width=b.h * 0.08)
+    # the board itself
+    furniture.shadow(svg, b)
+    svg.rect(*b, rx=12, fill=P.WOOD_LIGHT, **O)
+    svg.rect(b.x, b.bottom - b.h * 0.12, b.w, b.h * 0.12, rx=6, fill=P.WOOD, **T)
+    cell = b.w / 3
+    for k, kind in enumerate(HOLLOWS):
+        hb = Box((b.x + k * cell, b.y + b.h * 0.05, cell, b.h * 0.8))
+        _hollow(svg, kind, hb)
+        if kind in lying:
+            items.draw_item(svg, *GIFT[kind], hb.inset(min(hb.w, hb.h) * 0.04))
+
+
+def _dial_face(svg, b, dials=4):
+    """A drawer face set with round dials (the look, not the lock)."""
+    furniture.shadow(svg, b)
+    svg.rect(*b, rx=12, fill=P.WOOD, **O)
+    for k in range(dials):
+        cx = b.x + b.w * (k + 0.5) / dials
+        svg.circle(cx, b.cy, min(b.h * 0.32, b.w / dials * 0.36), fill=P.PAPER, **O)
+        symbols.draw(svg, str(k + 1), (cx - 20, b.bottom - 46, 40, 40), P.GOLD, weight=1.4)
+
+
+def shrine_shelf(svg, world, name):
+    """Views 92-99: the shelf's three hollows with the gifts set down in them; with all
+    three, the drawer beneath has slid out."""
+    n = int(name[4:])
+    look = world.views[n]
+    backdrop.near_view(svg, ROOM)
+    h = look.hotspots.get("Hollows") or world.views[92].spot("Hollows")
+    _shrine(svg, h, lying=SHELF_STATES[n])
+    if n == 99:
+        d = look.spot("ShrineDrawer")
+        drawer = Box((d.x + 20, d.y + 40, d.w - 40, d.h - 80))
+        svg.rect(drawer.x + 30, h.bottom, drawer.w - 60, drawer.y - h.bottom, fill=P.WOOD_DEEP)
+        _dial_face(svg, drawer)
+        for k in range(3):   # the chime
+            x = 900 + k * 40
+            svg.path(f"M {x} {560 - k * 30} a 40 40 0 0 1 0 80", stroke=P.GOLD, stroke_width=8)
+
+
+def zodiac_lock(svg, world, name):
+    """View 18: the drawer's face close up. The four dials are pictures of their own laid
+    over the wells drawn here; the Try button lies over the slot below."""
+    look = world.views[18]
+    backdrop.near_view(svg, ROOM)
+    face = Box((20, 200, 1040, 1180))
+    furniture.shadow(svg, face)
+    svg.rect(*face, rx=20, fill=P.WOOD, **O)
+    for b in look.writing:
+        furniture.plaque(svg, b)
+    for k, x in enumerate((122, 401, 679, 958)):
+        well = Box((x - 104, 548, 208, 224))
+        svg.rect(*well, rx=24, fill=P.WOOD_DEEP, **O)
+        plate = Box((x - 45, 800, 90, 90))
+        svg.circle(plate.cx, plate.cy, 45, fill=P.WOOD_DARK, **T)
+        symbols.draw(svg, str(k + 1), plate.inset(14), P.GOLD, weight=1.4)
+    svg.rect(370, 1110, 340, 200, rx=30, fill=P.WOOD_DEEP, **O)
+
+
+def zodiac_open(svg, world, name):
+    """Views 19 (the drawer open, the mallet inside) and 20 (open and empty)."""
+    n = int(name[4:])
+    backdrop.near_view(svg, ROOM)
+    front = Box((120, 1100, 840, 260))
+    svg.polygon([(180, 420), (900, 420), (960, 1100), (120, 1100)], fill=P.WOOD_DEEP, **O)
+    svg.polygon([(230, 470), (850, 470), (900, 1080), (180, 1080)], fill=P.WOOD_DARK)
+    if n == 19:
+        items.draw_item(svg, 2, 2, Box((260, 440, 560, 640)))
+    furniture.shadow(svg, front)
+    svg.rect(*front, rx=12, fill=P.WOOD, **O)
+    for k in range(4):
+        cx = front.x + front.w * (k + 0.5) / 4
+        svg.circle(cx, front.cy, 80, fill=P.PAPER, **O)
+
+
+# --- the scroll ----------------------------------------------------------------------------
+
+def _scroll(svg, b, unrolled):
+    """A hanging scroll in box b: unrolled, its paper hangs full length; rolled, the roll
+    hangs low on a long cord. The roller's end has the square socket for the crank."""
+    nail = (b.cx, b.y)
+    svg.circle(*nail, max(6, b.w * 0.02), fill=P.IRON, **T)
+    if unrolled:
+        top, bottom = b.y + b.h * 0.06, b.bottom - b.h * 0.08
+        svg.polyline([(b.x + b.w * 0.3, top), nail, (b.right - b.w * 0.3, top)], stroke=P.INK,
+                     stroke_width=max(3, b.w * 0.008))
+        furniture.shadow(svg, Box((b.x + b.w * 0.1, top, b.w * 0.8, bottom - top)))
+        svg.rect(b.x + b.w * 0.1, top, b.w * 0.8, bottom - top, fill=P.GREEN_DARK, **O)
+        svg.rect(b.x + b.w * 0.17, top + b.h * 0.03, b.w * 0.66, bottom - top - b.h * 0.06,
+                 fill=P.PAPER, **T)
+        svg.rect(b.x + b.w * 0.05, top - 12, b.w * 0.9, 24, rx=10, fill=P.WOOD_DARK, **T)
+        roll_y = bottom
+    else:
+        roll_y = b.bottom - b.h * 0.3
+        svg.polyline([(b.x + b.w * 0.15, roll_y), nail, (b.right - b.w * 0.15, roll_y)],
+                     stroke=P.INK, stroke_width=max(3, b.w * 0.008))
+        # the roll: silk and paper wound thick about the roller, tied with its cord
+        roll = Box((b.x + b.w * 0.08, roll_y - b.h * 0.07, b.w * 0.84, b.h * 0.14))
+        svg.rect(*roll, rx=roll.h * 0.45, fill=P.GREEN_DARK, **O)
+        svg.rect(roll.x + 16, roll.y + roll.h * 0.2, roll.w - 32, roll.h * 0.14, rx=6,
+                 fill=P.GREEN, fill_opacity=0.7)
+        for k in (0.3, 0.7):
+            x = roll.x + roll.w * k
+            svg.rect(x - 12, roll.y - 4, 24, roll.h + 8, rx=8, fill=P.RED, **T)
+    r = b.h * 0.035
+    svg.rect(b.x, roll_y - r, b.w, 2 * r, rx=r, fill=P.WOOD, **O)
+    for x in (b.x, b.right):
+        svg.rect(x - r * 1.2, roll_y - r * 1.2, r * 2.4, r * 2.4, rx=6, fill=P.IRON, **O)
+    # the socket: square, at the right end
+    svg.rect(b.right - r * 0.55, roll_y - r * 0.55, r * 1.1, r * 1.1, fill=P.INK)
+
+
+def scroll(svg, world, name):
+    """Views 100 (rolled up) and 105 (unrolled by the crank: a poem, scene text)."""
+    n = int(name[4:])
+    look = world.views[n]
+    backdrop.near_view(svg, ROOM)
+    _scroll(svg, Box((200, 220, 680, 1180)), unrolled=(n == 105))
+    for b in look.writing:
+        furniture.plaque(svg, b)
+
+
+# --- the tansu chest ----------------------------------------------------------------------
+
+def _tansu(svg, b, top="shut"):
+    """The chest of drawers: top is "stuck" (swollen, cracked), "loose" (pulled out a bit)
+    or "shut"."""
+    furniture.shadow(svg, b)
+    svg.rect(*b, rx=8, fill=P.WOOD, **O)
+    rows = [0.28, 0.24, 0.24, 0.24]
+    y = b.y
+    pad = b.w * 0.04
+    for k, frac in enumerate(rows):
+        h = b.h * frac
+        d = Box((b.x + pad, y + pad * 0.6, b.w - 2 * pad, h - pad * 1.2))
+        if k == 0 and top == "loose":
+            d = Box((d.x - 30, d.y + 30, d.w + 60, d.h))
+            svg.rect(d.x + 30, d.y - 30, d.w - 60, 30, fill=P.WOOD_DEEP)
+        svg.rect(*d, rx=6, fill=P.WOOD_LIGHT, **O)
+        for s in (0.3, 0.7):
+            hx = d.x + d.w * s
+            svg.rect(hx - d.w * 0.06, d.cy - d.h * 0.06, d.w * 0.12, d.h * 0.12, rx=4,
+                     fill=P.IRON, **T)
+            svg.path(f"M {hx - d.w * 0.05} {d.cy} a {d.w * 0.05} {d.h * 0.14} 0 0 0 "
+                     f"{d.w * 0.1} 0", stroke=P.INK, stroke_width=max(4, d.h * 0.04))
+        if k == 0 and top == "stuck":
+            for cx in (d.x + d.w * 0.15, d.right - d.w * 0.15):
+                svg.polyline([(cx, d.y + 6), (cx - 14, d.y + d.h * 0.35), (cx + 10, d.y + d.h * 0.6),
+                              (cx - 6, d.bottom - 6)], stroke=P.WOOD_DEEP, stroke_width=6)
+            svg.rect(d.x - 6, d.y - 6, d.w + 12, d.h + 12, rx=10, stroke=P.WOOD_DEEP,
+                     stroke_width=8)
+        y += h
+
+
+def tansu(svg, world, name):
+    """Views 131 (the top drawer swollen shut) and 132 (knocked loose, out a little)."""
+    n = int(name[4:])
+    backdrop.near_view(svg, ROOM)
+    _floor_mat(svg, 1400)
+    _tansu(svg, Box((140, 600, 800, 800)), top="stuck" if n == 131 else "loose")
+
+
+def tansu_drawer(svg, world, name):
+    """Views 133 (the drawer pulled out, the crank inside) and 134 (empty)."""
+    n = int(name[4:])
+    backdrop.near_view(svg, ROOM)
+    svg.polygon([(200, 420), (880, 420), (980, 1160), (100, 1160)], fill=P.WOOD_LIGHT, **O)
+    svg.polygon([(240, 460), (840, 460), (920, 1120), (160, 1120)], fill=P.WOOD_DARK)
+    if n == 133:
+        items.draw_item(svg, 1, 2, Box((260, 440, 560, 640)))
+    front = Box((100, 1160, 880, 220))
+    furniture.shadow(svg, front)
+    svg.rect(*front, rx=8, fill=P.WOOD_LIGHT, **O)
+    for s in (0.3, 0.7):
+        svg.rect(front.x + front.w * s - 50, front.cy - 20, 100, 40, rx=6, fill=P.IRON, **T)
+
+
+# --- the window and its shutter -------------------------------------------------------------
+
+def _window_shutter(svg, b, up):
+    furniture.shadow(svg, b)
+    svg.rect(*b, fill=P.WOOD_DARK, **O)
+    inner = b.inset(30)
+    if up:
+        svg.rect(*inner, fill=P.NIGHT)
+        _yard_beyond(svg, inner)
+        svg.rect(inner.x, inner.y, inner.w, 60, fill=P.WOOD, **T)   # the shutter rolled up
+    else:
+        svg.rect(*inner, fill=P.WOOD, **T)
+        n = 8
+        for k in range(1, n):
+            y = inner.y + inner.h * k / n
+            svg.line(inner.x, y, inner.right, y, stroke=P.WOOD_DARK, stroke_width=6)
+    return inner
+
+
+def _yard_beyond(svg, b):
+    """The back yard at night through the window: moon, the storehouse's white wall."""
+    svg.circle(b.x + b.w * 0.75, b.y + b.h * 0.25, min(b.w, b.h) * 0.1, fill=P.SNOW)
+    svg.rect(b.x, b.y + b.h * 0.72, b.w, b.h * 0.28, fill=P.STONE_DARK)
+    svg.rect(b.x + b.w * 0.1, b.y + b.h * 0.45, b.w * 0.4, b.h * 0.4, fill=P.PAPER_SHADE, **T)
+    svg.polygon([(b.x + b.w * 0.05, b.y + b.h * 0.47), (b.x + b.w * 0.3, b.y + b.h * 0.34),
+                 (b.x + b.w * 0.55, b.y + b.h * 0.47)], fill=P.COAL, **T)
+    for k in range(4):
+        svg.circle(b.x + b.w * (0.15 + 0.2 * k), b.y + b.h * (0.1 + 0.07 * (k % 2)), 4,
+                   fill=P.SNOW)
+
+
+def window(svg, world, name):
+    """Views 135 (the shutter down, its crank socket at the side) and 138 (wound up, the
+    yard beyond)."""
+    n = int(name[4:])
+    backdrop.near_view(svg, ROOM)
+    b = Box((150, 400, 660, 820))
+    _window_shutter(svg, b, up=(n == 138))
+    # the winding box at the right side with its square socket
+    s = Box((810, 700, 100, 220))
+    svg.rect(*s, rx=10, fill=P.WOOD, **O)
+    svg.circle(s.cx, s.cy, 38, fill=P.IRON, **O)
+    svg.rect(s.cx - 16, s.cy - 16, 32, 32, fill=P.INK)
+
+
+# --- the four walls ---------------------------------------------------------------------
+
+def _lantern(svg, b, lit=False):
+    cx = b.cx
+    svg.line(cx, b.y, cx, b.y + b.h * 0.12, stroke=P.INK, stroke_width=4)
+    body = Box((cx - b.w * 0.3, b.y + b.h * 0.18, b.w * 0.6, b.h * 0.7))
+    svg.rect(cx - b.w * 0.16, b.y + b.h * 0.12, b.w * 0.32, b.h * 0.07, fill=P.COAL, **T)
+    svg.ellipse(body.cx, body.cy, body.w / 2, body.h / 2, fill=P.FIRE_LIGHT if lit else P.WHITE,
+                **O)
+    for k in range(1, 6):
+        y = body.y + body.h * k / 6
+        half = body.w / 2 * math.sqrt(max(0, 1 - ((y - body.cy) / (body.h / 2)) ** 2))
+        svg.line(cx - half, y, cx + half, y, stroke=P.PAPER_SHADE, stroke_width=3)
+    svg.circle(cx, body.cy, body.w * 0.14, fill=P.RED)
+    svg.rect(cx - b.w * 0.16, body.bottom - 6, b.w * 0.32, b.h * 0.07, fill=P.COAL, **T)
+
+
+def wall_north(svg, world, name):
+    look = world.views[172]
+    backdrop.wall_view(svg, ROOM)
+    s = look.spot("Scroll")
+    _scroll(svg, Box((s.x + 60, s.y + 20, s.w - 120, s.h - 30)), unrolled=False)
+    _lantern(svg, look.spot("Lantern").inset(30))
+    h = look.spot("ShrineShelf")
+    board = Box((h.x + 20, h.y + 150, h.w - 40, h.h - 170))
+    _shrine(svg, board)
+    svg.rect(h.x, board.bottom, 24, 1330 - board.bottom, fill=P.WOOD_DARK, **T)
+    svg.rect(h.right - 24, board.bottom, 24, 1330 - board.bottom, fill=P.WOOD_DARK, **T)
+
+
+def _tea_tray(svg, b, chipped_at=0):
+    furniture.shadow(svg, b, 10)
+    svg.rect(*b, rx=b.h * 0.2, fill=P.LACQUER, **O)
+    r = b.h * 0.22
+    for k, x in enumerate((b.x + b.w * 0.22, b.x + b.w * 0.45)):
+        _cup(svg, Box((x - r, b.y + b.h * 0.15, 2 * r, 2 * r)), chipped=(k == chipped_at))
+    _teapot(svg, Box((b.x + b.w * 0.58, b.y - b.h * 0.3, b.w * 0.36, b.h * 1.1)))
+
+
+def _cup(svg, b, chipped=False):
+    svg.polygon([(b.x, b.y), (b.right, b.y), (b.right - b.w * 0.12, b.bottom),
+                 (b.x + b.w * 0.12, b.bottom)], fill=P.WHITE, **O)
+    svg.ellipse(b.cx, b.y, b.w / 2, b.h * 0.1, fill=P.GREEN, **T)
+    svg.line(b.x + b.w * 0.1, b.y + b.h * 0.45, b.right - b.w * 0.1, b.y + b.h * 0.45,
+             stroke=P.NOREN_BLUE, stroke_width=max(3, b.h * 0.06))
+    if chipped:
+        svg.polygon([(b.x + b.w * 0.55, b.y - b.h * 0.1), (b.x + b.w * 0.8, b.y - b.h * 0.1),
+                     (b.x + b.w * 0.68, b.y + b.h * 0.16)], fill=P.ROOMS[ROOM][0], **T)
+
+
+def _teapot(svg, b):
+    svg.ellipse(b.cx, b.cy + b.h * 0.1, b.w * 0.4, b.h * 0.32, fill=P.IRON, **O)
+    svg.line(b.right - b.w * 0.15, b.cy, b.right, b.cy - b.h * 0.2, stroke=P.IRON,
+             stroke_width=max(10, b.w * 0.08))
+    svg.path(f"M {b.x + b.w * 0.2} {b.cy - b.h * 0.1} C {b.x + b.w * 0.2} {b.y} "
+             f"{b.right - b.w * 0.2} {b.y} {b.right - b.w * 0.2} {b.cy - b.h * 0.1}",
+             stroke=P.INK, stroke_width=max(6, b.w * 0.04))
+
+
+def _radio(svg, b):
+    furniture.shadow(svg, b)
+    svg.rect(*b, rx=b.h * 0.12, fill=P.WOOD_DARK, **O)
+    dial = Box((b.x + b.w * 0.06, b.y + b.h * 0.12, b.w * 0.4, b.h * 0.4))
+    svg.rect(*dial, rx=8, fill=P.PAPER, **T)
+    for k in range(6):
+        x = dial.x + dial.w * (k + 0.5) / 6
+        svg.line(x, dial.y + dial.h * 0.3, x, dial.y + dial.h * 0.6, stroke=P.INK,
+                 stroke_width=max(2, b.w * 0.006))
+    svg.line(dial.x + dial.w * 0.7, dial.y + dial.h * 0.15, dial.x + dial.w * 0.7,
+             dial.bottom - dial.h * 0.1, stroke=P.RED, stroke_width=max(3, b.w * 0.01))
+    grille = Box((b.x + b.w * 0.54, b.y + b.h * 0.1, b.w * 0.4, b.h * 0.55))
+    svg.rect(*grille, rx=12, fill=P.WOOD_LIGHT, **T)
+    for k in range(1, 6):
+        y = grille.y + grille.h * k / 6
+        svg.line(grille.x + 8, y, grille.right - 8, y, stroke=P.WOOD_DEEP,
+                 stroke_width=max(3, b.h * 0.015))
+    for x in (b.x + b.w * 0.18, b.x + b.w * 0.34):
+        svg.circle(x, b.bottom - b.h * 0.2, b.h * 0.08, fill=P.BRASS, **T)
+
+
+def wall_east(svg, world, name):
+    look = world.views[173]
+    backdrop.wall_view(svg, ROOM)
+    # a carved transom high on the wall
+    svg.rect(170, 230, 740, 160, fill=P.WOOD_DARK, **O)
+    lattice = " ".join(f"M {x} 240 l 70 140 M {x + 70} 240 l -70 140" for x in range(180, 840, 70))
+    svg.path(lattice, stroke=P.WOOD_LIGHT, stroke_width=8)
+    svg.rect(170, 230, 740, 160, **O)
+    t = look.spot("TeaSet")
+    table = Box((t.x + 10, t.y + 170, t.w - 20, 60))
+    svg.rect(table.x + 30, table.bottom, 30, 1330 - table.bottom, fill=P.WOOD_DEEP, **T)
+    svg.rect(table.right - 60, table.bottom, 30, 1330 - table.bottom, fill=P.WOOD_DEEP, **T)
+    svg.rect(*table, rx=8, fill=P.WOOD, **O)
+    _tea_tray(svg, Box((t.x + 30, t.y + 80, t.w - 60, 90)))
+    r = look.spot("Radio")
+    shelf = Box((r.x + 10, r.y + 250, r.w - 20, 40))
+    svg.rect(shelf.x + 20, shelf.bottom, shelf.w - 40, 1330 - shelf.bottom, fill=P.WOOD_DARK,
+             **T)
+    svg.rect(*shelf, rx=6, fill=P.WOOD, **O)
+    _radio(svg, Box((r.x + 40, r.y + 40, r.w - 80, 210)))
+
+
+def _desk(svg, b):
+    furniture.shadow(svg, b)
+    svg.rect(*b, rx=10, fill=P.WOOD_DARK, **O)
+    svg.rect(b.x, b.y, b.w, b.h * 0.25, rx=10, fill=P.WOOD, **O)
+    for x in (b.x + 20, b.right - 60):
+        svg.rect(x, b.y + b.h * 0.25, 40, b.h * 0.75, fill=P.WOOD_DEEP, **T)
+    svg.rect(b.x + b.w * 0.1, b.y - b.h * 0.12, b.w * 0.3, b.h * 0.12, fill=P.PAPER, **T)
+    svg.rect(b.x + b.w * 0.55, b.y - b.h * 0.1, b.w * 0.25, b.h * 0.1, fill=P.COAL, **T)
+
+
+def _futon_stack(svg, b):
+    colours = (P.NOREN_BLUE, P.PAPER, P.RED, P.PAPER_SHADE, P.GREEN)
+    h = b.h / len(colours)
+    for k, c in enumerate(colours):
+        svg.rect(b.x + (k % 2) * 10, b.y + k * h, b.w - 10, h - 4, rx=h * 0.4, fill=c, **T)
+
+
+def wall_south(svg, world, name):
+    look = world.views[174]
+    backdrop.wall_view(svg, ROOM)
+    d = look.spot("Doorway")
+    door = Box((d.x + 20, d.y + 20, d.w - 40, 1330 - d.y - 20))
+    svg.rect(*door, fill=P.WOOD_DEEP, **O)
+    svg.rect(door.x + 24, door.y + 24, door.w - 48, door.h - 24, fill="#ead9bb")   # the lobby
+    svg.rect(door.x + 24, door.bottom - 80, door.w - 48, 80, fill=P.WOOD)
+    furniture.sliding_door(svg, Box((door.cx, door.y, door.w / 2, door.h)), paper=P.PAPER)
+    c = look.spot("Cupboard")
+    cup = Box((c.x + 20, c.y + 20, c.w - 40, c.h - 60))
+    svg.rect(*cup, fill=P.WOOD_DARK, **O)
+    inner = cup.inset(24)
+    svg.rect(*inner, fill=P.WOOD_DEEP)
+    _futon_stack(svg, Box((inner.x + 20, inner.y + 40, inner.w * 0.55, inner.h - 50)))
+    furniture.sliding_door(svg, Box((inner.x + inner.w * 0.6, inner.y, inner.w * 0.4, inner.h)),
+                           paper=P.PAPER)
+    ch = look.spot("Chest")
+    _tansu(svg, Box((ch.x + 30, ch.y + 30, ch.w - 60, 1330 - ch.y - 30)), top="shut")
+    dk = look.spot("Desk")
+    _desk(svg, Box((dk.x + 20, dk.y + 120, dk.w - 40, 1330 - dk.y - 110)))
+
+
+def _cushion(svg, b):
+    svg.ellipse(b.cx + 10, b.bottom - b.h * 0.1, b.w * 0.48, b.h * 0.15, fill=P.SHADOW,
+                fill_opacity=0.2)
+    svg.polygon([(b.x + b.w * 0.08, b.y + b.h * 0.3), (b.right - b.w * 0.08, b.y + b.h * 0.3),
+                 (b.right, b.bottom - b.h * 0.1), (b.x, b.bottom - b.h * 0.1)], fill=P.RED_DARK,
+                **O)
+    svg.circle(b.cx, b.y + b.h * 0.6, max(6, b.h * 0.05), fill=P.GOLD, **T)
+
+
+def _basket(svg, b):
+    svg.ellipse(b.cx + 10, b.bottom, b.w * 0.5, b.h * 0.12, fill=P.SHADOW, fill_opacity=0.2)
+    svg.path(f"M {b.x} {b.y + b.h * 0.35} C {b.x} {b.bottom} {b.right} {b.bottom} "
+             f"{b.right} {b.y + b.h * 0.35} Z", fill=P.WOOD_LIGHT, **O)
+    svg.ellipse(b.cx, b.y + b.h * 0.35, b.w / 2, b.h * 0.15, fill=P.WOOD_DARK, **O)
+    svg.ellipse(b.cx, b.y + b.h * 0.33, b.w * 0.4, b.h * 0.1, fill=P.NOREN_BLUE, **T)
+    for k in range(1, 4):
+        y = b.y + b.h * (0.35 + 0.15 * k)
+        svg.line(b.x + b.w * 0.05 * k, y, b.right - b.w * 0.05 * k, y, stroke=P.WOOD,
+                 stroke_width=max(3, b.h * 0.02))
+
+
+def _wall_clock(svg, b, hands=(10, 40)):
+    cx, r = b.cx, min(b.w, b.h * 0.5) * 0.45
+    cy = b.y + r + b.h * 0.04
+    body = Box((cx - r * 1.15, b.y, r * 2.3, b.h))
+    furniture.shadow(svg, body, 10)
+    svg.rect(*body, rx=r * 0.3, fill=P.WOOD_DARK, **O)
+    svg.circle(cx, cy, r, fill=P.WHITE, **O)
+    for k in range(12):
+        a = math.radians(k * 30)
+        svg.circle(cx + r * 0.8 * math.sin(a), cy - r * 0.8 * math.cos(a), max(2, r * 0.05),
+                   fill=P.INK)
+    h, m = hands
+    for val, length, wid in ((h / 12, 0.5, 0.09), (m / 60, 0.72, 0.06)):
+        a = math.radians(val * 360)
+        svg.line(cx, cy, cx + r * length * math.sin(a), cy - r * length * math.cos(a),
+                 stroke=P.INK, stroke_width=max(3, r * wid))
+    win = Box((cx - r * 0.6, cy + r * 1.15, r * 1.2, body.bottom - cy - r * 1.35))
+    svg.rect(*win, rx=8, fill=P.WOOD_DEEP, **T)
+    svg.line(win.cx, win.y, win.cx, win.bottom - win.h * 0.25, stroke=P.BRASS,
+             stroke_width=max(3, r * 0.05))
+    svg.circle(win.cx, win.bottom - win.h * 0.25, win.w * 0.2, fill=P.BRASS, **T)
+
+
+def wall_west(svg, world, name):
+    look = world.views[175]
+    backdrop.wall_view(svg, ROOM)
+    s = look.spot("Shutter")
+    _window_shutter(svg, Box((s.x + 80, s.y + 20, s.w - 260, s.h - 40)), up=False)
+    sock = Box((s.right - 160, s.cy - 70, 90, 140))
+    svg.rect(*sock, rx=10, fill=P.WOOD, **O)
+    svg.rect(sock.cx - 16, sock.cy - 16, 32, 32, fill=P.INK)
+    _wall_clock(svg, look.spot("WallClock").inset(30))
+    _cushion(svg, look.spot("Cushion").inset(40))
+    _basket(svg, look.spot("Basket").inset(40))
+
+
+# --- close views ------------------------------------------------------------------------
+
+def desk(svg, world, name):
+    look = world.views[102]
+    backdrop.near_view(svg, ROOM)
+    svg.rect(60, 200, 960, 1150, rx=20, fill=P.WOOD, **O)
+    for k in range(1, 6):
+        svg.line(60, 200 + k * 190, 1020, 200 + k * 190, stroke=P.WOOD_LIGHT, stroke_width=4)
+    l = look.spot("Letters").inset(40)
+    for k in range(3):
+        svg.rect(l.x + k * 14, l.y + k * 20, l.w - 40, l.h - 80, fill=P.PAPER, **T)
+    a = look.spot("Album").inset(40)
+    furniture.shadow(svg, a, 10)
+    svg.rect(*a, rx=10, fill=P.RED_DARK, **O)
+    svg.rect(a.x + a.w * 0.25, a.y + a.h * 0.3, a.w * 0.5, a.h * 0.3, fill=P.PAPER, **T)
+    _inkstone(svg, look.spot("Inkstone").inset(40))
+    svg.line(620, 800, 900, 1100, stroke=P.INK, stroke_width=30)   # the brush
+    svg.line(620, 800, 880, 1080, stroke=P.WOOD_LIGHT, stroke_width=18)
+
+
+def _inkstone(svg, b, dry=True):
+    furniture.shadow(svg, b, 10)
+    svg.rect(*b, rx=b.w * 0.12, fill=P.COAL, **O)
+    svg.rect(b.x + b.w * 0.12, b.y + b.h * 0.1, b.w * 0.76, b.h * 0.8, rx=b.w * 0.1,
+             fill=P.IRON, **T)
+    svg.ellipse(b.cx, b.y + b.h * 0.25, b.w * 0.28, b.h * 0.1, fill=P.STONE_DARK if dry else P.INK)
+    if dry:
+        for k in range(3):
+            x = b.x + b.w * (0.35 + 0.12 * k)
+            svg.line(x, b.y + b.h * 0.45, x + b.w * 0.06, b.y + b.h * 0.75, stroke=P.STONE_LIGHT,
+                     stroke_width=max(2, b.w * 0.015))
+
+
+def letter(svg, world, name):
+    look = world.views[103]
+    backdrop.near_view(svg, ROOM)
+    sheet = Box((140, 330, 800, 900))
+    furniture.shadow(svg, sheet)
+    svg.rect(*sheet, fill=P.PAPER, **T)
+    for b in look.writing:
+        furniture.plaque(svg, b)
+
+
+def _photo(svg, b, subject):
+    furniture.shadow(svg, b, 10)
+    svg.rect(*b, fill=P.WHITE, **T)
+    inner = b.inset(min(b.w, b.h) * 0.06)
+    svg.rect(*inner, fill=P.PAPER_SHADE)
+    if subject == "steps":
+        svg.rect(inner.x, inner.y, inner.w, inner.h * 0.55, fill=P.WOOD_DARK)
+        svg.rect(inner.x + inner.w * 0.3, inner.y + inner.h * 0.05, inner.w * 0.4, inner.h * 0.3,
+                 fill=P.NOREN_BLUE)
+        for k in range(3):
+            y = inner.y + inner.h * (0.55 + 0.12 * k)
+            svg.rect(inner.x, y, inner.w, inner.h * 0.12, fill=P.STONE_LIGHT, **T)
+        for x, c, tall in ((0.35, P.COAL, 1.0), (0.6, P.RED_DARK, 0.88)):
+            px = inner.x + inner.w * x
+            top = inner.y + inner.h * (0.32 + (1 - tall) * 0.5)
+            svg.rect(px - inner.w * 0.07, top + inner.h * 0.1, inner.w * 0.14,
+                     inner.h * 0.45 * tall, rx=10, fill=c, **T)
+            svg.circle(px, top + inner.h * 0.05, inner.w * 0.06, fill=P.PAPER, **T)
+        pic_boiler._cat(svg, Box((inner.x + inner.w * 0.72, inner.bottom - inner.h * 0.3,
+                                  inner.w * 0.22, inner.h * 0.24)), asleep=False)
+    else:
+        pic_boiler._crate(svg, Box((inner.x + inner.w * 0.15, inner.y + inner.h * 0.55,
+                                    inner.w * 0.7, inner.h * 0.38)), open_=False)
+        pic_boiler._cat(svg, Box((inner.x + inner.w * 0.2, inner.y + inner.h * 0.2,
+                                  inner.w * 0.6, inner.h * 0.38)))
+
+
+def album(svg, world, name):
+    look = world.views[104]
+    backdrop.near_view(svg, ROOM)
+    svg.rect(80, 240, 920, 1160, rx=16, fill=P.RED_DARK, **O)
+    svg.rect(110, 270, 860, 1100, fill=P.COAL)
+    _photo(svg, Box((220, 620, 640, 560)), "steps")
+    # the last page's corner, turned up to be taken
+    c = look.spot("AlbumsLastPage")
+    svg.polygon([(c.x + 40, c.y + 80), (c.right - 40, c.y + 80), (c.x + 40, c.bottom - 40)],
+                fill=P.PAPER_SHADE, **O)
+    svg.path(f"M {c.x + 120} {c.y + 200} a 60 60 0 0 1 80 -60", stroke=P.WHITE,
+             stroke_width=10)
+
+
+def album_last(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    svg.rect(80, 240, 920, 1160, rx=16, fill=P.RED_DARK, **O)
+    svg.rect(110, 270, 860, 1100, fill=P.COAL)
+    _photo(svg, Box((200, 500, 680, 620)), "crate")
+
+
+def tea_set(svg, world, name):
+    look = world.views[109]
+    backdrop.near_view(svg, ROOM)
+    svg.rect(90, 190, 900, 1100, rx=90, fill=P.LACQUER, **O)
+    c = look.spot("ChippedCupCloseUp").inset(60)
+    _cup(svg, c, chipped=True)
+    _cup(svg, Box((c.x + 380, c.y, c.w, c.h)))
+    _teapot(svg, Box((320, 640, 440, 520)))
+
+
+def chipped_cup(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    _cup(svg, Box((240, 540, 600, 600)), chipped=True)
+
+
+def cushion(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    _floor_mat(svg, 700)
+    _cushion(svg, Box((180, 760, 720, 560)))
+
+
+def radio(svg, world, name):
+    look = world.views[113]
+    backdrop.near_view(svg, ROOM)
+    d = look.spot("RadiosDial")
+    _radio(svg, Box((d.x - 20, d.y, 880, 900)))
+
+
+def radio_dial(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    d = Box((120, 500, 840, 600))
+    svg.rect(*d, rx=20, fill=P.WOOD_DARK, **O)
+    inner = d.inset(50)
+    svg.rect(*inner, rx=12, fill=P.PAPER, **T)
+    for k in range(11):
+        x = inner.x + 40 + (inner.w - 80) * k / 10
+        svg.line(x, inner.y + 160, x, inner.y + (220 if k % 2 else 260), stroke=P.INK,
+                 stroke_width=6)
+    svg.line(inner.x + inner.w * 0.64, inner.y + 30, inner.x + inner.w * 0.64,
+             inner.bottom - 30, stroke=P.RED, stroke_width=10)
+
+
+def wall_clock(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    _wall_clock(svg, Box((190, 280, 700, 1180)))
+
+
+def futons(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    b = Box((120, 300, 840, 1050))
+    svg.rect(*b, fill=P.WOOD_DARK, **O)
+    inner = b.inset(40)
+    svg.rect(*inner, fill=P.WOOD_DEEP)
+    svg.rect(inner.x, inner.cy - 15, inner.w, 30, fill=P.WOOD, **T)
+    _futon_stack(svg, Box((inner.x + 40, inner.y + 60, inner.w - 80, inner.h / 2 - 90)))
+    for k in range(3):   # moth balls
+        svg.circle(inner.x + 120 + k * 60, inner.bottom - 60, 22, fill=P.WHITE, **T)
+
+
+def basket(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    _floor_mat(svg, 900)
+    _basket(svg, Box((170, 640, 740, 700)))
+
+
+def lantern(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    _lantern(svg, Box((240, 200, 600, 1150)))
+
+
+def inkstone(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    svg.rect(0, 500, 1080, 1090, fill=P.WOOD)
+    _inkstone(svg, Box((290, 560, 500, 760)))
+
+
+registry.draws_each({
+    "view172": wall_north, "view173": wall_east, "view174": wall_south, "view175": wall_west,
+    **{f"view{n:03d}": shrine_shelf for n in SHELF_STATES},
+    "view018": zodiac_lock, "view019": zodiac_open, "view020": zodiac_open,
+    "view100": scroll, "view105": scroll, "view131": tansu, "view132": tansu,
+    "view133": tansu_drawer, "view134": tansu_drawer, "view135": window, "view138": window,
+    "view102": desk, "view103": letter, "view104": album, "view209": album_last,
+    "view109": tea_set, "view204": chipped_cup, "view112": cushion, "view113": radio,
+    "view197": radio_dial, "view114": wall_clock, "view115": futons, "view121": basket,
+    "view122": lantern, "view196": inkstone,
+})

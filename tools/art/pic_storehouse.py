@@ -1,0 +1,424 @@
+"""The storehouse: a white-plastered kura with the old wooden ice box (frozen shut, open
+with the fish-shaped key, emptied), its latch (frozen, thawing under hot water, free),
+and the shelves of old things the bathhouse kept."""
+import math
+
+import backdrop
+import furniture
+import items
+import palette as P
+import registry
+from world import Box
+
+O = {"stroke": P.INK, "stroke_width": P.OUTLINE}
+T = {"stroke": P.INK, "stroke_width": P.THIN}
+ROOM = "storehouse"
+RUST = "#a0582c"
+
+
+def _beams(svg):
+    """The kura's dark posts and tie beam, over the plaster."""
+    svg.rect(0, 420, 1080, 50, fill=P.WOOD_DARK, **T)
+    for x in (40, 1000):
+        svg.rect(x, 180, 40, 1150, fill=P.WOOD_DARK, **T)
+
+
+def _ice(svg, b, crust=True):
+    """A crust of ice: pale blue lumps with white glints."""
+    svg.rect(*b, rx=min(b.w, b.h) * 0.3, fill=P.ICE, fill_opacity=0.9, **T)
+    for k in range(4):
+        x = b.x + b.w * (0.2 + 0.2 * k)
+        y = b.y + b.h * (0.3 + 0.25 * (k % 2))
+        svg.line(x - b.w * 0.06, y, x + b.w * 0.06, y - b.h * 0.15, stroke=P.WHITE,
+                 stroke_width=max(4, b.h * 0.04))
+    if crust:
+        for k in range(5):   # icicles hanging from the crust
+            x = b.x + b.w * (0.12 + 0.19 * k)
+            svg.polygon([(x - b.w * 0.04, b.bottom - 4), (x + b.w * 0.04, b.bottom - 4),
+                         (x, b.bottom + b.h * (0.3 + 0.1 * (k % 2)))], fill=P.ICE, **T)
+
+
+def _latch(svg, b, state):
+    """The ice box's latch: "frozen", "thawing" (hot water over it) or "free"."""
+    plate = Box((b.x, b.cy - b.h * 0.18, b.w * 0.45, b.h * 0.36))
+    svg.rect(*plate, rx=10, fill=P.BRASS, **O)
+    svg.rect(b.x + b.w * 0.3, b.cy - b.h * 0.08, b.w * 0.55, b.h * 0.16, rx=b.h * 0.06,
+             fill=P.BRASS, **O)
+    svg.rect(b.right - b.w * 0.25, b.cy - b.h * 0.22, b.w * 0.2, b.h * 0.44, rx=10,
+             fill=P.BRASS_DARK, **O)
+    svg.circle(plate.cx, plate.cy, min(plate.w, plate.h) * 0.12, fill=P.INK)
+    if state == "frozen":
+        _ice(svg, Box((b.x - b.w * 0.05, b.y + b.h * 0.2, b.w * 1.1, b.h * 0.6)))
+    elif state == "thawing":
+        _ice(svg, Box((b.x + b.w * 0.1, b.y + b.h * 0.45, b.w * 0.8, b.h * 0.3)), crust=False)
+        for k in range(4):   # cracks in what is left
+            x = b.x + b.w * (0.25 + 0.15 * k)
+            svg.polyline([(x, b.y + b.h * 0.47), (x + 12, b.y + b.h * 0.57),
+                          (x - 6, b.y + b.h * 0.7)], stroke=P.INK, stroke_width=5)
+    elif state == "free":
+        for k in range(3):
+            x = b.x + b.w * (0.3 + 0.2 * k)
+            y = b.cy + b.h * (0.25 + 0.08 * k)
+            svg.path(f"M {x} {y} c -14 20 -14 36 0 36 c 14 0 14 -16 0 -36 Z", fill=P.WATER,
+                     **T)
+
+
+def _ice_box(svg, b, state="shut", latch=True):
+    """The wooden ice box: "shut", "frozen" (ice over its door and latch), "key" (open,
+    the door key on the ice block) or "open" (the ice block only)."""
+    furniture.shadow(svg, b)
+    svg.rect(*b, rx=14, fill=P.WOOD, **O)
+    door = Box((b.x + b.w * 0.08, b.y + b.h * 0.08, b.w * 0.84, b.h * 0.6))
+    if state in ("key", "open"):
+        svg.rect(*door, rx=8, fill=P.STONE_DARK, **O)
+        inner = door.inset(24)
+        svg.rect(*inner, fill="#dfe7ea")
+        block = Box((inner.x + inner.w * 0.1, inner.y + inner.h * 0.35, inner.w * 0.8,
+                     inner.h * 0.6))
+        svg.rect(*block, rx=16, fill=P.ICE, **O)
+        svg.line(block.x + 30, block.y + 30, block.x + 90, block.y + 30, stroke=P.WHITE,
+                 stroke_width=10)
+        if state == "key":
+            items.draw_item(svg, 4, 2, Box((block.cx - block.w * 0.4, block.y - block.h * 0.5,
+                                            block.w * 0.8, block.h * 0.8)))
+        svg.polygon([(door.right, door.y), (door.right + b.w * 0.14, door.y + 30),
+                     (door.right + b.w * 0.14, door.bottom - 30), (door.right, door.bottom)],
+                    fill=P.WOOD_LIGHT, **O)
+    else:
+        svg.rect(*door, rx=8, fill=P.WOOD_LIGHT, **O)
+        svg.rect(*door.inset(min(door.w, door.h) * 0.08), rx=6, stroke=P.WOOD_DARK,
+                 stroke_width=P.THIN)
+        for y in (door.y + door.h * 0.2, door.bottom - door.h * 0.2):
+            svg.rect(door.x - 14, y - 24, 60, 48, rx=6, fill=P.BRASS, **T)
+        lb = Box((door.right - door.w * 0.28, door.cy - door.h * 0.12, door.w * 0.3,
+                  door.h * 0.24))
+        if latch:
+            _latch(svg, lb, "frozen" if state == "frozen" else "none")
+        if state == "frozen":
+            _ice(svg, Box((door.x + 20, door.y - 10, door.w - 40, door.h * 0.12)))
+    low = Box((b.x + b.w * 0.08, b.y + b.h * 0.74, b.w * 0.84, b.h * 0.2))
+    svg.rect(*low, rx=8, fill=P.WOOD_LIGHT, **O)
+    svg.rect(low.cx - 40, low.cy - 12, 80, 24, rx=10, fill=P.BRASS, **T)
+
+
+def wall_north(svg, world, name):
+    look = world.views[181]
+    backdrop.wall_view(svg, ROOM)
+    _beams(svg)
+    i = look.spot("IceBox")
+    box = Box((i.x + 60, i.y - 60, i.w - 120, 1330 - i.y + 40))
+    _ice_box(svg, box, "frozen", latch=False)
+    # the latch, frozen, where its hotspot lies on the box's lower part
+    l = look.spot("Latch")
+    _latch(svg, Box((l.x + 60, l.y + 60, l.w - 120, 140)), "frozen")
+
+
+def wall_east(svg, world, name):
+    look = world.views[182]
+    backdrop.wall_view(svg, ROOM)
+    _beams(svg)
+    s = look.spot("Shelves")
+    shelf = Box((s.x, s.y - 300, s.w, s.h + 300))
+    furniture.shelf(svg, shelf, boards=3)
+    _shelf_things(svg, shelf, 3)
+    _hoop(svg, look.spot("Hoop").inset(50))
+    c = look.spot("Corner")
+    svg.path(f"M {c.right} {c.y + 40} L {c.right - 220} {c.y + 40} M {c.right} {c.y + 120} "
+             f"L {c.right - 140} {c.y + 40} M {c.right} {c.y + 200} L {c.right - 220} "
+             f"{c.y + 40}", stroke=P.STONE_LIGHT, stroke_width=4)
+    svg.path(f"M {c.x + 100} 1330 V {1330 - 90} A 50 50 0 0 1 {c.x + 200} {1330 - 90} V 1330 Z",
+             fill=P.INK)
+
+
+def _shelf_things(svg, b, boards):
+    row = b.h / boards
+    for k in range(boards):
+        base = b.y + row * (k + 1) - 22
+        for j in range(4):
+            x = b.x + 40 + j * (b.w - 80) / 4
+            w = (b.w - 80) / 4 - 20
+            h = row * (0.4 + 0.15 * ((j + k) % 3))
+            colour = (P.WOOD_LIGHT, P.PAPER_SHADE, P.WOOD, P.RED_DARK)[(j + 2 * k) % 4]
+            svg.rect(x, base - h, w, h, rx=6, fill=colour, **T)
+
+
+def _hoop(svg, b, rusty=True):
+    svg.ellipse(b.cx, b.cy, b.w / 2, b.h / 2, stroke=P.INK, stroke_width=max(30, b.w * 0.09))
+    svg.ellipse(b.cx, b.cy, b.w / 2, b.h / 2, stroke=RUST if rusty else P.IRON,
+                stroke_width=max(18, b.w * 0.06))
+    for k in range(5):
+        a = math.radians(30 + 70 * k)
+        svg.circle(b.cx + b.w / 2 * math.cos(a), b.cy + b.h / 2 * math.sin(a), b.w * 0.025,
+                   fill=P.WOOD_DEEP)
+
+
+def _kura_door(svg, b, open_=False):
+    furniture.shadow(svg, b)
+    svg.rect(*b, fill=P.WOOD_DARK, **O)
+    half = b.w / 2
+    for k in range(2):
+        leaf = Box((b.x + k * half + 14, b.y + 14, half - 28, b.h - 28))
+        svg.rect(*leaf, fill=P.WOOD, **T)
+        for y in (leaf.y + leaf.h * 0.15, leaf.bottom - leaf.h * 0.15):
+            hx = leaf.x if k == 0 else leaf.right - leaf.w * 0.4
+            svg.rect(hx, y - 22, leaf.w * 0.4, 44, rx=8, fill=P.IRON, **T)
+            svg.circle(hx + (20 if k == 0 else leaf.w * 0.4 - 20), y, 8, fill=P.IRON_LIGHT)
+    svg.rect(b.cx - 40, b.cy - 16, 80, 32, rx=6, fill=P.IRON, **T)
+
+
+def wall_south(svg, world, name):
+    look = world.views[183]
+    backdrop.wall_view(svg, ROOM)
+    _beams(svg)
+    d = look.spot("Door")
+    _kura_door(svg, Box((d.x + 40, d.y - 60, d.w - 80, 1330 - d.y + 60)))
+    _hand_lantern(svg, look.spot("HandLantern").inset(40))
+
+
+def _hand_lantern(svg, b):
+    cx = b.cx
+    svg.circle(cx, b.y + 10, 10, fill=P.IRON, **T)
+    svg.path(f"M {cx - b.w * 0.2} {b.y + b.h * 0.25} C {cx - b.w * 0.2} {b.y} "
+             f"{cx + b.w * 0.2} {b.y} {cx + b.w * 0.2} {b.y + b.h * 0.25}", stroke=P.INK,
+             stroke_width=max(4, b.w * 0.02))
+    body = Box((cx - b.w * 0.25, b.y + b.h * 0.3, b.w * 0.5, b.h * 0.55))
+    svg.polygon([(body.x - 10, body.y), (body.right + 10, body.y), (cx, b.y + b.h * 0.18)],
+                fill=P.IRON, **O)
+    svg.rect(*body, rx=8, fill=P.STEAM, **O)
+    svg.rect(body.cx - body.w * 0.1, body.y + body.h * 0.3, body.w * 0.2, body.h * 0.5,
+             fill=P.WHITE, **T)
+    for x in (body.x, body.right):
+        svg.line(x, body.y, x, body.bottom, stroke=P.IRON, stroke_width=max(8, b.w * 0.03))
+    svg.rect(body.x - 10, body.bottom, body.w + 20, b.h * 0.08, rx=6, fill=P.IRON, **O)
+
+
+def _mirror(svg, b, leaning=True):
+    furniture.shadow(svg, b)
+    svg.rect(*b, rx=b.w * 0.08, fill=P.WOOD_DARK, **O)
+    inner = b.inset(min(b.w, b.h) * 0.08)
+    svg.rect(*inner, rx=b.w * 0.05, fill=svg.linear([(0, P.WATER_LIGHT), (1, P.STEAM)]), **T)
+    svg.line(inner.x + inner.w * 0.2, inner.y + inner.h * 0.3, inner.x + inner.w * 0.5,
+             inner.y + inner.h * 0.1, stroke=P.WHITE, stroke_width=max(6, b.w * 0.03))
+    svg.polyline([(inner.right - inner.w * 0.3, inner.bottom), (inner.right - inner.w * 0.2,
+                  inner.bottom - inner.h * 0.3), (inner.right, inner.bottom - inner.h * 0.4)],
+                 stroke=P.INK, stroke_width=max(3, b.w * 0.01))
+
+
+def wall_west(svg, world, name):
+    look = world.views[184]
+    backdrop.wall_view(svg, ROOM)
+    _beams(svg)
+    s = look.spot("Signboard")
+    _signboard(svg, Box((s.x, s.y + 60, s.w, s.h - 120)))
+    m = look.spot("OldMirror")
+    with svg.group(f"rotate(-6 {m.cx} {m.bottom})"):
+        _mirror(svg, Box((m.x + 70, m.y + 10, m.w - 140, 1330 - m.y)))
+
+
+def _signboard(svg, b, crest=True):
+    furniture.shadow(svg, b)
+    svg.rect(*b, rx=10, fill=P.WOOD_DEEP, **O)
+    svg.rect(*b.inset(min(b.w, b.h) * 0.06), rx=6, stroke=P.GOLD, stroke_width=max(4, b.h * 0.02))
+    if crest:
+        cx, cy, r = b.x + b.h * 0.35, b.cy, b.h * 0.22
+        _onsen_mark(svg, cx, cy, r, P.GOLD)
+        for k in range(3):   # gold strokes of the old letters, beside the crest
+            x = b.x + b.h * 0.8 + k * b.w * 0.22
+            svg.rect(x, b.cy - b.h * 0.22, b.w * 0.14, b.h * 0.44, rx=10, fill=P.GOLD,
+                     fill_opacity=0.85)
+
+
+def _onsen_mark(svg, cx, cy, r, colour):
+    """The bath sign: a round tub with three wisps of steam."""
+    w = max(4, r * 0.16)
+    svg.path(f"M {cx - r} {cy + r * 0.1} C {cx - r} {cy + r * 1.1} {cx + r} {cy + r * 1.1} "
+             f"{cx + r} {cy + r * 0.1}", stroke=colour, stroke_width=w)
+    for k in (-1, 0, 1):
+        x = cx + k * r * 0.45
+        svg.path(f"M {x} {cy + r * 0.2} C {x - r * 0.25} {cy - r * 0.2} {x + r * 0.25} "
+                 f"{cy - r * 0.5} {x} {cy - r}", stroke=colour, stroke_width=w)
+
+
+# --- close views ------------------------------------------------------------------------
+
+def ice_box(svg, world, name):
+    """Views 142 (frozen shut), 143 (open, the fish key on the ice) and 144 (ice only)."""
+    n = int(name[4:])
+    backdrop.near_view(svg, ROOM)
+    _ice_box(svg, Box((140, 280, 800, 1120)),
+             {142: "frozen", 143: "key", 144: "open"}[n])
+
+
+def latch(svg, world, name):
+    """Views 145 (a thick crust of ice), 151 (hot water poured over it, steaming) and 146
+    (thawed, dripping)."""
+    n = int(name[4:])
+    state = {145: "frozen", 151: "thawing", 146: "free"}[n]
+    backdrop.near_view(svg, ROOM)
+    svg.rect(0, 180, 1080, 1410, fill=P.WOOD)
+    for x in range(60, 1080, 160):
+        svg.line(x, 180, x, 1590, stroke=P.WOOD_DARK, stroke_width=4)
+    _latch(svg, Box((200, 560, 680, 520)), state)
+    if state == "thawing":
+        with svg.group("rotate(-35 780 370)"):   # the pail tipped, pouring
+            items.draw_item(svg, 9, 2, Box((600, 190, 360, 360)))
+        svg.path("M 700 420 C 640 520 600 600 560 760", stroke=P.WATER, stroke_width=40)
+        for k in range(4):
+            x = 330 + k * 130
+            svg.path(f"M {x} 820 c -40 -60 40 -100 0 -160 c -40 -60 40 -100 0 -160",
+                     stroke=P.WHITE, stroke_width=14, opacity=0.8)
+
+
+def signboard(svg, world, name):
+    look = world.views[149]
+    backdrop.near_view(svg, ROOM)
+    board = Box((120, 220, 840, 840))
+    _signboard(svg, board, crest=False)
+    g = look.spot("SignboardsGoldLetters")
+    _onsen_mark(svg, g.cx, g.cy + 20, 110, P.GOLD)
+    for x, y in ((g.x + 60, g.bottom - 50), (g.right - 50, g.y + 80)):   # gold flakes off
+        svg.polygon([(x, y), (x + 30, y + 10), (x + 10, y + 28)], fill=P.GOLD)
+    for b in look.writing:
+        furniture.plaque(svg, b)
+
+
+def gold_letters(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    svg.rect(80, 240, 920, 1200, rx=10, fill=P.WOOD_DEEP, **O)
+    _onsen_mark(svg, 540, 760, 300, P.GOLD)
+    for k in range(9):   # leaf peeling off in curls
+        x, y = 220 + (k * 97) % 640, 1080 + (k * 53) % 260
+        svg.polygon([(x, y), (x + 46, y + 14), (x + 18, y + 50)], fill=P.GOLD, **T)
+
+
+def shelves(svg, world, name):
+    look = world.views[150]
+    backdrop.near_view(svg, ROOM)
+    shelf = Box((80, 200, 920, 1300))
+    furniture.shelf(svg, shelf, boards=3)
+    t = look.spot("Tickets")
+    _ticket_bundles(svg, Box((t.x + 30, t.y + 150, t.w - 60, t.h - 180)))
+    m = look.spot("MilkCrate")
+    _milk_crate(svg, Box((m.x + 30, m.y + 150, m.w - 60, m.h - 180)))
+    # the broken chair and boxes below
+    svg.rect(160, 760, 300, 240, rx=6, fill=P.WOOD_LIGHT, **T)
+    svg.rect(520, 800, 380, 200, rx=6, fill=P.PAPER_SHADE, **T)
+    svg.rect(200, 1130, 320, 36, fill=P.WOOD, **O)
+    svg.line(220, 1166, 200, 1410, stroke=P.INK, stroke_width=20)
+    svg.line(500, 1166, 540, 1300, stroke=P.INK, stroke_width=20)
+    svg.rect(200, 980, 30, 150, fill=P.WOOD, **T)
+    svg.rect(640, 1180, 300, 230, rx=6, fill=P.WOOD_LIGHT, **T)
+
+
+def _ticket_bundles(svg, b, n=3):
+    w = b.w / n
+    for k in range(n):
+        x = b.x + k * w
+        for j in range(4):
+            svg.rect(x + 6, b.bottom - (j + 1) * b.h / 5, w - 12, b.h / 5 - 4, rx=4,
+                     fill=P.PAPER if j % 2 else P.WHITE, **T)
+        svg.rect(x + w * 0.4, b.bottom - b.h * 0.8, w * 0.2, b.h * 0.8, fill=P.RED)
+
+
+def _milk_crate(svg, b):
+    n = 4
+    for k in range(n):
+        x = b.x + 20 + k * (b.w - 40) / n
+        w = (b.w - 40) / n - 10
+        svg.rect(x, b.y, w, b.h * 0.7, rx=w * 0.3, fill=P.WHITE, fill_opacity=0.85, **T)
+        svg.rect(x + w * 0.2, b.y - b.h * 0.08, w * 0.6, b.h * 0.1, fill=P.NOREN_BLUE, **T)
+    svg.rect(b.x, b.y + b.h * 0.45, b.w, b.h * 0.55, rx=8, fill=P.WOOD, **O)
+
+
+def milk_crate(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    _milk_crate(svg, Box((140, 520, 800, 760)))
+
+
+def tickets(svg, world, name):
+    look = world.views[155]
+    backdrop.near_view(svg, ROOM)
+    svg.rect(0, 1100, 1080, 490, fill=P.WOOD)
+    t = look.spot("OldBathTicketCloseUp")
+    _ticket(svg, Box((t.x + 40, t.y + 80, t.w - 80, t.h - 160)))
+    _ticket_bundles(svg, Box((140, 640, 800, 500)), n=4)
+
+
+def _ticket(svg, b):
+    furniture.shadow(svg, b, 10)
+    svg.rect(*b, rx=6, fill=P.PAPER, **T)
+    svg.rect(*b.inset(min(b.w, b.h) * 0.07), stroke=P.RED, stroke_width=max(4, b.h * 0.03))
+    _onsen_mark(svg, b.x + b.w * 0.25, b.cy, min(b.w, b.h) * 0.22, P.RED)
+    for k in range(3):
+        y = b.y + b.h * (0.35 + 0.15 * k)
+        svg.line(b.x + b.w * 0.5, y, b.right - b.w * 0.15, y, stroke=P.RED,
+                 stroke_width=max(4, b.h * 0.04))
+
+
+def ticket(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    _ticket(svg, Box((100, 620, 880, 560)))
+
+
+def door_inside(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    _kura_door(svg, Box((100, 240, 880, 1300)))
+
+
+def hand_lantern(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    _hand_lantern(svg, Box((290, 260, 500, 1100)))
+
+
+def mirror(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    svg.rect(0, 1380, 1080, 210, fill=P.ROOMS[ROOM][2])
+    with svg.group("rotate(-5 540 1400)"):
+        _mirror(svg, Box((240, 300, 600, 1100)))
+
+
+def hoop(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    svg.rect(0, 1300, 1080, 290, fill=P.ROOMS[ROOM][2])
+    _hoop(svg, Box((170, 500, 740, 740)))
+    for x, y in ((300, 640), (700, 1100), (860, 760)):
+        svg.circle(x, y, 26, fill=RUST, fill_opacity=0.8)
+
+
+def corner(svg, world, name):
+    look = world.views[180]
+    backdrop.near_view(svg, ROOM)
+    m = look.spot("MouseHole")
+    floor = m.bottom + 40
+    svg.rect(0, floor, 1080, 1590 - floor, fill=P.ROOMS[ROOM][2])
+    svg.rect(0, floor - 30, 1080, 30, fill=P.WOOD_DARK)
+    svg.path(f"M {m.cx - 110} {floor - 30} V {m.y + 150} A 110 110 0 0 1 {m.cx + 110} "
+             f"{m.y + 150} V {floor - 30} Z", fill=P.INK)
+    for k in range(4):   # the cobweb in the upper corner
+        svg.line(1080, 180, 1080 - 420 + k * 90, 180 + k * 130, stroke=P.WHITE, stroke_width=4)
+    for r in (120, 240, 360):
+        svg.path(f"M {1080 - r} 180 Q {1080 - r * 0.7} {180 + r * 0.6} 1080 {180 + r * 1.1}",
+                 stroke=P.WHITE, stroke_width=3)
+    for k in range(5):   # dust balls
+        svg.circle(300 + k * 140, floor + 120 + (k % 2) * 60, 20, fill=P.STONE_LIGHT)
+
+
+def mouse_hole(svg, world, name):
+    backdrop.near_view(svg, ROOM)
+    svg.rect(0, 1240, 1080, 350, fill=P.ROOMS[ROOM][2])
+    svg.rect(0, 1200, 1080, 40, fill=P.WOOD_DARK)
+    svg.path("M 240 1200 V 700 A 300 300 0 0 1 840 700 V 1200 Z", fill=P.INK)
+    svg.circle(460, 1020, 16, fill=P.GOLD)       # two eyes in the dark
+    svg.circle(540, 1020, 16, fill=P.GOLD)
+    svg.polygon([(560, 1300), (680, 1290), (640, 1380)], fill=P.WOOD_LIGHT, **O)  # the crumb
+    svg.circle(620, 1320, 8, fill=P.WOOD_DARK)
+
+
+registry.draws_each({
+    "view181": wall_north, "view182": wall_east, "view183": wall_south, "view184": wall_west,
+    "view142": ice_box, "view143": ice_box, "view144": ice_box,
+    "view145": latch, "view151": latch, "view146": latch,
+    "view149": signboard, "view206": gold_letters, "view150": shelves, "view153": milk_crate,
+    "view155": tickets, "view199": ticket, "view156": door_inside, "view157": hand_lantern,
+    "view163": mirror, "view164": hoop, "view180": corner, "view210": mouse_hole,
+})
