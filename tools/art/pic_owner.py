@@ -212,8 +212,11 @@ def _tansu(svg, b, top="shut"):
         h = b.h * frac
         d = Box((b.x + pad, y + pad * 0.6, b.w - 2 * pad, h - pad * 1.2))
         if k == 0 and top == "loose":
-            d = Box((d.x - 30, d.y + 30, d.w + 60, d.h))
-            svg.rect(d.x + 30, d.y - 30, d.w - 60, 30, fill=P.WOOD_DEEP)
+            svg.rect(*d, rx=6, fill=P.WOOD_DEEP)                  # the dark gap it left
+            d = Box((d.x - 30, d.y + 34, d.w + 60, d.h))
+            svg.polygon([(d.x + 30, d.y - 34), (d.right - 30, d.y - 34), (d.right, d.y),
+                         (d.x, d.y)], fill=P.WOOD_LIGHT, **T)     # its top, seen pulled out
+            svg.rect(d.x + 10, d.bottom, d.w - 20, 18, fill=P.SHADOW, fill_opacity=0.35)
         svg.rect(*d, rx=6, fill=P.WOOD_LIGHT, **O)
         for s in (0.3, 0.7):
             hx = d.x + d.w * s
@@ -401,13 +404,19 @@ def wall_east(svg, world, name):
 
 
 def _desk(svg, b):
-    furniture.shadow(svg, b)
-    svg.rect(*b, rx=10, fill=P.WOOD_DARK, **O)
-    svg.rect(b.x, b.y, b.w, b.h * 0.25, rx=10, fill=P.WOOD, **O)
-    for x in (b.x + 20, b.right - 60):
-        svg.rect(x, b.y + b.h * 0.25, 40, b.h * 0.75, fill=P.WOOD_DEEP, **T)
-    svg.rect(b.x + b.w * 0.1, b.y - b.h * 0.12, b.w * 0.3, b.h * 0.12, fill=P.PAPER, **T)
-    svg.rect(b.x + b.w * 0.55, b.y - b.h * 0.1, b.w * 0.25, b.h * 0.1, fill=P.COAL, **T)
+    """The low writing desk standing on the mat: a top on short legs, the floor seen
+    between them; letters, the album and the inkstone on top."""
+    svg.ellipse(b.cx + 12, b.bottom - 4, b.w * 0.52, 16, fill=P.SHADOW, fill_opacity=0.25)
+    top = Box((b.x, b.y + b.h * 0.3, b.w, b.h * 0.16))
+    for x in (b.x + 16, b.right - 52):
+        svg.rect(x, top.bottom - 4, 36, b.bottom - top.bottom, fill=P.WOOD_DEEP, **T)
+    svg.rect(b.x + 40, top.bottom, b.w - 80, b.h * 0.1, fill=P.WOOD_DARK, **T)
+    svg.rect(*top, rx=8, fill=P.WOOD, **O)
+    svg.rect(b.x + b.w * 0.06, top.y - b.h * 0.1, b.w * 0.3, b.h * 0.1, fill=P.PAPER, **T)
+    svg.rect(b.x + b.w * 0.1, top.y - b.h * 0.13, b.w * 0.3, b.h * 0.13, fill=P.PAPER, **T)
+    svg.rect(b.x + b.w * 0.46, top.y - b.h * 0.12, b.w * 0.22, b.h * 0.12, fill=P.RED, **T)
+    svg.rect(b.x + b.w * 0.74, top.y - b.h * 0.08, b.w * 0.18, b.h * 0.08, rx=6, fill=P.COAL,
+             **T)
 
 
 def _futon_stack(svg, b):
@@ -437,7 +446,8 @@ def wall_south(svg, world, name):
     ch = look.spot("Chest")
     _tansu(svg, Box((ch.x + 30, ch.y + 30, ch.w - 60, 1330 - ch.y - 30)), top="shut")
     dk = look.spot("Desk")
-    _desk(svg, Box((dk.x + 20, dk.y + 120, dk.w - 40, 1330 - dk.y - 110)))
+    # standing on the mat in front of the doorway, nearer than the wall
+    _desk(svg, Box((dk.x + 10, dk.y + 60, dk.w - 20, 1420 - dk.y - 60)))
 
 
 def _cushion(svg, b):
