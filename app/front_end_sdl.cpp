@@ -42,9 +42,18 @@ int runWindow(Engine& engine, const FrontEndOptions& options, const WindowHooks&
         return 1;
     }
     sdl::setWindowIcon(frontEnd->window(), options.assets / "pictures", engine.log());
+    // A reload after files changed on disk reads pictures and clips again.
+    engine.services().forgetPictures = [&] {
+        frontEnd->painter().pictures().forgetAll();
+        if (auto* capture = dynamic_cast<sdl::SdlScreenCapture*>(&engine.screenCapture()))
+            capture->forgetPictures();
+    };
+    engine.services().forgetClips = [&] { frontEnd->audio().forgetClips(); };
     if (hooks.start) hooks.start();
     while (frontEnd->frame())
         if (hooks.afterFrame) hooks.afterFrame();
+    engine.services().forgetPictures = nullptr;
+    engine.services().forgetClips = nullptr;
     if (auto why = sdl::writeRememberedWindow(engine.store(), frontEnd->mode().remembered()))
         engine.log().error("the window's size is not kept for the next run: " + *why);
     return 0;

@@ -9,6 +9,7 @@
 #include "assets_dir.hpp"
 #include "front_end.hpp"
 #include "game_components.hpp"
+#include "game_designer_hooks.hpp"
 #include "game_script_verbs.hpp"
 #include "options.hpp"
 #include "platform/ads/ad_overlay.hpp"
@@ -67,6 +68,7 @@ void boot(vexa::Engine& engine, const Options& options) {
 
 int runHeadless(vexa::Engine& engine, const Options& options) {
     vexa::app::Watcher watcher(engine);
+    if (options.watch) watcher.watchFiles(options.assets);
     boot(engine, options);
     watcher.look();
     const double until = engine.time() + options.seconds - 1e-9;
@@ -83,6 +85,7 @@ int runHeadless(vexa::Engine& engine, const Options& options) {
 int runWindow(vexa::Engine& engine, const Options& options,
               const vexa::app::FrontEndOptions& frontEnd) {
     vexa::app::Watcher watcher(engine);
+    if (options.watch) watcher.watchFiles(options.assets);
     const int code = vexa::app::runWindow(engine, frontEnd,
                                           {[&] {
                                                boot(engine, options);
@@ -99,6 +102,7 @@ int runWindow(vexa::Engine& engine, const Options& options,
 // the pictures the buttons lead to.
 void lendGameHooks(vexa::EngineServices& services) {
     services.lookahead = vexa::app::lookAheadFromButtons;
+    vexa::lendDesignerHooks(services);
     // The simulated ads have no pictures of their own: they show as marked panels.
     services.overlay = [](vexa::Engine&, vexa::draw::DrawList& list) {
         static std::vector<vexa::ads::AdPlaceholder> ads;  // reused: this runs every frame
@@ -169,6 +173,7 @@ int main(int argc, char** argv) {
     lendGameHooks(config.services);
     vexa::Engine engine(std::move(config));
     engine.log().info("assets from " + options.assets.string());
+    engine.designer().overlay = options.debug;
     const vexa::app::FrontEndOptions frontEnd{options.assets, dataDir};
     if (window) return runWindow(engine, options, frontEnd);
 

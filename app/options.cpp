@@ -23,6 +23,10 @@ const char* const kHelp = R"(
   --screenshots DIR where the walkthrough without a display writes its screenshots
                     (default: DATA_DIR/screenshots)
   --list-components every component class with its fields and operations, as Markdown
+  --debug           show the debug overlay: what each tap calls, the view, close-up,
+                    selected item and flags (F1 in the window shows or hides it)
+  --watch           reload the scene in place when a scene file, picture or clip changes
+                    (F5 in the window reloads at once)
   --help            this text
 )";
 
@@ -49,6 +53,10 @@ std::optional<std::string> parseOptions(int argc, const char* const* argv, Optio
             o.help = true;
         } else if (arg == "--list-components") {
             o.listComponents = true;
+        } else if (arg == "--debug") {
+            o.debug = true;
+        } else if (arg == "--watch") {
+            o.watch = true;
         } else if (arg == "--script" || arg == "--data-dir" || arg == "--assets" ||
                    arg == "--seconds" || arg == "--scene" || arg == "--screenshots") {
             const std::string needs = std::string(arg) + " is missing " + valueName(arg);

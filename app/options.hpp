@@ -8,7 +8,8 @@ namespace vexa::app {
 
 inline constexpr const char* kUsage =
     "usage: vexa [--headless] [--script FILE] [--data-dir DIR] [--fresh] [--seconds N] "
-    "[--assets DIR] [--scene NAME] [--screenshots DIR] [--list-components] [--help]";
+    "[--assets DIR] [--scene NAME] [--screenshots DIR] [--list-components] [--debug] [--watch] "
+    "[--help]";
 
 extern const char* const kHelp;
 
@@ -23,6 +24,8 @@ struct Options {
     double seconds = 10;
     bool help = false;
     bool listComponents = false;
+    bool debug = false;  // the debug overlay from the start (F1 toggles it)
+    bool watch = false;  // reload the scene in place when its files change (F5 at once)
 };
 
 // Returns the complaint, or nothing when the arguments are good.

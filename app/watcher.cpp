@@ -1,5 +1,6 @@
 #include "watcher.hpp"
 
+#include <chrono>
 #include <cstdio>
 
 #include "platform/engine.hpp"
@@ -8,7 +9,16 @@
 
 namespace vexa::app {
 
+void Watcher::watchFiles(const std::filesystem::path& assets) {
+    files_ = std::make_unique<AssetWatch>(assets);
+}
+
 void Watcher::look() {
+    if (files_) {
+        // Wall time: a paused game or the simulated clock would hold the watch back.
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        reloadForChanges(engine_, files_->look(std::chrono::duration<double>(now).count()));
+    }
     if (engine_.currentScene() != scene_) {
         scene_ = engine_.currentScene();
         view_.reset();

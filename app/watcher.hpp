@@ -1,7 +1,11 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/engine/asset_watch.hpp"
 
 namespace vexa {
 class Engine;
@@ -10,10 +14,12 @@ class Engine;
 namespace vexa::app {
 
 // Prints scene changes and the view on the room panel as they happen; the log echoes to
-// stderr by itself.
+// stderr by itself. With watchFiles, it also reloads the scene in place when the files it
+// is made of change on disk (--watch).
 class Watcher {
 public:
     explicit Watcher(Engine& engine) : engine_(engine) {}
+    void watchFiles(const std::filesystem::path& assets);
     void look();
 
 private:
@@ -22,6 +28,7 @@ private:
     Engine& engine_;
     std::string scene_;
     std::optional<int> view_;
+    std::unique_ptr<AssetWatch> files_;
 };
 
 }  // namespace vexa::app

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "checker/level_report.hpp"
 
@@ -54,8 +55,13 @@ PlayState placedAt(const PlayState& now, const PlayState& place, const SceneBind
 
 using PointCache = std::unordered_map<std::uint64_t, std::vector<TapPoint>>;
 
+using ProgressSet = std::unordered_set<std::uint64_t>;
+
+// A replay that arrives at the progress of a live state is as good as done: the player can
+// walk to that state's place and go on as it does.
 bool replayReaches(PlaySession& session, PlayState now, const std::vector<Step>& way,
-                   PointCache& points) {
+                   PointCache& points, const ProgressSet& liveProgress) {
+    if (liveProgress.contains(progressHash(now))) return true;
     for (const Step& step : way) {
         const PlayState from = placedAt(now, step.at, session.scene());
         session.restore(from);
@@ -63,8 +69,9 @@ bool replayReaches(PlaySession& session, PlayState now, const std::vector<Step>&
         auto [it, fresh] = points.try_emplace(screenHash(from, session.scene()));
         if (fresh) it->second = tapPoints(session);
         if (perform(session, from, step.move, it->second).size() < taps) return false;
-        now = session.capture();
+        session.capture(now);
         if (terminal(now)) return now.scene == kEndingScenes[0];
+        if (liveProgress.contains(progressHash(now))) return true;
     }
     return false;
 }
@@ -93,13 +100,16 @@ std::vector<bool> findDeadEnds(PlaySession& session, const Exploration& e) {
     std::reverse(way.begin(), way.end());
 
     const std::vector<bool> live = reachingFirstEnding(e);
+    ProgressSet liveProgress;
+    for (std::uint32_t i = 0; i < n; ++i)
+        if (live[i]) liveProgress.insert(progressHash(e.states[i].state));
     std::unordered_map<std::uint64_t, bool> verdict;  // by progress
     PointCache points;
     for (std::uint32_t i = 0; i < n; ++i) {
         const PlayState& s = e.states[i].state;
         if (live[i] || terminal(s)) continue;
         const auto [it, fresh] = verdict.try_emplace(progressHash(s), false);
-        if (fresh) it->second = replayReaches(session, s, way, points);
+        if (fresh) it->second = replayReaches(session, s, way, points, liveProgress);
         dead[i] = !it->second;
     }
     return dead;

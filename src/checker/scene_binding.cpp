@@ -72,7 +72,9 @@ void visit(Engine& engine, ObjectId id, SceneBinding& out) {
         for (const BoundCall& call : o->button->calls) {
             Component* target = engine.find(call.target);
             ButtonCall c;
-            c.cls = target ? std::string(target->className()) : "(missing)";
+            c.cls = target         ? std::string(target->className())
+                    : call.byClass ? call.byClass->name
+                                   : "(missing)";
             c.op = call.op ? call.op->name : "(none)";
             if (const auto* text = std::get_if<std::string>(&call.arg)) c.arg = *text;
             b.level = b.level || isLevelClass(c.cls);

@@ -10,6 +10,10 @@ class Engine;
 class SceneObject;
 struct ClassInfo;
 
+// Marks a component class of which one instance lives for the whole run, whichever scene
+// made it: a button in any scene may call it by its class alone.
+struct SingleInstance {};
+
 // Base of every scene component. The engine runs the steps; game code overrides those
 // it needs. A destroyed component gets no further calls.
 class Component {

@@ -123,6 +123,21 @@ const SceneObject* Engine::find(ObjectId id) const {
     return objects_.find(id);
 }
 
+bool Engine::reloadScene() {
+    if (services_.forgetPictures) services_.forgetPictures();
+    std::string problem;
+    if (!scenes_.reload(problem)) {
+        designer_.reloadProblem = problem;
+        return false;
+    }
+    // Dropping clips stops what plays: only once the new scene's sources are there to start
+    // again (their plays reach the front end in the next frame).
+    if (services_.forgetClips) services_.forgetClips();
+    designer_.reloadProblem.clear();
+    log_.info("scene " + scenes_.current() + " reloaded in place");
+    return true;
+}
+
 // --- components and calls --------------------------------------------------------------
 
 Component& Engine::addComponent(ObjectId objectId, const ClassInfo& cls, bool runCreation) {

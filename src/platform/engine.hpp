@@ -13,6 +13,7 @@
 #include "platform/call_arg.hpp"
 #include "platform/clock.hpp"
 #include "platform/component.hpp"
+#include "platform/engine/designer_tools.hpp"
 #include "platform/engine/frame_time.hpp"
 #include "platform/engine/game_calls.hpp"
 #include "platform/engine/input.hpp"
@@ -66,6 +67,8 @@ public:
     const SceneCatalog& catalog() const { return catalog_; }
     Settings& settings() { return settings_; }
     EngineServices& services() { return services_; }
+    DesignerTools& designer() { return designer_; }
+    const DesignerTools& designer() const { return designer_; }
     ScreenCapture& screenCapture() { return *services_.screenCapture; }
     ShareSheet& shareSheet() { return *services_.shareSheet; }
     // For services that need the engine's log to be made.
@@ -134,6 +137,9 @@ public:
     bool call(Component& target, std::string_view op, const CallArg& arg = {}) {
         return calls_.call(target, op, arg);
     }
+    // The component a button's or a slider's call reaches now: its target, or the living
+    // instance of its single-instance class.
+    Component* callTarget(const BoundCall& call) { return calls_.targetOf(call); }
     void invokeLater(Component& target, std::string_view op, double seconds);
     // `name` names the routine in error lines; it must outlive the routine (a literal).
     void startRoutine(Component& owner, Routine routine, const char* name) {
@@ -175,6 +181,12 @@ public:
     // Replaces the current scene at once; objects that survive loads stay. On bad data the
     // current scene stays as it was and an error line names the file and the place.
     bool loadScene(std::string_view name) { return scenes_.load(name); }
+    // The designer's reload in place (F5, --watch): drops the front end's pictures, loads
+    // the current scene's file again keeping what the game changed (KeptState), and drops
+    // its clips. A file that fails its checks leaves the scene as it was, clips and all; its
+    // reason is logged and shown on screen (DesignerTools::reloadProblem) until a reload
+    // succeeds.
+    bool reloadScene();
     // Loads at the end of the current frame (the fader's way).
     void requestLoad(std::string name) { scenes_.request(std::move(name)); }
     const std::string& currentScene() const { return scenes_.current(); }
@@ -205,6 +217,7 @@ private:
     SceneCatalog catalog_;
     Settings settings_;
     EngineServices services_;
+    DesignerTools designer_;
     SoundLog sounds_;
     Tweens tweens_;
     FrameTime time_;

@@ -49,6 +49,7 @@ struct ClassInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    bool singleInstance = false;  // derives from SingleInstance
 
     const FieldInfo* field(std::string_view fieldName) const;
     const MethodInfo* method(std::string_view methodName) const;
@@ -215,6 +216,7 @@ void Registry::define(const char* name, void (*describe)(ClassBuilder<T>&)) {
     auto info = std::make_unique<ClassInfo>();
     info->name = name;
     info->type = std::type_index(typeid(T));
+    info->singleInstance = std::is_base_of_v<SingleInstance, T>;
     info->create = [] { return std::unique_ptr<Component>(new T()); };
     ClassBuilder<T> builder(*info);
     describe(builder);

@@ -13,7 +13,7 @@ namespace vexa {
 // load happens when the fade-out has run its interval. A scene that fails to load is logged
 // and the scene still loaded is loaded again under the cover, so that the fade-in shows a
 // screen whose buttons work. A single instance survives loads.
-class SceneFader final : public Component {
+class SceneFader final : public Component, public SingleInstance {
 public:
     static ComponentRef<SceneFader> Instance();
 

@@ -5,6 +5,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/json_text.hpp"
+#include "platform/scene_loader_near_name.hpp"
 
 namespace vexa {
 
@@ -27,6 +28,39 @@ std::string shortNumber(double value) {
     else
         std::snprintf(text, sizeof text, "%g", value);
     return text;
+}
+
+// The near names a mistyped name may have meant, as a message's ending.
+std::string nearClass(const Registry& registry, std::string_view name) {
+    NearName near(name);
+    for (const ClassInfo* cls : registry.all())
+        near.consider(cls->name);
+    return near.suggestion();
+}
+std::string nearOperation(const ClassInfo& cls, std::string_view name) {
+    NearName near(name);
+    for (const MethodInfo& op : cls.methods)
+        near.consider(op.name);
+    return near.suggestion();
+}
+std::string nearField(const ClassInfo& cls, std::string_view name) {
+    NearName near(name);
+    for (const FieldInfo& f : cls.fields)
+        near.consider(f.name);
+    return near.suggestion();
+}
+template <class Keys>
+std::string nearKey(const Keys& keys, std::string_view name) {
+    NearName near(name);
+    for (const auto& key : keys)
+        near.consider(key);
+    return near.suggestion();
+}
+std::string nearPath(const ScenePlan& plan, std::string_view path) {
+    NearName near(path);
+    for (const auto& [known, index] : plan.byPath)
+        near.consider(known);
+    return near.suggestion();
 }
 
 // One key of a part of an object (image, text, sound): its kind, its value when absent, and
@@ -97,7 +131,8 @@ public:
             const std::string& key = item.key();
             if (std::find_if(std::begin(known), std::end(known),
                              [&](const char* k) { return key == k; }) == std::end(known))
-                fail(ptr + "/" + key, parentPath, "unknown key \"" + key + "\"");
+                fail(ptr + "/" + key, parentPath,
+                     "unknown key \"" + key + "\"" + nearKey(known, key));
         }
         ScenePlan::PlannedObject o;
         if (!node.contains("name") || !node["name"].is_string() ||
@@ -156,7 +191,9 @@ public:
                         fail(cptr + "/" + key, at, "unknown key \"" + key + "\"");
                 const std::string name = c["class"].get<std::string>();
                 const ClassInfo* cls = registry_.find(name);
-                if (!cls) fail(cptr + "/class", at, "unknown component class \"" + name + "\"");
+                if (!cls)
+                    fail(cptr + "/class", at,
+                         "unknown component class \"" + name + "\"" + nearClass(registry_, name));
                 const json* fields = nullptr;
                 if (c.contains("fields")) {
                     fields = &c["fields"];
@@ -164,7 +201,7 @@ public:
                     for (const auto& [key, value] : fields->items())
                         if (!cls->field(key))
                             fail(cptr + "/fields/" + key, at,
-                                 name + " has no field \"" + key + "\"");
+                                 name + " has no field \"" + key + "\"" + nearField(*cls, key));
                 }
                 o.components.push_back({cls, fields});
                 pendingFields_.push_back({int(plan.objects.size()), o.components.size() - 1, cptr});
@@ -211,7 +248,8 @@ public:
             const ScenePlan::PlannedObject& planned(std::string_view path) const {
                 auto it = plan_.byPath.find(std::string(path));
                 if (it == plan_.byPath.end())
-                    throw DataError("no object at path \"" + std::string(path) + "\"");
+                    throw DataError("no object at path \"" + std::string(path) + "\"" +
+                                    nearPath(plan_, path));
                 return plan_.objects[it->second];
             }
             const ScenePlan& plan_;
@@ -234,10 +272,16 @@ public:
         for (const auto& o : plan.objects) {
             for (const auto* list : {&o.buttonCalls, &o.sliderCalls})
                 for (const auto& call : *list) {
+                    if (call.target.empty()) continue;  // the living instance, found on the tap
                     try {
                         ctx.component(call.target, *call.cls);
                     } catch (const DataError& e) {
-                        fail("", o.path, std::string("call target: ") + e.what());
+                        const std::string byClass =
+                            call.cls->singleInstance
+                                ? "; leave out \"target\" to call the living " + call.cls->name
+                                : "";
+                        fail(call.pointer + "/target", o.path,
+                             std::string("call target: ") + e.what() + byClass);
                     }
                 }
         }
@@ -258,7 +302,7 @@ private:
             const std::string& k = item.key();
             if (std::find_if(keys.begin(), keys.end(), [&](const char* x) { return k == x; }) ==
                 keys.end())
-                fail(ptr + "/" + key + "/" + k, at, "unknown key \"" + k + "\"");
+                fail(ptr + "/" + key + "/" + k, at, "unknown key \"" + k + "\"" + nearKey(keys, k));
         }
         return v;
     }
@@ -273,8 +317,12 @@ private:
         for (auto item = v.begin(); item != v.end(); ++item) {
             const std::string& k = item.key();
             if (std::none_of(std::begin(keys), std::end(keys),
-                             [&](const PartKey<Part>& row) { return k == row.key; }))
-                fail(where + "/" + k, at, "unknown key \"" + k + "\"");
+                             [&](const PartKey<Part>& row) { return k == row.key; })) {
+                NearName near(k);
+                for (const PartKey<Part>& row : keys)
+                    near.consider(row.key);
+                fail(where + "/" + k, at, "unknown key \"" + k + "\"" + near.suggestion());
+            }
         }
         Part part;
         for (const PartKey<Part>& row : keys) {
@@ -357,17 +405,31 @@ private:
             for (const auto& [key, value] : c.items())
                 if (key != "target" && key != "class" && key != "op" && key != "arg")
                     fail(cptr + "/" + key, at, "unknown key \"" + key + "\"");
-            for (const char* need : {"target", "class", "op"})
+            for (const char* need : {"class", "op"})
                 if (!c.contains(need) || !c[need].is_string())
                     fail(cptr, at, std::string("a call needs a \"") + need + "\" text");
+            if (c.contains("target") && !c["target"].is_string())
+                fail(cptr + "/target", at, "expected an object path");
             ScenePlan::Call call;
-            call.target = c["target"].get<std::string>();
+            call.pointer = cptr;
+            if (c.contains("target")) call.target = c["target"].get<std::string>();
             const std::string clsName = c["class"].get<std::string>();
             call.cls = registry_.find(clsName);
-            if (!call.cls) fail(cptr + "/class", at, "unknown component class \"" + clsName + "\"");
+            if (!call.cls)
+                fail(cptr + "/class", at,
+                     "unknown component class \"" + clsName + "\"" + nearClass(registry_, clsName));
+            // A single-instance component may live in another scene: the tap finds it then.
+            if (call.target.empty() && !call.cls->singleInstance)
+                fail(cptr, at,
+                     "a call needs a \"target\" text: only a single-instance class is found by "
+                     "its class alone, and " +
+                         clsName + " is not one");
             const std::string opName = c["op"].get<std::string>();
             call.op = call.cls->method(opName);
-            if (!call.op) fail(cptr + "/op", at, clsName + " has no operation \"" + opName + "\"");
+            if (!call.op)
+                fail(cptr + "/op", at,
+                     clsName + " has no operation \"" + opName + "\"" +
+                         nearOperation(*call.cls, opName));
             if (c.contains("arg")) {
                 const json& a = c["arg"];
                 if (a.is_number()) {
@@ -478,6 +540,7 @@ std::vector<ComponentId> instantiateScene(Engine& engine, const ScenePlan& plan)
     }
 
     auto bind = [&](const ScenePlan::Call& call) {
+        if (call.target.empty()) return BoundCall{{}, call.op, call.arg, call.cls};
         return BoundCall{ctx.component(call.target, *call.cls), call.op, call.arg};
     };
     for (std::size_t i = 0; i < plan.objects.size(); ++i) {

@@ -19,7 +19,8 @@ class Engine;
 // A scene file read and fully checked, ready to be created in one go.
 struct ScenePlan {
     struct Call {
-        std::string target;
+        std::string target;   // empty: the living instance of a single-instance class
+        std::string pointer;  // where the call is in the file
         const ClassInfo* cls = nullptr;
         const MethodInfo* op = nullptr;
         CallArg arg;

@@ -12,12 +12,15 @@
 namespace vexa {
 
 struct MethodInfo;
+struct ClassInfo;
 
-// A call that a button or a slider makes: an operation of a component on some object.
+// A call that a button or a slider makes: an operation of a component on some object, or
+// with no target, of the living instance of a single-instance class, found when it is made.
 struct BoundCall {
     ComponentId target;
     const MethodInfo* op = nullptr;
     CallArg arg;
+    const ClassInfo* byClass = nullptr;
 };
 
 class Image {

@@ -11,7 +11,7 @@ namespace vexa {
 // Base of the managers that exist once for the whole run: a static reference to the live
 // instance and the lookup that finds it.
 template <class T>
-class SingletonComponent : public Component {
+class SingletonComponent : public Component, public SingleInstance {
 public:
     static ComponentRef<T> Instance() {
         // Every handler goes through here, so the class description is looked up once.

@@ -55,7 +55,39 @@ const BadScene kBadScenes[] = {
         "button": {"calls": [{"target": "A", "class": "vexaAudioManager", "op": "PlaySE", "arg": "x"}]}}]})",
      "(/objects/0/button/calls/0/arg)", "expects an integer argument"},
     {"misspelt object key", R"({"objects": [{"name": "A", "postion": [0, 0]}]})",
-     "(/objects/0/postion)", "unknown key \"postion\""},
+     "(/objects/0/postion)", "unknown key \"postion\"; did you mean \"position\"?"},
+    {"misspelt key of a part", R"({"objects": [{"name": "A", "image": {"pictur": "p"}}]})",
+     "(/objects/0/image/pictur)", "unknown key \"pictur\"; did you mean \"picture\"?"},
+    {"misspelt class", R"({"objects": [{"name": "A", "components": [{"class": "MovesVexe"}]}]})",
+     "(/objects/0/components/0/class)",
+     "unknown component class \"MovesVexe\"; did you mean \"MovesVexa\"?"},
+    {"misspelt operation",
+     R"({"objects": [{"name": "A", "components": [{"class": "MovesVexa"}],
+        "button": {"calls": [{"target": "A", "class": "MovesVexa", "op": "Item6get1vexx"}]}}]})",
+     "(/objects/0/button/calls/0/op)",
+     "MovesVexa has no operation \"Item6get1vexx\"; did you mean \"Item6get1vexa\"?"},
+    {"misspelt field, case and all",
+     R"({"objects": [{"name": "A", "components": [{"class": "MovesVexa", "fields": {"panelroms": "A"}}]}]})",
+     "(/objects/0/components/0/fields/panelroms)",
+     "MovesVexa has no field \"panelroms\"; did you mean \"PanelRooms\"?"},
+    {"misspelt path",
+     R"({"objects": [{"name": "Canvas", "children": [{"name": "Rooms"}, {"name": "B", "components": [
+        {"class": "MovesVexa", "fields": {"PanelRooms": "Canvas/Roms"}}]}]}]})",
+     "fields/PanelRooms", "no object at path \"Canvas/Roms\"; did you mean \"Canvas/Rooms\"?"},
+    {"misspelt call target",
+     R"({"objects": [{"name": "Ctl", "components": [{"class": "MovesVexa"}]},
+        {"name": "Go", "button": {"calls": [{"target": "Ctrl", "class": "MovesVexa", "op": "STAGE001"}]}}]})",
+     "at Go (/objects/1/button/calls/0/target)",
+     "no object at path \"Ctrl\"; did you mean \"Ctl\"?"},
+    {"a call by class alone to a class that is not single-instance",
+     R"({"objects": [{"name": "A", "button": {"calls": [{"class": "MovesVexa", "op": "STAGE001"}]}}]})",
+     "at A (/objects/0/button/calls/0)",
+     "only a single-instance class is found by its class alone, and MovesVexa is not one"},
+    {"a single-instance target named but absent",
+     R"({"objects": [{"name": "A", "button": {"calls": [
+        {"target": "Audio", "class": "vexaAudioManager", "op": "PlaySE", "arg": 1}]}}]})",
+     "(/objects/0/button/calls/0/target)",
+     "leave out \"target\" to call the living vexaAudioManager"},
     {"object without a name", R"({"objects": [{"children": []}]})", "(/objects/0/name)",
      "non-empty \"name\""},
     {"number beyond a double", "{\"objects\": [{\"name\": \"A\",\n \"position\": [0, 1e999]}]}",
@@ -204,6 +236,69 @@ TEST_F(SceneLoading, ReferencesAndBindingsAreFilledFromPaths) {
     EXPECT_EQ(object("Canvas/Music").sound->volume(), 1.0f);  // kept within 0..1
     EXPECT_TRUE(engine().pressButton(engine().findByPath("Canvas/Go")));
     EXPECT_EQ(object("Canvas/Rooms").localPosition, (Vec3{-5000, 0, 0}));
+}
+
+// A folder of scene files for one test, removed afterwards.
+class SceneFolder {
+public:
+    explicit SceneFolder(const std::string& name)
+        : dir_(std::filesystem::temp_directory_path() /
+               ("vexa-" + name + "-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
+        std::filesystem::create_directories(dir_ / "scenes");
+    }
+    ~SceneFolder() { std::filesystem::remove_all(dir_); }
+    void write(const std::string& file, const std::string& text) {
+        std::ofstream(dir_ / "scenes" / file) << text;
+    }
+    EngineConfig config() const {
+        EngineConfig config;
+        config.assetsDir = dir_;
+        config.quietLog = true;
+        return config;
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+constexpr const char* kBootWithAudio = R"({"objects": [{"name": "Audio",
+    "children": [{"name": "SE", "sound": {}}],
+    "components": [{"class": "vexaAudioManager", "fields": {
+        "SoundSource_SE": "Audio/SE", "clip": ["se00", "se01", "se02", "se03"], "se": true}}]}]})";
+// The play scene's button names no target: the sound player lives in the boot scene.
+constexpr const char* kPlayWithSoundButton = R"({"objects": [{"name": "Bell", "button": {"calls": [
+    {"class": "vexaAudioManager", "op": "PlaySE", "arg": 3}]}}]})";
+
+TEST(SceneCalls, AButtonReachesTheSingleInstanceThatLivesInAnotherScene) {
+    SceneFolder folder("cross-scene");
+    folder.write("scenes.json", R"({"scenes": ["boot", "play"]})");
+    folder.write("boot.json", kBootWithAudio);
+    folder.write("play.json", kPlayWithSoundButton);
+    Engine engine(folder.config());
+    ASSERT_TRUE(engine.boot());
+    ASSERT_TRUE(engine.loadScene("play"));
+    EXPECT_FALSE(engine.findByPath("Audio").empty());  // it survived the load
+    ASSERT_TRUE(engine.pressButton(engine.findByPath("Bell")));
+    ASSERT_EQ(engine.soundEvents().size(), 1u);
+    const SoundEvent& played = engine.soundEvents()[0];
+    EXPECT_EQ(played.kind, SoundEvent::Kind::OneShot);
+    EXPECT_EQ(played.clip, "se03");
+    EXPECT_EQ(played.effect, 3);
+    EXPECT_EQ(engine.pathOf(played.source), "Audio/SE");
+}
+
+TEST(SceneCalls, WithNoLivingInstanceTheTapIsOneLineAndTheGameGoesOn) {
+    SceneFolder folder("no-instance");
+    folder.write("scenes.json", R"({"scenes": ["play"]})");
+    folder.write("play.json", kPlayWithSoundButton);
+    Engine engine(folder.config());
+    ASSERT_TRUE(engine.boot());
+    EXPECT_TRUE(engine.pressButton(engine.findByPath("Bell")));
+    EXPECT_EQ(engine.soundEvents().size(), 0u);
+    ASSERT_FALSE(engine.log().lines().empty());
+    EXPECT_EQ(engine.log().lines().back().text, "vexaAudioManageris nothing");
+    engine.runFrame();
 }
 
 }  // namespace

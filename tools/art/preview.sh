@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A contact sheet of generated pictures, rendered by SDL2_image as the game renders them:
 #   tools/art/preview.sh OUT.png 'view00*' [COLUMNS] [CELL_WIDTH]
-# Magenta shows through where a picture is transparent.
+# Magenta shows through where a picture is transparent (SHEET_BACKGROUND=RRGGBB for another
+# colour).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 out=$1 pattern=$2 cols=${3:-6} cell=${4:-180}

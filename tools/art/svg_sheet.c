@@ -1,7 +1,9 @@
-/* Renders SVG files through SDL2_image (the reader the game uses) into one PNG contact
+/* Renders pictures through SDL2_image (the reader the game uses) into one PNG contact
  * sheet, so a drawer can look at many pictures at once:
- *   svg_sheet OUT.png COLUMNS CELL_WIDTH FILE.svg...
- * Each picture is scaled to CELL_WIDTH keeping its shape; cells are as tall as the tallest. */
+ *   svg_sheet OUT.png COLUMNS CELL_WIDTH FILE.svg|FILE.png...
+ * Each picture is scaled to CELL_WIDTH keeping its shape (SVG rasterised at that size, PNG
+ * shrunk with linear filtering); cells are as tall as the tallest. The background is
+ * magenta, to show where a picture is transparent, or SHEET_BACKGROUND=RRGGBB. */
 #include <SDL.h>
 #include <SDL_image.h>
 #include <stdio.h>
@@ -22,9 +24,18 @@ int main(int argc, char** argv) {
             return 1;
         }
         const int h = full->h * cellW / (full->w ? full->w : 1);
-        SDL_FreeSurface(full);
         SDL_RWops* rw = SDL_RWFromFile(argv[4 + i], "rb");
-        pics[i] = IMG_LoadSizedSVG_RW(rw, cellW, h > 0 ? h : 1);
+        if (IMG_isSVG(rw)) {
+            SDL_FreeSurface(full);
+            pics[i] = IMG_LoadSizedSVG_RW(rw, cellW, h > 0 ? h : 1);
+        } else {
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(full, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(full);
+            pics[i] = SDL_CreateRGBSurfaceWithFormat(0, cellW, h > 0 ? h : 1, 32,
+                                                     SDL_PIXELFORMAT_ARGB8888);
+            SDL_SoftStretchLinear(rgba, NULL, pics[i], NULL);
+            SDL_FreeSurface(rgba);
+        }
         SDL_RWclose(rw);
         if (!pics[i]) {
             fprintf(stderr, "svg_sheet: %s: %s\n", argv[4 + i], IMG_GetError());
@@ -35,7 +46,10 @@ int main(int argc, char** argv) {
     const int rows = (n + cols - 1) / cols, gap = 8;
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(
         0, cols * (cellW + gap) + gap, rows * (cellH + gap) + gap, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(sheet, NULL, SDL_MapRGBA(sheet->format, 255, 0, 255, 255));
+    const char* bg = getenv("SHEET_BACKGROUND");
+    const unsigned long rgb = bg ? strtoul(bg, NULL, 16) : 0xff00ffUL;
+    SDL_FillRect(sheet, NULL,
+                 SDL_MapRGBA(sheet->format, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255, 255));
     for (int i = 0; i < n; ++i) {
         SDL_Rect at = {gap + (i % cols) * (cellW + gap), gap + (i / cols) * (cellH + gap), 0, 0};
         SDL_SetSurfaceBlendMode(pics[i], SDL_BLENDMODE_BLEND);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/draw/designer_overlay.hpp"
 #include "platform/engine.hpp"
 #include "platform/scene_fader.hpp"
 
@@ -171,6 +172,7 @@ void DrawList::build(Engine& engine, const Letterbox& box) {
             commands_.push_back(c);
         }
     }
+    addDesignerOverlay(engine, *this);
 }
 
 void DrawList::addUpcoming(std::string_view picture) {
@@ -198,6 +200,18 @@ void DrawList::addPanel(const Rect& design, Color color, std::string_view label,
     const Span text = keep(label);
     c.textAt = text.at;
     c.textLength = text.length;
+    commands_.push_back(c);
+}
+
+void DrawList::addText(const Rect& design, Color color, std::string_view text, float fontSize) {
+    DrawCommand c;
+    c.kind = DrawKind::Text;
+    c.rect = box_.toWindow(design);
+    c.color = color;
+    c.fontSize = fontSize * box_.scale;
+    const Span span = keep(text);
+    c.textAt = span.at;
+    c.textLength = span.length;
     commands_.push_back(c);
 }
 

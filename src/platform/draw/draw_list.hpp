@@ -52,7 +52,7 @@ public:
     // The scene tree from its roots: parents before children, later siblings over earlier
     // ones; inactive subtrees, disabled images and whatever lies wholly off screen are left
     // out. Then the engine's overlay and lookahead hooks (EngineServices), then the fader's
-    // cover.
+    // cover, then the designer's overlay (designer_overlay.hpp).
     void build(Engine& engine, const Letterbox& box);
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
@@ -73,6 +73,8 @@ public:
     // units. Copies the label.
     void addFill(const Rect& design, Color color, float opacity = 1);
     void addPanel(const Rect& design, Color color, std::string_view label, float fontSize = 40);
+    // A text centred in the rectangle, wrapped at its width.
+    void addText(const Rect& design, Color color, std::string_view text, float fontSize);
 
 private:
     struct Span {

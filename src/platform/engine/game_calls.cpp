@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/registry.hpp"
+#include "platform/scene_loader_near_name.hpp"
 
 namespace vexa {
 
@@ -43,8 +44,18 @@ const MethodInfo* GameCalls::method(const Component& target, std::string_view op
         line += ' ';
         line += purpose;
     }
+    NearName near(opName);
+    for (const MethodInfo& op : target.classInfo().methods)
+        near.consider(op.name);
+    line += near.suggestion();
     log_.error(line);
     return nullptr;
+}
+
+Component* GameCalls::livingInstance(const ClassInfo& cls) const {
+    Component* found = objects_.findFirstActive(cls);
+    if (!found) log_.error(cls.name + "is nothing");
+    return found;
 }
 
 }  // namespace vexa

@@ -49,7 +49,13 @@ public:
     // A button's or a slider's call; a target that has ended (a removed duplicate, a
     // finished ending) ignores it.
     void callBound(const BoundCall& bound, const CallArg& arg) {
-        if (Component* c = objects_.find(bound.target)) call(*c, *bound.op, arg);
+        if (Component* c = targetOf(bound)) call(*c, *bound.op, arg);
+    }
+    // The component a bound call reaches now; null (with the single-instance lookup's line
+    // when found by class) when there is none.
+    Component* targetOf(const BoundCall& bound) const {
+        if (!bound.byClass) return objects_.find(bound.target);
+        return livingInstance(*bound.byClass);
     }
 
     void report(const Component* c, std::string_view what, const std::exception& e);
@@ -57,6 +63,8 @@ public:
     void reportRepeats(const Component& c, std::string_view what, std::uint32_t more);
 
 private:
+    Component* livingInstance(const ClassInfo& cls) const;
+
     ObjectTable& objects_;
     Log& log_;
 };

@@ -119,6 +119,13 @@ void ObjectTable::markSurvivesLoads(ObjectId id) {
     if (o) o->survivesLoads_ = true;
 }
 
+bool ObjectTable::survivesLoads(ObjectId id) const {
+    const SceneObject* o = find(id);
+    while (o && find(o->parent_))
+        o = find(o->parent_);
+    return o && o->survivesLoads_;
+}
+
 void ObjectTable::destroyScene() {
     const std::vector<ObjectId> oldRoots = roots_;
     for (ObjectId root : oldRoots) {

@@ -59,6 +59,8 @@ public:
     const std::vector<ObjectId>& roots() const { return roots_; }
     void destroy(ObjectId id);
     void markSurvivesLoads(ObjectId id);
+    // Whether the object's root stays when another scene loads.
+    bool survivesLoads(ObjectId id) const;
     // Destroys every root that does not survive loads.
     void destroyScene();
 

@@ -1,5 +1,6 @@
 #include "platform/engine/scene_switcher.hpp"
 
+#include "platform/engine.hpp"
 #include "platform/registry.hpp"
 #include "platform/scene_loader.hpp"
 
@@ -26,13 +27,47 @@ bool SceneSwitcher::load(std::string_view name) {
         log_.error(e.what());
         return false;
     }
+    enter(name, std::move(plan));
+    return true;
+}
+
+void SceneSwitcher::enter(std::string_view name, std::shared_ptr<const ScenePlan> plan) {
     steps_.closeFailureRuns();
     objects_.destroyScene();
     current_ = std::string(name);
     ++loadCount_;
-    const std::vector<ComponentId> created = instantiateScene(engine_, *plan);
+    loaded_ = std::move(plan);
+    const std::vector<ComponentId> created = instantiateScene(engine_, *loaded_);
     log_.info("scene " + current_ + " loaded");
     runCreationSteps(created);
+}
+
+bool SceneSwitcher::reload(std::string& problem) {
+    if (current_.empty() || !loaded_) {
+        problem = "no scene is loaded to reload";
+        return false;
+    }
+    // Read again whatever the file's time says: a save within the file system's time grain
+    // keeps it.
+    plans_.clear();
+    std::shared_ptr<const ScenePlan> plan;
+    try {
+        plan = plans_.get(catalog_.fileOf(current_), Registry::global());
+    } catch (const DataError& e) {
+        problem = e.what();
+        log_.error(problem);
+        return false;
+    }
+    const std::shared_ptr<const ScenePlan> asLoaded = loaded_;
+    const auto& keepGame = engine_.services().keepForReload;
+    const KeptState kept =
+        KeptState::take(objects_, *asLoaded, keepGame ? keepGame(engine_) : nullptr);
+    const std::string name = current_;
+    enter(name, plan);
+    // The start steps run now rather than in the next frame, so that what they reset (a
+    // selection, a panel) is put back before anything is drawn.
+    steps_.runStartSteps();
+    kept.restore(objects_, *asLoaded, *plan);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/game_calls.hpp"
 #include "platform/engine/object_table.hpp"
 #include "platform/engine/scene_plan_cache.hpp"
+#include "platform/engine/scene_reload.hpp"
 #include "platform/engine/step_runner.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_catalog.hpp"
@@ -32,6 +33,9 @@ public:
     bool boot();
     // On bad data the current scene stays as it was and an error line names the place.
     bool load(std::string_view name);
+    // Reads the current scene's file again and loads it in place (KeptState); false, with
+    // the reason in `problem` and the scene as it was, when the file fails its checks.
+    bool reload(std::string& problem);
     void request(std::string name) { requests_.push_back(std::move(name)); }
     void loadRequested() {
         if (!requests_.empty()) loadRequests();
@@ -43,6 +47,7 @@ public:
 
 private:
     void loadRequests();
+    void enter(std::string_view name, std::shared_ptr<const ScenePlan> plan);
 
     Engine& engine_;  // the loader builds the scene through the engine's own calls
     ObjectTable& objects_;
@@ -52,6 +57,7 @@ private:
     Log& log_;
     std::vector<std::string> requests_;
     std::string current_;
+    std::shared_ptr<const ScenePlan> loaded_;  // the current scene's file as loaded
     std::uint64_t loadCount_ = 0;
     ScenePlanCache plans_;
 };

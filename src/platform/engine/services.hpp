@@ -31,6 +31,17 @@ struct EngineServices {
     // Sees every press of the pointer first; true keeps it from the scene (something drawn
     // over the game, such as a full-screen ad, took it).
     std::function<bool(Engine&, draw::Point)> press;
+
+    // The game's own facts for the debug overlay (view, close-up, selection, flags), one
+    // per line, appended to the text given; the game lends it, the platform knows no game.
+    std::function<void(Engine&, std::string&)> designerFacts;
+    // Takes what the game keeps across a reload in place outside the scene's objects (the
+    // flags) and returns what puts it back once the reloaded scene has started.
+    std::function<std::function<void()>(Engine&)> keepForReload;
+    // Drop the front end's decoded pictures and sound clips, so that the next frames read
+    // the files again (a hot reload after they changed on disk).
+    std::function<void()> forgetPictures;
+    std::function<void()> forgetClips;
 };
 
 // Whether an address may be handed to the platform: http or https, with no blanks or

@@ -67,7 +67,9 @@ std::string calls(Engine& e, const std::vector<BoundCall>& bound) {
     for (const BoundCall& b : bound) {
         text += text.empty() ? " -> " : ", ";
         const Component* c = e.find(b.target);
-        text += c ? std::string(c->className()) : std::string("(ended)");
+        text += c           ? std::string(c->className())
+                : b.byClass ? b.byClass->name
+                            : std::string("(ended)");
         text += "." + (b.op ? b.op->name : std::string("?"));
         if (const double* n = std::get_if<double>(&b.arg)) text += " " + scriptNumber(*n);
         if (const std::string* t = std::get_if<std::string>(&b.arg)) text += " " + quote(*t);

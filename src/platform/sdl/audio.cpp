@@ -49,6 +49,15 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudio::forgetClips() {
+    // A chunk may not be freed while a channel plays it.
+    if (open_) Mix_HaltChannel(-1);
+    voices_.clear();
+    for (auto& [name, chunk] : clips_)
+        if (chunk) Mix_FreeChunk(chunk);
+    clips_.clear();
+}
+
 Mix_Chunk* SdlAudio::clip(std::string_view name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
     Mix_Chunk* chunk = nullptr;

@@ -35,6 +35,10 @@ public:
     // the sources that play; a source whose object has gone is stopped.
     void follow(Engine& engine);
 
+    // Stops what plays and drops every clip, so that each is read again from its file (the
+    // files changed on disk).
+    void forgetClips();
+
     // For tests: the channel a source plays on, or -1.
     int channelOf(ObjectId source) const;
 

@@ -49,6 +49,10 @@ void SdlInput::handle(const SDL_Event& e, const draw::Letterbox& box, float poin
             pointer_.release();
             break;
         case SDL_KEYDOWN:
+            if (!e.key.repeat && e.key.keysym.sym == SDLK_F1)
+                pressDesignerKey(engine_, DesignerKey::Overlay);
+            if (!e.key.repeat && e.key.keysym.sym == SDLK_F5)
+                pressDesignerKey(engine_, DesignerKey::Reload);
             if (!e.key.repeat &&
                 (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                 engine_.pressBack();

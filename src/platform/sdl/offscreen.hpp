@@ -54,6 +54,10 @@ class SdlScreenCapture final : public ScreenCapture {
 public:
     SdlScreenCapture(PainterOptions options, Log& log) : options_(std::move(options)), log_(log) {}
     RgbImage capture(int width, int height) override;
+    // Its pictures are read again from their files (they changed on disk).
+    void forgetPictures() {
+        if (renderer_) renderer_->painter().pictures().forgetAll();
+    }
 
 private:
     PainterOptions options_;

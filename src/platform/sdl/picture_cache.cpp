@@ -101,6 +101,14 @@ void PictureCache::drop(Map::iterator it) {
     entries_.erase(it);
 }
 
+void PictureCache::forgetAll() {
+    for (auto& [name, entry] : entries_)
+        SDL_DestroyTexture(entry.picture.texture);
+    entries_.clear();
+    missing_.clear();
+    bytes_ = 0;
+}
+
 void PictureCache::trim() {
     for (auto it = entries_.begin(); it != entries_.end();)
         if (it->second.used < frame_) {

@@ -50,6 +50,9 @@ public:
     bool holds(std::string_view name) const { return entries_.find(name) != entries_.end(); }
     // Drops everything that the current frame does not use.
     void trim();
+    // Drops every picture and what was found missing, so that each is read again from its
+    // file (the files changed on disk).
+    void forgetAll();
 
     std::size_t bytes() const { return bytes_; }
     std::size_t count() const { return entries_.size(); }
