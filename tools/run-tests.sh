@@ -4,6 +4,9 @@
 #   tools/run-tests.sh             normal build in build/
 #   tools/run-tests.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer in build-sanitize/
 #   tools/run-tests.sh --no-sdl    without SDL (the headless front end), no benchmarks, in build-nosdl/
+#   tools/run-tests.sh --web       the web page only: built in build-web/, tested in Chromium
+# The plain command runs the web page's tests too, after the native ones (its play-script
+# reports are compared with the native program's); VEXA_NO_WEB=1 leaves them out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,9 +15,12 @@ for arg in "$@"; do
   case "$arg" in
     --sanitize) mode=sanitize ;;
     --no-sdl) mode=nosdl ;;
-    *) echo "usage: tools/run-tests.sh [--sanitize | --no-sdl]" >&2; exit 2 ;;
+    --web) mode=web ;;
+    *) echo "usage: tools/run-tests.sh [--sanitize | --no-sdl | --web]" >&2; exit 2 ;;
   esac
 done
+
+if [[ $mode == web ]]; then exec tools/web-test.sh; fi
 
 groups=(build tests)
 [[ $mode == nosdl ]] || groups+=(bench window)
@@ -44,3 +50,4 @@ case $mode in
 esac
 cmake --build "$dir" -j "$jobs"
 ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${skip[@]}"
+if [[ $mode == normal && ${VEXA_NO_WEB:-0} != 1 ]]; then tools/web-test.sh; fi

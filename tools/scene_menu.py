@@ -11,8 +11,8 @@ QUIT_DIALOG = "Canvas/QuitDialog"
 SHARE = "Canvas/ShareController"
 
 
-def _window_button(name, x, y, op, key, size=(480, 140)):
-    return button(name, (x, y), size, [call(WINDOW, "MovesWindowVexa", op)], key=key)
+def _window_button(name, x, y, op, key, size=(480, 140), font=48):
+    return button(name, (x, y), size, [call(WINDOW, "MovesWindowVexa", op)], key=key, font=font)
 
 
 def _close(op):
@@ -31,7 +31,7 @@ def _column(entries, top=500, step=200):
 
 def _text_window(title_key, body_key, body_font=40):
     return [label("Heading", title_key, (0, 760), (800, 120), 64),
-            label("Body", body_key, (0, 0), (960, 1300), body_font)]
+            label("Body", body_key, (0, 0), (900, 1300), body_font)]
 
 
 def _room_objects():
@@ -49,9 +49,10 @@ def _room_objects():
     links += _column([("Twitter", "FollowTwitter", "links.twitter"), ("Facebook", "FollowFacebook", "links.facebook"),
                       ("YouTube", "FollowYouTube", "links.youtube"), ("OtherGames", "GamesApp", "links.games")])
     hints = [label("Heading", "hints.title", (0, 760), (800, 120), 64),
-             label("Body", "hints.body", (0, 100), (980, 1150), 30),
-             _window_button("HintVideo", -250, -640, "HintYoutube", "hints.video", (440, 140)),
-             _window_button("Board", 250, -640, "OnBBSgoto", "hints.board", (440, 140))]
+             label("Body", "hints.body", (0, 64), (920, 1180), 30),
+             # "Discussion board" fills a 440 wide button at the menu's size
+             _window_button("HintVideo", -250, -640, "HintYoutube", "hints.video", (440, 140), 42),
+             _window_button("Board", 250, -640, "OnBBSgoto", "hints.board", (440, 140), 42)]
     title_back = [label("Question", "dialog.title_back", (0, 100), (960, 300), 52),
                   button("Yes", (-250, -300), (400, 160), [call(TITLE_DIALOG, "TitleDaiarogu", "PushYesBot")],
                          key="dialog.yes"),

@@ -28,7 +28,9 @@ void makePrivateDir(const fs::path& dir) {
     fs::path walked;
     for (const fs::path& part : dir) {
         walked /= part;
-        if (::mkdir(walked.c_str(), 0700) != 0 && errno != EEXIST)
+        // Some file systems answer EINVAL rather than EEXIST for the root (the browser's).
+        std::error_code ec;
+        if (::mkdir(walked.c_str(), 0700) != 0 && errno != EEXIST && !fs::is_directory(walked, ec))
             fail(walked, std::strerror(errno));
     }
     struct stat info {};

@@ -68,19 +68,64 @@ def _crank(p):
     s.line(72, 62, 72, 86, stroke=P.WOOD_LIGHT, stroke_width=2.5)
 
 
+# The folded fan: a narrow wedge of paper ribs fanning a little from the rivet, its top
+# edge an arc, so it reads as a fan even at the bar's size. The shrine's fan-shaped hollow
+# is cut to the same outline (fan_outline).
+_FAN_PIVOT, _FAN_R, _FAN_SPREAD = (50, 90), 82, (62, 118)
+
+
+def _fan_point(a, r):
+    a = math.radians(a)
+    return (_FAN_PIVOT[0] + r * math.cos(a), _FAN_PIVOT[1] - r * math.sin(a))
+
+
+def _fan_wedge(r0=0, r1=_FAN_R, steps=8):
+    lo, hi = _FAN_SPREAD
+    arc = [_fan_point(lo + (hi - lo) * k / steps, r1) for k in range(steps + 1)]
+    if r0 == 0:
+        return [_FAN_PIVOT] + arc
+    return arc + [_fan_point(hi - (hi - lo) * k / steps, r0) for k in range(steps + 1)]
+
+
+def fan_outline(b, grow=0):
+    """The folded fan's outline in box b (as draw_item places it), grown outward by grow
+    units of its 100-unit square."""
+    x, y, w, h = b
+    s = min(w, h) / 100
+    ox, oy = x + (w - 100 * s) / 2, y + (h - 100 * s) / 2
+    cx, cy = 50, 55
+    pts = []
+    for px, py in _fan_wedge():
+        d = math.hypot(px - cx, py - cy) or 1
+        pts.append((ox + (px + (px - cx) / d * grow) * s, oy + (py + (py - cy) / d * grow) * s))
+    return pts
+
+
 def _fan_folded(p):
     s = p.svg
-    p.shadow(52, 94, 22, 4)
-    with s.group("rotate(18 50 50)"):
-        s.polygon([(44, 90), (56, 90), (66, 8), (34, 8)], fill=P.PAPER, **p.o)
-        for x in (40, 45, 50, 55, 60):
-            s.line(50 + (x - 50) * 0.25, 88, x, 10, stroke=P.PAPER_SHADE, stroke_width=1.5)
-        s.polygon([(44, 90), (47, 90), (38, 8), (34, 8)], fill=P.WOOD_DARK, **p.thin)
-        s.polygon([(53, 90), (56, 90), (66, 8), (62, 8)], fill=P.WOOD_DARK, **p.thin)
-        s.rect(37, 54, 26, 7, rx=2, fill=P.RED, **p.thin)
-        s.path("M 60 58 C 72 62 70 74 76 82", stroke=P.RED, stroke_width=3)
-        s.circle(76, 84, 3.5, fill=P.RED_DARK)
-        s.circle(50, 85, 3, fill=P.BRASS, **p.thin)
+    lo, hi = _FAN_SPREAD
+    p.shadow(50, 95, 24, 4)
+    # the bare ribs below the paper, then the paper leaf with its pleats
+    s.polygon(_fan_wedge(), fill=P.WOOD, **p.o)
+    for k in range(1, 8):
+        a = lo + (hi - lo) * k / 8
+        s.line(*_fan_point(a, 6), *_fan_point(a, 40), stroke=P.WOOD_DARK, stroke_width=2)
+    s.polygon(_fan_wedge(38), fill=P.PAPER, **p.thin)
+    for k in range(1, 10):
+        a = lo + (hi - lo) * k / 10
+        s.line(*_fan_point(a, 39), *_fan_point(a, _FAN_R - 2),
+               stroke=P.PAPER_SHADE, stroke_width=2.5 if k % 2 else 1.2)
+    for a in (lo + 1.5, hi - 1.5):   # the two dark guard sticks
+        s.line(*_fan_point(a, 6), *_fan_point(a, _FAN_R - 1), stroke=P.WOOD_DARK,
+               stroke_width=5)
+    s.polygon(_fan_wedge(), **p.o)
+    # the red cord wound round it, its tassel hanging from the rivet
+    s.polygon([_fan_point(lo - 4, 22), _fan_point(lo - 4, 29), _fan_point(hi + 4, 29),
+               _fan_point(hi + 4, 22)], fill=P.RED, **p.thin)
+    s.path(f"M {_FAN_PIVOT[0] + 2} {_FAN_PIVOT[1]} C 66 97 76 92 80 84", stroke=P.RED,
+           stroke_width=3)
+    s.circle(81, 82, 4, fill=P.RED_DARK, **p.thin)
+    s.circle(*_FAN_PIVOT, 3.5, fill=P.BRASS, **p.thin)
 
 
 def _mallet(p):

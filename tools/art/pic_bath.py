@@ -398,12 +398,13 @@ def tap_near(colour, state):
     def draw(svg, world, name):
         near(svg)
         svg.rect(0, 1380, 1080, 50, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
-        svg.path("M 640 1390 h 260 l -20 -110 h -220 Z", fill=P.WOOD_LIGHT, stroke=P.INK,
-                 stroke_width=P.OUTLINE)                     # a wash bowl under the spout
+        # a white tiled drain in the counter under the spout, not a wooden pail
+        svg.ellipse(770, 1386, 150, 26, fill=P.STONE, stroke=P.INK, stroke_width=P.THIN)
+        svg.ellipse(770, 1388, 40, 9, fill=P.STONE_DARK)
         props.tap(svg, 470, 660, 560, colour, running=state in ("running", "hot"),
                   hot=state == "hot", drip=state == "off")
         if state in ("running", "hot"):
-            svg.ellipse(770, 1290, 100, 16, fill=P.WATER_LIGHT, stroke=P.WATER,
+            svg.ellipse(770, 1382, 90, 14, fill=P.WATER_LIGHT, stroke=P.WATER,
                         stroke_width=P.THIN)
     return draw
 
@@ -443,9 +444,13 @@ def boiler_door_near(unlocked):
     def draw(svg, world, name):
         near(svg)
         iron_door(svg, box(120, 210, 840, 1200), ajar=unlocked, handle=(730, 810, 80),
-                  keyhole=(350, 1220, 50), plate=True, key=unlocked)
+                  keyhole=(350, 1220, 50), plate=False, key=unlocked)
         w = world.views[38].writing[0]
         svg.rect(*w, rx=10, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
+        if name != "view038":
+            # only the locked door's plate carries the game's text; the same word, drawn
+            symbols.word(svg, "BOILER", (w.x + 60, w.y + 45, w.w - 120, w.h - 90), P.INK,
+                         weight=0.9)
     return draw
 
 
@@ -525,8 +530,8 @@ def clock_near(svg, world, name):
 def pail_shelf_near(svg, world, name):
     near(svg)
     w = world.views[54].writing[0]
-    svg.rect(w.x - 20, w.y - 40, w.w + 40, 30, fill=P.WOOD_DARK)       # its hanging rail
-    F.plaque(svg, w)
+    svg.rect(w.x - 56, w.y - 70, w.w + 112, 30, fill=P.WOOD_DARK)      # its hanging rail
+    F.plaque(svg, w.inset(-36))      # wrapped text fills its region's width: leave a margin
     pail_stacks(svg, box(60, 950, 960, 420), pail_h=58)
 
 
@@ -540,7 +545,7 @@ def duck_near(svg, world, name):
 def staff_sign_near(svg, world, name):
     near(svg)
     iron_door(svg, box(120, 210, 840, 1200), handle=False, plate=False)
-    F.plaque(svg, world.views[60].writing[0])
+    F.plaque(svg, world.views[60].writing[0].inset(-36))   # a margin round the wrapped text
 
 
 def basin_near(full):

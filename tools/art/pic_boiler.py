@@ -36,15 +36,14 @@ def _pipe(svg, points, width=60, colour=P.IRON_LIGHT):
     svg.polyline(points, stroke=colour, stroke_width=width, stroke_linecap="butt")
 
 
-def _firebox_door(svg, b, glow=False):
-    """The firebox door in the boiler's front, shut, with air slits (lit from inside)."""
+def _firebox_door(svg, b):
+    """The firebox door in the boiler's front, shut tight: a solid riveted plate, so the
+    wall looks the same whether the fire behind it burns or not."""
     svg.rect(*b, rx=20, fill=P.COAL, **O)
     inner = b.inset(26)
     svg.rect(*inner, rx=12, fill=P.IRON, **T)
-    for k in range(5):
-        y = inner.y + 30 + k * (inner.h - 60) / 4
-        svg.rect(inner.x + 40, y - 8, inner.w - 80, 16, rx=8,
-                 fill=P.FIRE if glow else P.INK)
+    _rivets(svg, inner, step=70, r=6, inset=22)
+    svg.rect(inner.x + 50, inner.cy - 14, inner.w - 140, 28, rx=12, fill=P.IRON_LIGHT, **T)
     svg.rect(b.right - 30, b.cy - 50, 24, 100, rx=10, fill=P.BRASS, **T)
 
 
@@ -502,8 +501,9 @@ def crate(svg, world, name):
         svg, 2, 1, Box((box.cx - 150, box.y - 330, 300, 300)))) if fan else None)
     if n == 61:
         # the cat down on the floor, batting at the teaser's felt fish
-        items.draw_item(svg, 7, 1, Box((330, 1290, 250, 250)))
-        _cat(svg, Box((560, 1130, 330, 420)), asleep=False)
+        # (both kept clear of the down arrow)
+        items.draw_item(svg, 7, 1, Box((380, 1180, 240, 240)))
+        _cat(svg, Box((640, 1070, 320, 400)), asleep=False)
 
 
 def tool_locker(svg, world, name):
@@ -644,7 +644,7 @@ def logbook(svg, world, name):
     svg.rect(*book, rx=12, fill=P.NOREN_BLUE, **O)
     svg.rect(book.x + 30, book.y + 30, book.w - 60, book.h - 60, fill=P.PAPER, **T)
     for b in look.writing:
-        furniture.plaque(svg, b)
+        furniture.plaque(svg, b.inset(-30))   # a margin round the game's words
 
 
 def flue(svg, world, name):

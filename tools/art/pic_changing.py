@@ -108,8 +108,9 @@ def valuables_box(svg, b, open_=False, glasses=False, keypad=True):
         if keypad:
             svg.rect(inner.x, inner.y, inner.w, inner.h, rx=b.w * .03, fill=P.STONE_LIGHT,
                      stroke=P.INK, stroke_width=P.THIN)
+            # ends above the game's MONTH / DAY caption, which sits just under the digits
             disp = box(inner.x + inner.w * .02, inner.y + inner.h * .02, inner.w * .96,
-                       inner.h * .17)
+                       inner.h * .145)
             svg.rect(*disp, rx=12, fill="#cfe0b8", stroke=P.INK, stroke_width=P.OUTLINE)
         else:
             svg.rect(inner.x, inner.y, inner.w, inner.h, rx=b.w * .03, fill=P.STONE_LIGHT,
@@ -492,8 +493,8 @@ def south(svg, world, name):
     for x in (170, 550):
         svg.rect(x, 640, 360, 350, fill=P.WOOD_DEEP, stroke=P.INK, stroke_width=P.OUTLINE)
         svg.rect(x, 960, 360, 30, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
-    hair_comb(svg, 210, 930, 110)
-    oil_bottle(svg, box(400, 760, 80, 200))
+    oil_bottle(svg, box(220, 760, 80, 200))     # as the shelf's close look has them
+    hair_comb(svg, 370, 930, 120)
     melody_box(svg, box(630, 840, 200, 120))
     basket(svg, box(190, 1080, 320, 270))
     photo(svg, box(600, 1060, 260, 230), detail=False)
@@ -534,7 +535,7 @@ def poster_near(svg, world, name):
     F.shadow(svg, box(160, 200, 760, 1190), 12)
     svg.rect(160, 200, 760, 1190, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(160, 200, 760, 80, fill=P.NOREN_BLUE)
-    F.plaque(svg, world.views[10].writing[0], fill=P.WHITE, edge=P.PAPER_SHADE)
+    F.plaque(svg, world.views[10].writing[0].inset(-22), fill=P.WHITE, edge=P.PAPER_SHADE)
     # the rules as pictures: wash first, a towel kept out of the water, pails stacked
     y = 1120
     svg.circle(290, y + 80, 90, fill=P.WATER_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -577,7 +578,7 @@ def mirror_fogged(svg, world, name):
     svg.rect(160, 250, 760, 1100, fill=P.WHITE, fill_opacity=0.55)
     for x, h in ((220, 180), (460, 260), (700, 140), (860, 220)):
         svg.line(x, 1000, x, 1000 + h, stroke="#c3d0d2", stroke_width=10)
-    w = world.views[16].writing[0]
+    w = world.views[16].writing[0].inset(-24)    # wiped a little wider than the words
     svg.rect(w.x, w.y, w.w, w.h, rx=30, fill="#c9d6d8")
 
 

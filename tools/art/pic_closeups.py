@@ -330,7 +330,7 @@ def draw(svg, world, name):
         _pull_engraved(svg, look)
     elif key == "ITEM10_3":
         _playing(svg, look)
-    elif key.startswith("ITEM10_"):
+    elif key.startswith("ITEM10_") and key not in big:
         _letter_page(svg, look, int(key[len("ITEM10_"):]) - 4)
     else:
         detail, box = big[key]

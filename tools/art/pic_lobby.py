@@ -363,6 +363,9 @@ def price_board(svg, b, slip=True):
         s = box(inner.x + inner.w * .03, inner.y + inner.h * .01, inner.w * .38,
                 inner.h * .08)
         svg.rect(*s, fill=P.WHITE, stroke=P.INK, stroke_width=2)
+        for k in range(3):      # lines of small print, too fine to read from here
+            svg.line(s.x + s.w * .1, s.y + s.h * (.3 + k * .2), s.x + s.w * (.9 - k * .2),
+                     s.y + s.h * (.3 + k * .2), stroke=P.STONE_DARK, stroke_width=max(1, s.h * .06))
 
 
 def person(svg, cx, bottom, h):

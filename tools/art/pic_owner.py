@@ -48,15 +48,19 @@ def _hollow(svg, kind, b):
                  f"{cx - r * 0.4} {cy - r * 0.62} {cx} {cy - r * 0.62} C {cx + r * 0.4} "
                  f"{cy - r * 0.62} {cx + r * 0.5} {cy - r * 0.2} {cx + r * 0.55} {cy + r * 0.6} Z",
                  **c)
-    else:
-        svg.polygon([(cx, cy + r * 0.7), (cx - r * 0.8, cy - r * 0.45),
-                     (cx - r * 0.3, cy - r * 0.75), (cx + r * 0.3, cy - r * 0.75),
-                     (cx + r * 0.8, cy - r * 0.45)], **c)
+    else:   # cut to the folded fan's own outline, so the fan fits it
+        svg.polygon(items.fan_outline(_gift_box(b), grow=3), **c)
 
 
-def _shrine(svg, b, lying=()):
+def _gift_box(hb):
+    """Where a gift lies in its hollow's cell."""
+    return hb.inset(min(hb.w, hb.h) * 0.04)
+
+
+def _shrine(svg, b, lying=(), hollows=True):
     """The shrine shelf: a little roofed shrine on a board with three carved hollows.
-    b is the board with the hollows (the Hollows hotspot in the close views)."""
+    b is the board with the hollows (the Hollows hotspot in the close views). Without
+    hollows, the board's face is plain: the wall view stands for all eight states."""
     # the small shrine above the board, and its rope with paper streamers
     roof_w = b.w * 0.5
     sx = b.cx - roof_w / 2
@@ -77,12 +81,15 @@ def _shrine(svg, b, lying=()):
     furniture.shadow(svg, b)
     svg.rect(*b, rx=12, fill=P.WOOD_LIGHT, **O)
     svg.rect(b.x, b.bottom - b.h * 0.12, b.w, b.h * 0.12, rx=6, fill=P.WOOD, **T)
+    if not hollows:
+        svg.rect(*b.inset(min(b.w, b.h) * 0.12), rx=8, stroke=P.WOOD, stroke_width=6)
+        return
     cell = b.w / 3
     for k, kind in enumerate(HOLLOWS):
         hb = Box((b.x + k * cell, b.y + b.h * 0.05, cell, b.h * 0.8))
         _hollow(svg, kind, hb)
         if kind in lying:
-            items.draw_item(svg, *GIFT[kind], hb.inset(min(hb.w, hb.h) * 0.04))
+            items.draw_item(svg, *GIFT[kind], _gift_box(hb))
 
 
 def _dial_face(svg, b, dials=4):
@@ -108,9 +115,6 @@ def shrine_shelf(svg, world, name):
         drawer = Box((d.x + 20, d.y + 40, d.w - 40, d.h - 80))
         svg.rect(drawer.x + 30, h.bottom, drawer.w - 60, drawer.y - h.bottom, fill=P.WOOD_DEEP)
         _dial_face(svg, drawer)
-        for k in range(3):   # the chime
-            x = 900 + k * 40
-            svg.path(f"M {x} {560 - k * 30} a 40 40 0 0 1 0 80", stroke=P.GOLD, stroke_width=8)
 
 
 def zodiac_lock(svg, world, name):
@@ -122,7 +126,7 @@ def zodiac_lock(svg, world, name):
     furniture.shadow(svg, face)
     svg.rect(*face, rx=20, fill=P.WOOD, **O)
     for b in look.writing:
-        furniture.plaque(svg, b)
+        furniture.plaque(svg, b.inset(-30))   # a margin round the game's words
     for k, x in enumerate((122, 401, 679, 958)):
         well = Box((x - 104, 548, 208, 224))
         svg.rect(*well, rx=24, fill=P.WOOD_DEEP, **O)
@@ -160,13 +164,13 @@ def _scroll(svg, b, unrolled):
         svg.polyline([(b.x + b.w * 0.3, top), nail, (b.right - b.w * 0.3, top)], stroke=P.INK,
                      stroke_width=max(3, b.w * 0.008))
         furniture.shadow(svg, Box((b.x + b.w * 0.1, top, b.w * 0.8, bottom - top)))
-        svg.rect(b.x + b.w * 0.1, top, b.w * 0.8, bottom - top, fill=P.GREEN_DARK, **O)
-        svg.rect(b.x + b.w * 0.17, top + b.h * 0.03, b.w * 0.66, bottom - top - b.h * 0.06,
+        svg.rect(b.x + b.w * 0.03, top, b.w * 0.94, bottom - top, fill=P.GREEN_DARK, **O)
+        svg.rect(b.x + b.w * 0.08, top + b.h * 0.03, b.w * 0.84, bottom - top - b.h * 0.06,
                  fill=P.PAPER, **T)
         svg.rect(b.x + b.w * 0.05, top - 12, b.w * 0.9, 24, rx=10, fill=P.WOOD_DARK, **T)
         roll_y = bottom
     else:
-        roll_y = b.bottom - b.h * 0.3
+        roll_y = b.bottom - b.h * 0.15
         svg.polyline([(b.x + b.w * 0.15, roll_y), nail, (b.right - b.w * 0.15, roll_y)],
                      stroke=P.INK, stroke_width=max(3, b.w * 0.008))
         # the roll: silk and paper wound thick about the roller, tied with its cord
@@ -190,9 +194,8 @@ def scroll(svg, world, name):
     n = int(name[4:])
     look = world.views[n]
     backdrop.near_view(svg, ROOM)
+    # the unrolled paper is the poem's blank, wider than its words by a margin
     _scroll(svg, Box((200, 220, 680, 1180)), unrolled=(n == 105))
-    for b in look.writing:
-        furniture.plaque(svg, b)
 
 
 # --- the tansu chest ----------------------------------------------------------------------
@@ -209,8 +212,11 @@ def _tansu(svg, b, top="shut"):
         h = b.h * frac
         d = Box((b.x + pad, y + pad * 0.6, b.w - 2 * pad, h - pad * 1.2))
         if k == 0 and top == "loose":
-            d = Box((d.x - 30, d.y + 30, d.w + 60, d.h))
-            svg.rect(d.x + 30, d.y - 30, d.w - 60, 30, fill=P.WOOD_DEEP)
+            svg.rect(*d, rx=6, fill=P.WOOD_DEEP)                  # the dark gap it left
+            d = Box((d.x - 30, d.y + 34, d.w + 60, d.h))
+            svg.polygon([(d.x + 30, d.y - 34), (d.right - 30, d.y - 34), (d.right, d.y),
+                         (d.x, d.y)], fill=P.WOOD_LIGHT, **T)     # its top, seen pulled out
+            svg.rect(d.x + 10, d.bottom, d.w - 20, 18, fill=P.SHADOW, fill_opacity=0.35)
         svg.rect(*d, rx=6, fill=P.WOOD_LIGHT, **O)
         for s in (0.3, 0.7):
             hx = d.x + d.w * s
@@ -320,7 +326,7 @@ def wall_north(svg, world, name):
     _lantern(svg, look.spot("Lantern").inset(30))
     h = look.spot("ShrineShelf")
     board = Box((h.x + 20, h.y + 150, h.w - 40, h.h - 170))
-    _shrine(svg, board)
+    _shrine(svg, board, hollows=False)
     svg.rect(h.x, board.bottom, 24, 1330 - board.bottom, fill=P.WOOD_DARK, **T)
     svg.rect(h.right - 24, board.bottom, 24, 1330 - board.bottom, fill=P.WOOD_DARK, **T)
 
@@ -398,13 +404,19 @@ def wall_east(svg, world, name):
 
 
 def _desk(svg, b):
-    furniture.shadow(svg, b)
-    svg.rect(*b, rx=10, fill=P.WOOD_DARK, **O)
-    svg.rect(b.x, b.y, b.w, b.h * 0.25, rx=10, fill=P.WOOD, **O)
-    for x in (b.x + 20, b.right - 60):
-        svg.rect(x, b.y + b.h * 0.25, 40, b.h * 0.75, fill=P.WOOD_DEEP, **T)
-    svg.rect(b.x + b.w * 0.1, b.y - b.h * 0.12, b.w * 0.3, b.h * 0.12, fill=P.PAPER, **T)
-    svg.rect(b.x + b.w * 0.55, b.y - b.h * 0.1, b.w * 0.25, b.h * 0.1, fill=P.COAL, **T)
+    """The low writing desk standing on the mat: a top on short legs, the floor seen
+    between them; letters, the album and the inkstone on top."""
+    svg.ellipse(b.cx + 12, b.bottom - 4, b.w * 0.52, 16, fill=P.SHADOW, fill_opacity=0.25)
+    top = Box((b.x, b.y + b.h * 0.3, b.w, b.h * 0.16))
+    for x in (b.x + 16, b.right - 52):
+        svg.rect(x, top.bottom - 4, 36, b.bottom - top.bottom, fill=P.WOOD_DEEP, **T)
+    svg.rect(b.x + 40, top.bottom, b.w - 80, b.h * 0.1, fill=P.WOOD_DARK, **T)
+    svg.rect(*top, rx=8, fill=P.WOOD, **O)
+    svg.rect(b.x + b.w * 0.06, top.y - b.h * 0.1, b.w * 0.3, b.h * 0.1, fill=P.PAPER, **T)
+    svg.rect(b.x + b.w * 0.1, top.y - b.h * 0.13, b.w * 0.3, b.h * 0.13, fill=P.PAPER, **T)
+    svg.rect(b.x + b.w * 0.46, top.y - b.h * 0.12, b.w * 0.22, b.h * 0.12, fill=P.RED, **T)
+    svg.rect(b.x + b.w * 0.74, top.y - b.h * 0.08, b.w * 0.18, b.h * 0.08, rx=6, fill=P.COAL,
+             **T)
 
 
 def _futon_stack(svg, b):
@@ -434,7 +446,8 @@ def wall_south(svg, world, name):
     ch = look.spot("Chest")
     _tansu(svg, Box((ch.x + 30, ch.y + 30, ch.w - 60, 1330 - ch.y - 30)), top="shut")
     dk = look.spot("Desk")
-    _desk(svg, Box((dk.x + 20, dk.y + 120, dk.w - 40, 1330 - dk.y - 110)))
+    # standing on the mat in front of the doorway, nearer than the wall
+    _desk(svg, Box((dk.x + 10, dk.y + 60, dk.w - 20, 1420 - dk.y - 60)))
 
 
 def _cushion(svg, b):
@@ -534,7 +547,7 @@ def letter(svg, world, name):
     furniture.shadow(svg, sheet)
     svg.rect(*sheet, fill=P.PAPER, **T)
     for b in look.writing:
-        furniture.plaque(svg, b)
+        furniture.plaque(svg, b.inset(-30))   # a margin round the game's words
 
 
 def _photo(svg, b, subject):

@@ -107,10 +107,11 @@ def wall_north(svg, world, name):
     _beams(svg)
     i = look.spot("IceBox")
     box = Box((i.x + 60, i.y - 60, i.w - 120, 1330 - i.y + 40))
-    _ice_box(svg, box, "frozen", latch=False)
-    # the latch, frozen, where its hotspot lies on the box's lower part
+    # Shut and bare of ice: this wall is seen frozen and thawed alike; the crust shows
+    # in the close views.
+    _ice_box(svg, box, "shut", latch=False)
     l = look.spot("Latch")
-    _latch(svg, Box((l.x + 60, l.y + 60, l.w - 120, 140)), "frozen")
+    _latch(svg, Box((l.x + 60, l.y + 60, l.w - 120, 140)), "none")
 
 
 def wall_east(svg, world, name):
@@ -279,7 +280,7 @@ def signboard(svg, world, name):
     for x, y in ((g.x + 60, g.bottom - 50), (g.right - 50, g.y + 80)):   # gold flakes off
         svg.polygon([(x, y), (x + 30, y + 10), (x + 10, y + 28)], fill=P.GOLD)
     for b in look.writing:
-        furniture.plaque(svg, b)
+        furniture.plaque(svg, b.inset(-30))   # a margin round the game's words
 
 
 def gold_letters(svg, world, name):

@@ -76,8 +76,9 @@ def dim_around(svg, box, rx, opacity=0.6):
         svg.rect(*r, fill=P.INK, fill_opacity=opacity)
 
 
-def heading_band(svg, y=125, h=160):
-    """The pale band the panel headings are written on (room for two lines), blue-edged."""
+def heading_band(svg, y=110, h=180):
+    """The pale band the panel headings are written on, blue-edged: centred on the heading's
+    text box (y 140-260) with room for the two lines a long heading wraps to."""
     svg.rect(110, y, W - 220, h, rx=24, fill=P.WHITE, stroke=P.NOREN_BLUE, stroke_width=5)
 
 
@@ -336,7 +337,7 @@ def text_panel(svg, world, name):
 
 @registry.draws("hintwindow")
 def hint_panel(svg, world, name):
-    full_panel(svg, centred(0, 100, 1000, 1170))
+    full_panel(svg, centred(0, 63, 1000, 1196))   # from under the heading band to the buttons
 
 
 @registry.draws("menuwindow", "snswindow")

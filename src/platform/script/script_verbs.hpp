@@ -15,7 +15,7 @@ namespace vexa {
 class Engine;
 class Component;
 struct FieldInfo;
-struct SceneObject;
+class SceneObject;
 
 // Writes a picture of the current frame to a PNG file, or says why it cannot. The core draws
 // nothing itself: a front end that can draw provides the writer, and a run without one

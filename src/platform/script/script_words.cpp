@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/handles.hpp"
+#include "platform/number_text.hpp"
 #include "platform/registry.hpp"
 
 namespace vexa {
@@ -92,9 +93,7 @@ void ScriptArgs::expectCount(std::size_t least, std::size_t most) const {
 double ScriptArgs::number(std::size_t i, const char* what) const {
     const std::string& t = text(i);
     double v = 0;
-    const char* end = t.data() + t.size();
-    auto [p, ec] = std::from_chars(t.data(), end, v);
-    if (ec != std::errc{} || p != end || !std::isfinite(v))
+    if (!parseDouble(t, v) || !std::isfinite(v))
         malformed(std::string("expected a number for ") + what + ", found " + quoteWord(t));
     return v;
 }

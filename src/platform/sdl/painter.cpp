@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/draw/line_breaks.hpp"
 #include "platform/log.hpp"
 
 namespace vexa::sdl {
@@ -97,7 +98,17 @@ const TextCache::Rendered* TextCache::get(std::string_view text, int pixelSize, 
     }
     TTF_Font* font = fonts_.fontFor(text, pixelSize);
     if (!font) return nullptr;
-    const std::string copy(text);  // SDL_ttf wants the text ended by a zero
+    // SDL_ttf breaks lines at spaces only; Japanese and Chinese need breaks between
+    // characters. The copy also ends the text by the zero SDL_ttf wants.
+    const std::string copy =
+        wrapWidth > 0 ? draw::withLineBreaks(text, wrapWidth,
+                                             [font](std::string_view line) {
+                                                 int w = 0;
+                                                 const std::string s(line);
+                                                 TTF_SizeUTF8(font, s.c_str(), &w, nullptr);
+                                                 return w;
+                                             })
+                      : std::string(text);
     const SDL_Color fg{color.r, color.g, color.b, 255};
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), fg, Uint32(std::max(wrapWidth, 0)));

@@ -1,0 +1,140 @@
+#include "platform/store/record_store.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+#include <utility>
+
+namespace vexa {
+
+namespace {
+
+using Values = std::map<std::string, int, std::less<>>;
+
+constexpr const char* kFormat = "vexa-store";
+constexpr int kVersion = 1;
+
+class RecordStore final : public KeyValueStore {
+public:
+    RecordStore(std::unique_ptr<RecordStorage> storage, std::string name, Values values,
+                std::optional<std::string> refusal, Log& log)
+        : storage_(std::move(storage)),
+          name_(std::move(name)),
+          values_(std::move(values)),
+          refusal_(std::move(refusal)),
+          log_(log) {}
+
+    int getInt(std::string_view key) const override {
+        auto it = values_.find(key);
+        return it == values_.end() ? 0 : it->second;
+    }
+    bool hasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
+
+    void setInt(std::string_view key, int value) override {
+        put(key, value);
+        if (inGroup_) return;
+        if (auto problem = commit()) log_.error("the store " + name_ + ": " + *problem);
+    }
+
+    std::optional<std::string> writeGroup(
+        const std::function<void(KeyValueStore&)>& writes) override {
+        if (inGroup_) {
+            writes(*this);
+            return std::nullopt;
+        }
+        Values before = values_;
+        inGroup_ = true;
+        try {
+            writes(*this);
+        } catch (...) {
+            inGroup_ = false;
+            values_ = std::move(before);
+            throw;
+        }
+        inGroup_ = false;
+        if (auto problem = commit()) {
+            values_ = std::move(before);
+            return problem;
+        }
+        return std::nullopt;
+    }
+
+private:
+    void put(std::string_view key, int value) {
+        auto it = values_.find(key);
+        if (it == values_.end())
+            values_.emplace(std::string(key), value);
+        else
+            it->second = value;
+    }
+
+    std::optional<std::string> commit() {
+        if (refusal_) return "saving is off (" + *refusal_ + ")";
+        return storage_->write(name_, recordText(values_));
+    }
+
+    std::unique_ptr<RecordStorage> storage_;
+    std::string name_;
+    Values values_;
+    std::optional<std::string> refusal_;
+    Log& log_;
+    bool inGroup_ = false;
+};
+
+}  // namespace
+
+std::string recordText(const Values& values) {
+    nlohmann::json record = {{"format", kFormat}, {"version", kVersion}};
+    nlohmann::json& out = record["values"] = nlohmann::json::object();
+    for (const auto& [key, value] : values)
+        out[key] = value;
+    return record.dump();
+}
+
+std::optional<std::string> parseRecord(std::string_view text, Values& values) {
+    const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+    if (record.is_discarded()) return "it is not JSON";
+    if (!record.is_object() || record.value("format", "") != kFormat)
+        return "it is not a saved game (no \"format\": \"" + std::string(kFormat) + "\")";
+    const auto version = record.find("version");
+    if (version == record.end() || !version->is_number_integer() || *version != kVersion)
+        return "it has no known \"version\" (this build reads " + std::to_string(kVersion) + ")";
+    const auto found = record.find("values");
+    if (found == record.end() || !found->is_object()) return "it has no \"values\" object";
+    Values read;
+    for (const auto& [key, value] : found->items()) {
+        if (!value.is_number_integer() ||
+            value.get<long long>() < std::numeric_limits<int>::min() ||
+            value.get<long long>() > std::numeric_limits<int>::max())
+            return "the value of \"" + key + "\" is not a 32-bit integer";
+        read.emplace(key, value.get<int>());
+    }
+    values = std::move(read);
+    return std::nullopt;
+}
+
+std::unique_ptr<KeyValueStore> openRecordStore(std::unique_ptr<RecordStorage> storage,
+                                               std::string name, Log& log) {
+    Values values;
+    std::optional<std::string> refusal;
+    if (const std::optional<std::string> text = storage->read(name)) {
+        if (auto problem = parseRecord(*text, values)) {
+            std::string aside = name + ".broken";
+            for (int n = 2; storage->read(aside); ++n)
+                aside = name + ".broken-" + std::to_string(n);
+            if (auto failed = storage->write(aside, *text)) {
+                refusal = "the unreadable saved game " + name + " could not be kept aside";
+                log.error("the saved game " + name + " cannot be read (" + *problem +
+                          ") nor kept aside as " + aside + " (" + *failed +
+                          "): it is left as it is and saving is off");
+            } else {
+                log.error("the saved game " + name + " cannot be read (" + *problem +
+                          "): it is kept as " + aside + " and a new one is started");
+            }
+        }
+    }
+    return std::make_unique<RecordStore>(std::move(storage), std::move(name), std::move(values),
+                                         std::move(refusal), log);
+}
+
+}  // namespace vexa

@@ -1,0 +1,76 @@
+#include "web_services.hpp"
+
+#include "page.hpp"
+#include "platform/engine.hpp"
+#include "platform/store/record_store.hpp"
+#include "platform/store/sqlite_store.hpp"
+
+namespace vexa {
+
+// No SQLite in the page: the engine is always handed the browser's store, and a store file
+// asked for all the same is refused in memory.
+std::unique_ptr<KeyValueStore> openSqliteStore(const std::filesystem::path& file, Log& log,
+                                               const char*) {
+    log.error("no store file in the web page (" + file.string() + "): keeping to memory");
+    return nullptr;
+}
+
+}  // namespace vexa
+
+namespace vexa::web {
+
+namespace {
+
+class LocalStorage final : public RecordStorage {
+public:
+    std::optional<std::string> read(std::string_view name) override {
+        return page::storageRead(std::string(name));
+    }
+    std::optional<std::string> write(std::string_view name, const std::string& text) override {
+        return page::storageWrite(std::string(name), text);
+    }
+};
+
+}  // namespace
+
+void PageShareSheet::share(const ShareRequest& request) {
+    page::share(request.subject, request.text);
+}
+
+RgbImage CanvasCapture::capture(int width, int height) {
+    RgbImage image{width, height, {}};
+    image.pixels.assign(std::size_t(width) * std::size_t(height) * 3, 0);
+    page::capture(image.pixels.data(), width, height);
+    return image;
+}
+
+namespace {
+
+// Opened on first use, so that a broken record is reported in the engine's own log.
+class BrowserStore final : public KeyValueStore {
+public:
+    int getInt(std::string_view key) const override { return inner().getInt(key); }
+    bool hasKey(std::string_view key) const override { return inner().hasKey(key); }
+    void setInt(std::string_view key, int value) override { inner().setInt(key, value); }
+    std::optional<std::string> writeGroup(
+        const std::function<void(KeyValueStore&)>& writes) override {
+        return inner().writeGroup(writes);
+    }
+
+private:
+    KeyValueStore& inner() const {
+        if (!inner_)
+            inner_ = openRecordStore(std::make_unique<LocalStorage>(), kStoreItem,
+                                     Engine::current().log());
+        return *inner_;
+    }
+    mutable std::unique_ptr<KeyValueStore> inner_;
+};
+
+}  // namespace
+
+std::unique_ptr<KeyValueStore> browserStore() {
+    return std::make_unique<BrowserStore>();
+}
+
+}  // namespace vexa::web

@@ -1,0 +1,329 @@
+// The page around the game: loads the WebAssembly core with a progress bar, lays a portrait
+// canvas over the window at the device's pixel ratio (the game letterboxes itself in it),
+// runs a frame of the game each animation frame, and carries taps, the back key, the page's
+// visibility, sounds, links, shares and saves between the browser and the game.
+// ?script=NAME plays scripts/NAME.play instead and prints its report.
+
+import {Audio} from './audio.js';
+import {Painter} from './painter.js';
+import {Pictures} from './pictures.js';
+
+const params = new URLSearchParams(location.search);
+const canvas = document.getElementById('screen');
+const loading = document.getElementById('loading');
+const progressBar = document.getElementById('progress');
+const loadingText = document.getElementById('loading-text');
+const output = document.getElementById('output');
+
+// What the tests and the benchmark read.
+const stats = window.vexaStats = {
+  start: performance.timeOrigin, loadedMs: 0, firstFrameMs: 0, readyMs: 0,
+  frames: 0, frameWorkMs: [], frameGapMs: [], opened: [], shares: [], saveProblems: [],
+};
+
+function progress(share, text) {
+  const percent = Math.round(Math.max(0, Math.min(1, share)) * 100);
+  progressBar.style.width = `${percent}%`;
+  loading.setAttribute('aria-valuenow', String(percent));
+  if (text) loadingText.textContent = text;
+}
+
+// --- what the game calls (web/src/page.cpp) -------------------------------------------
+
+const pictures = new Pictures();
+const painter = new Painter(canvas, pictures);
+const audio = new Audio();
+let firstFramePictures = null;  // while loading: whether the frame's pictures are all in
+
+const host = {
+  paint(heap, at, count, upcoming) {
+    firstFramePictures = painter.paint(heap, at, count, upcoming);
+  },
+  definePicture(id, name, url) { painter.definePicture(id, url, name); },
+  defineText(id, text) { painter.defineText(id, text); },
+  audioPlay(voice, url, loop, volume) { audio.play(voice, url, loop, volume); },
+  audioStop(voice) { audio.stop(voice); },
+  audioVolume(voice, volume) { audio.volume(voice, volume); },
+  audioOneShot(url, volume) { audio.oneShot(url, volume); },
+  openAddress(address) {
+    // The game checked it already; the page does too, as nothing else may reach a new tab.
+    let url;
+    try { url = new URL(address); } catch (e) { return; }
+    if (url.protocol !== 'http:' && url.protocol !== 'https:') return;
+    stats.opened.push(url.href);
+    window.open(url.href, '_blank', 'noopener,noreferrer');
+  },
+  share(subject, text) {
+    canvas.toBlob(blob => {
+      if (!blob) return;
+      const file = new File([blob], 'vexa.png', {type: 'image/png'});
+      if (navigator.canShare && navigator.canShare({files: [file]})) {
+        stats.shares.push({how: 'share', bytes: blob.size});
+        navigator.share({files: [file], title: subject, text}).catch(() => {});
+        return;
+      }
+      stats.shares.push({how: 'download', bytes: blob.size});
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = 'vexa.png';
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    }, 'image/png');
+  },
+  capture(heap, at, width, height) {
+    const copy = document.createElement('canvas');
+    copy.width = width;
+    copy.height = height;
+    const ctx = copy.getContext('2d');
+    ctx.drawImage(canvas, 0, 0, width, height);
+    const rgba = ctx.getImageData(0, 0, width, height).data;
+    for (let i = 0, o = at; i < rgba.length; i += 4) {
+      heap[o++] = rgba[i];
+      heap[o++] = rgba[i + 1];
+      heap[o++] = rgba[i + 2];
+    }
+    return true;
+  },
+  storageRead(name) {
+    try { return localStorage.getItem(name); } catch (e) { return null; }
+  },
+  storageWrite(name, text) {
+    try {
+      localStorage.setItem(name, text);
+      return null;
+    } catch (e) {
+      stats.saveProblems.push(String(e.message || e));
+      return `the browser does not keep it (${e.name || 'error'}: ${e.message || e})`;
+    }
+  },
+};
+
+// --- start -----------------------------------------------------------------------------
+
+// The wasm compiles while it downloads; its bytes and the data file's move the bar.
+async function loadCore(printLine) {
+  const got = {wasm: 0, data: 0}, total = {wasm: 0, data: 0};
+  const moved = () => {
+    const all = total.wasm + total.data;
+    progress(all ? 0.8 * (got.wasm + got.data) / all : 0, 'Loading');
+  };
+  const counted = async (url, key) => {
+    const response = await fetch(url);
+    if (!response.ok) throw new Error(`${url}: HTTP ${response.status}`);
+    total[key] = Number(response.headers.get('content-length')) || 0;
+    if (!response.body) return response;
+    const [mine, counter] = response.body.tee();
+    (async () => {
+      const reader = counter.getReader();
+      for (let r; !(r = await reader.read()).done;) { got[key] += r.value.length; moved(); }
+    })();
+    return new Response(mine, {headers: response.headers});
+  };
+  const wasm = counted('vexa-core.wasm', 'wasm');
+  const [data, files] = await Promise.all([
+    counted('vexa-core.data', 'data').then(r => r.arrayBuffer()),
+    fetch('asset-files.json').then(r => r.json()),
+  ]);
+  const core = await window.createVexaCore({
+    vexaHost: host,
+    instantiateWasm(imports, receive) {
+      wasm.then(r => WebAssembly.instantiateStreaming(r, imports))
+        .then(result => receive(result.instance, result.module))
+        .catch(e => { loadingText.textContent = `The game cannot start: ${e.message || e}`; });
+      return {};
+    },
+    getPreloadedPackage: () => data,
+    print: printLine,
+    // The game's log comes on stderr, its errors marked.
+    printErr: line => (line.startsWith('[error]') ? console.error : console.log)(line),
+  });
+  // An empty stand-in for each file the site serves: the game finds pictures and clips in
+  // its own file system by the desktop's rule and hands over their addresses.
+  // (Each folder is made once: making one that exists throws, and throwing is slow.)
+  const made = new Set();
+  const empty = new Uint8Array(0);
+  for (const path of files) {
+    const at = path.lastIndexOf('/');
+    const dir = `/${path.slice(0, at)}`;
+    if (!made.has(dir)) {
+      core.FS.mkdirTree(dir);
+      made.add(dir);
+    }
+    core.FS.createDataFile(dir, path.slice(at + 1), empty, true, false, false);
+  }
+  stats.loadedMs = performance.now();
+  return core;
+}
+
+async function runScript(name) {
+  canvas.hidden = true;
+  output.hidden = false;
+  const lines = [];
+  const core = await loadCore(line => { lines.push(line); output.textContent += `${line}\n`; });
+  loading.classList.add('done');
+  const file = `scripts/${name}.play`;
+  const response = await fetch(file);
+  const text = response.ok ? await response.text() : null;
+  let failed = 1;
+  if (text === null) {
+    lines.push(`${file}: error: cannot read the script`, '0 passed, 1 failed');
+    output.textContent = lines.join('\n');
+  } else {
+    failed = core.ccall('vexa_run_script', 'number', ['string', 'string'], [file, text]);
+  }
+  window.vexaScript = {done: true, failed, output: lines.join('\n')};
+}
+
+function fitCanvas(core) {
+  const ratio = window.devicePixelRatio || 1;
+  const width = Math.max(1, Math.round(window.innerWidth * ratio));
+  const height = Math.max(1, Math.round(window.innerHeight * ratio));
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
+  }
+  core._vexa_resize(width, height);
+}
+
+const kUnguardedScenes = new Set(['boot', 'splash', 'vexatitle']);
+let guardBack = () => {};
+
+// Canvas pixels under a pointer event.
+function canvasPoint(e) {
+  const box = canvas.getBoundingClientRect();
+  return [(e.clientX - box.left) * canvas.width / box.width, (e.clientY - box.top) * canvas.height / box.height];
+}
+
+function listen(core) {
+  let finger = null;  // one finger plays at a time
+  canvas.addEventListener('pointerdown', e => {
+    e.preventDefault();
+    audio.unlock();
+    if (finger !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
+    finger = e.pointerId;
+    canvas.setPointerCapture(e.pointerId);
+    core._vexa_pointer(0, ...canvasPoint(e));
+  });
+  canvas.addEventListener('pointermove', e => {
+    if (e.pointerId === finger) core._vexa_pointer(1, ...canvasPoint(e));
+  });
+  const lift = e => {
+    if (e.pointerId !== finger) return;
+    finger = null;
+    core._vexa_pointer(2, 0, 0);
+  };
+  canvas.addEventListener('pointerup', lift);
+  canvas.addEventListener('pointercancel', lift);
+  for (const type of ['contextmenu', 'dblclick', 'gesturestart', 'selectstart'])
+    document.addEventListener(type, e => e.preventDefault());
+  document.addEventListener('touchmove', e => e.preventDefault(), {passive: false});
+
+  window.addEventListener('keydown', e => {
+    audio.unlock();
+    if (e.key === 'Escape' && !e.repeat) {
+      e.preventDefault();
+      core._vexa_back();
+    }
+  });
+  // The browser's back is the phone's back key while a game is played: a guard entry is
+  // kept in the history, and going back past it presses the game's back key instead of
+  // leaving. On the title (and before it) back leaves the page, as it leaves the app.
+  let guarded = false, dropping = false;
+  window.addEventListener('popstate', () => {
+    if (dropping) { dropping = false; return; }
+    if (!guarded) return;
+    core._vexa_back();
+    history.pushState({vexa: 'guard'}, '');
+  });
+  guardBack = scene => {
+    const want = scene !== '' && !kUnguardedScenes.has(scene);
+    if (want && !guarded) {
+      history.pushState({vexa: 'guard'}, '');
+      guarded = true;
+    } else if (!want && guarded) {
+      guarded = false;
+      if (history.state && history.state.vexa === 'guard') { dropping = true; history.back(); }
+    }
+  };
+
+  const visibility = () => {
+    const hidden = document.visibilityState === 'hidden';
+    audio.setHidden(hidden);
+    core._vexa_visible(hidden ? 0 : 1);
+  };
+  document.addEventListener('visibilitychange', visibility);
+  window.addEventListener('pagehide', () => core._vexa_visible(0));
+  window.addEventListener('pageshow', visibility);
+
+  window.addEventListener('resize', () => fitCanvas(core));
+  const watchRatio = () => {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+      .addEventListener('change', () => { fitCanvas(core); watchRatio(); }, {once: true});
+  };
+  watchRatio();
+}
+
+async function play() {
+  const core = await loadCore(line => console.log(line));
+  progress(0.8, 'Loading pictures');
+  core.ccall('vexa_start', 'number', ['string', 'string'],
+    [navigator.language || 'en', params.get('scene') || '']);
+  fitCanvas(core);
+  listen(core);
+
+  // For the tests: what is on screen and where, in the page's coordinates.
+  const spot = core._malloc(8);
+  window.vexa = {
+    scene: () => core.ccall('vexa_scene', 'string', [], []),
+    flag: n => core._vexa_flag(n),
+    call: (cls, op) => core.ccall('vexa_call', 'number', ['string', 'string'], [cls, op]) === 1,
+    memoryBytes: () => core.HEAP8.length,
+    audio: () => audio.report(),
+    paused: () => core._vexa_paused() === 1,
+    adClose() {
+      if (!core._vexa_ad_close_at(spot)) return null;
+      return this.toPage(core.HEAPF32[spot >> 2], core.HEAPF32[(spot >> 2) + 1]);
+    },
+    toPage(x, y) {
+      const box = canvas.getBoundingClientRect();
+      return {x: box.left + x * box.width / canvas.width, y: box.top + y * box.height / canvas.height};
+    },
+    where(path) {
+      if (!core.ccall('vexa_where', 'number', ['string', 'number'], [path, spot])) return null;
+      return this.toPage(core.HEAPF32[spot >> 2], core.HEAPF32[(spot >> 2) + 1]);
+    },
+    pictures: () => ({bytes: pictures.bytes, decodes: pictures.decodes, budget: pictures.budget}),
+  };
+
+  const origin = performance.now();
+  let last = 0;
+  const frame = now => {
+    const began = performance.now();
+    core._vexa_frame((now - origin) / 1000);
+    const work = performance.now() - began;
+    if (stats.frames === 0) stats.firstFrameMs = performance.now();
+    stats.frames++;
+    if (stats.frameWorkMs.length >= 600) { stats.frameWorkMs.shift(); stats.frameGapMs.shift(); }
+    stats.frameWorkMs.push(work);
+    stats.frameGapMs.push(last ? now - last : 0);
+    last = now;
+    if (!stats.readyMs && (firstFramePictures || now - origin > 5000)) {
+      stats.readyMs = performance.now();
+      loading.classList.add('done');
+    } else if (!stats.readyMs) {
+      progress(0.9, 'Loading pictures');
+    }
+    if (stats.frames % 15 === 1) guardBack(core.ccall('vexa_scene', 'string', [], []));
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+}
+
+const script = params.get('script');
+(script ? runScript(script) : play()).catch(e => {
+  loadingText.textContent = `The game cannot start: ${e.message || e}`;
+  console.error(e);
+  window.vexaScript = {done: true, failed: 1, output: String(e.stack || e)};
+});
