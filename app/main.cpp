@@ -101,7 +101,7 @@ int runWindow(vexa::Engine& engine, const Options& options,
 // What the game lends the engine's draw list and pointer: the ads drawn over the scene, and
 // the pictures the buttons lead to.
 void lendGameHooks(vexa::EngineServices& services) {
-    services.lookahead = vexa::app::lookAheadFromButtons;
+    services.lookahead = vexa::app::lookAhead;
     vexa::lendDesignerHooks(services);
     // The simulated ads have no pictures of their own: they show as marked panels.
     services.overlay = [](vexa::Engine&, vexa::draw::DrawList& list) {

@@ -1,9 +1,14 @@
 #include "view_lookahead.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine.hpp"
+#include "platform/scene_loader.hpp"
 #include "world/moves_vexa.hpp"
 #include "world/view_table.hpp"
 
@@ -45,6 +50,31 @@ const SceneObject* namedChild(Engine& engine, const SceneObject* parent, std::st
     return nullptr;
 }
 
+// The pictures the scene after this one in the catalog's order shows on screen when it
+// starts (boot, splash, title, play scene follow each other so), read from its plan.
+void lookAheadToNextScene(Engine& engine, draw::DrawList& list) {
+    const std::vector<std::string>& scenes = engine.catalog().scenes;
+    auto at = std::find(scenes.begin(), scenes.end(), engine.currentScene());
+    if (at == scenes.end() || ++at == scenes.end()) return;
+    const std::shared_ptr<const ScenePlan> plan = engine.scenePlan(*at);
+    if (!plan) return;
+    const Size2 screen = engine.catalog().design;
+    struct Placed {
+        float x = 0, y = 0;
+        bool active = true;
+    };
+    std::vector<Placed> placed(plan->objects.size());
+    for (std::size_t i = 0; i < plan->objects.size(); ++i) {
+        const ScenePlan::PlannedObject& o = plan->objects[i];
+        const Placed parent = o.parent >= 0 ? placed[std::size_t(o.parent)] : Placed{};
+        placed[i] = {parent.x + o.position.x, parent.y + o.position.y, parent.active && o.active};
+        const bool seen = std::abs(placed[i].x) * 2 < screen.width + o.size.width &&
+                          std::abs(placed[i].y) * 2 < screen.height + o.size.height;
+        if (placed[i].active && seen && o.image && o.image->enabled)
+            list.addUpcoming(o.image->picture, o.size.width, o.size.height);
+    }
+}
+
 }  // namespace
 
 void lookAheadFromButtons(Engine& engine, draw::DrawList& list) {
@@ -78,6 +108,13 @@ void lookAheadFromButtons(Engine& engine, draw::DrawList& list) {
     };
     for (ObjectId root : engine.roots())
         visit(visit, root, 0.0f, 0.0f);
+}
+
+void lookAhead(Engine& engine, draw::DrawList& list) {
+    if (engine.findFirstActive<MovesVexa>())
+        lookAheadFromButtons(engine, list);
+    else
+        lookAheadToNextScene(engine, list);
 }
 
 }  // namespace vexa::app

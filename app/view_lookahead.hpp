@@ -12,4 +12,9 @@ namespace vexa::app {
 // a STAGEnnn call, the item panel's close-up for a close-up call.
 void lookAheadFromButtons(Engine& engine, draw::DrawList& list);
 
+// What the front ends name as upcoming: in the play scene what its buttons lead to; in the
+// other scenes the pictures on screen when the next scene in the catalog's order starts
+// (boot, splash and title lead on so), so the title's first frame need not decode them.
+void lookAhead(Engine& engine, draw::DrawList& list);
+
 }  // namespace vexa::app

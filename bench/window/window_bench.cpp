@@ -150,7 +150,7 @@ int run(const fs::path& assets, const std::string& start, double idleSeconds, do
     config.quietLog = true;
     config.clock = std::make_unique<RealClock>();
     config.store = std::make_unique<MemoryStore>();
-    config.services.lookahead = app::lookAheadFromButtons;
+    config.services.lookahead = app::lookAhead;
     Engine engine(std::move(config));
 
     sdl::WindowOptions options;
@@ -187,7 +187,21 @@ int run(const fs::path& assets, const std::string& start, double idleSeconds, do
     if (launchedAt > 0 && firstAt)
         std::printf("launch to first non-black frame %.0f ms\n",
                     (windowAt - launchedAt) * 1000 + msBetween(windowTicks, firstAt));
-    if (start == "boot") return 0;
+    if (start == "boot") {
+        // On through the splash to the title, whose pictures the splash decodes ahead.
+        const double until = nowUnix() + 20;
+        while (engine.currentScene() != "vexatitle" && nowUnix() < until)
+            window->frame();
+        const std::uint64_t loadedAt = SDL_GetPerformanceCounter();
+        const std::uint64_t before = window->presentCount();
+        while (window->presentCount() == before && nowUnix() < until)
+            window->frame();
+        std::printf("title loaded to its first frame %.0f ms (after the splash)\n",
+                    engine.currentScene() == "vexatitle" && window->presentCount() != before
+                        ? msBetween(loadedAt, window->lastPresentAt())
+                        : -1.0);
+        return 0;
+    }
 
     sdl::PictureCache& cache = window->painter().pictures();
     const Idle title = idleFor(*window, idleSeconds);

@@ -197,6 +197,9 @@ public:
     // Loads at the end of the current frame (the fader's way).
     void requestLoad(std::string name) { scenes_.request(std::move(name)); }
     const std::string& currentScene() const { return scenes_.current(); }
+    // A listed scene's checked plan without loading it (null when it fails its checks), for
+    // looking ahead at what the next scene will show.
+    std::shared_ptr<const ScenePlan> scenePlan(std::string_view name) { return scenes_.plan(name); }
     // Counts completed loads, so that a reload of the same scene can be told from none.
     std::uint64_t loadCount() const { return scenes_.loadCount(); }
     // Creates objects and components from already-checked data; used by the loader.

@@ -8,7 +8,7 @@
 namespace vexa::web {
 
 void lendGameHooks(EngineServices& services) {
-    services.lookahead = app::lookAheadFromButtons;
+    services.lookahead = app::lookAhead;
     services.overlay = [](Engine&, draw::DrawList& list) {
         static std::vector<ads::AdPlaceholder> ads;  // reused: this runs every frame
         ads::drawAdPlaceholders(list, ads);

@@ -71,6 +71,15 @@ bool SceneSwitcher::reload(std::string& problem) {
     return true;
 }
 
+std::shared_ptr<const ScenePlan> SceneSwitcher::plan(std::string_view name) {
+    if (!catalog_.contains(name)) return nullptr;
+    try {
+        return plans_.get(catalog_.fileOf(name), Registry::global());
+    } catch (const DataError&) {
+        return nullptr;
+    }
+}
+
 void SceneSwitcher::loadRequests() {
     std::vector<std::string> loads;
     loads.swap(requests_);

@@ -45,6 +45,9 @@ public:
 
     const std::string& current() const { return current_; }
     std::uint64_t loadCount() const { return loadCount_; }
+    // The checked plan of a listed scene, read once and kept while its file stays the same;
+    // null when it is not listed or fails its checks (logged when it is loaded).
+    std::shared_ptr<const ScenePlan> plan(std::string_view name);
 
 private:
     void loadRequests();
