@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+
 #include "bench_scene.hpp"
 #include "bench_support.hpp"
 #include "platform/scene_loader.hpp"
@@ -30,9 +32,12 @@ void BM_ParseScene(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseScene)->Unit(benchmark::kMillisecond);
 
-// Engine::loadScene from the file (read, check, destroy the previous scene's objects,
-// create), then the frame whose end frees the destroyed objects and starts the new ones.
-void BM_LoadScene(benchmark::State& state) {
+// Engine::loadScene (destroy the previous scene's objects, create the new ones), then the
+// frame whose end frees the destroyed objects and starts the new ones. With `changed` the
+// file is written again before every load (outside the timing), so each load also reads
+// and checks it; without, the checked plan kept from the first read is used, as when a
+// player goes back to a scene.
+void loadSceneLoop(benchmark::State& state, bool changed) {
     const GeneratedScene scene = makeBenchScene();
     const TempAssets assets(kSceneName, scene.text);
     Engine engine(quietConfig(assets.dir()));
@@ -43,7 +48,15 @@ void BM_LoadScene(benchmark::State& state) {
     const std::size_t roots = engine.roots().size();
 
     AllocationsPerIteration allocations;
+    std::uint64_t rewrites = 0;
     for (auto _ : state) {
+        if (changed) {
+            state.PauseTiming();
+            // A size of its own each time, so the change shows whatever the clock's grain.
+            std::ofstream(assets.sceneFile(), std::ios::trunc)
+                << scene.text << std::string(++rewrites % 64, ' ');
+            state.ResumeTiming();
+        }
         engine.loadScene(kSceneName);
         engine.runFrame();
     }
@@ -56,7 +69,16 @@ void BM_LoadScene(benchmark::State& state) {
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(scene.objectCount));
     state.counters["objects"] = double(scene.objectCount);
 }
+
+void BM_LoadScene(benchmark::State& state) {
+    loadSceneLoop(state, false);
+}
 BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSceneFromChangedFile(benchmark::State& state) {
+    loadSceneLoop(state, true);
+}
+BENCHMARK(BM_LoadSceneFromChangedFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vexa::bench

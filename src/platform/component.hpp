@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -63,6 +64,9 @@ private:
     const ClassInfo* class_ = nullptr;
     bool started_ = false;
     bool destroyed_ = false;
+    // Whether the object is active in its hierarchy, as of SceneObject::activityEpoch().
+    mutable bool activeCached_ = false;
+    mutable std::uint64_t activeEpoch_ = 0;
 };
 
 }  // namespace vexa

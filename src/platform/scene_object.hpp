@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,7 +98,17 @@ public:
     const std::vector<ComponentId>& components() const { return components_; }
 
     bool activeSelf() const { return active_; }
-    void setActive(bool active) { active_ = active; }
+    void setActive(bool active) {
+        if (active_ == active) return;
+        active_ = active;
+        ++activityEpoch();
+    }
+    // Counts every change of any object's active flag, so that whether a component's object
+    // is active in its hierarchy is walked up again only after something changed.
+    static std::uint64_t& activityEpoch() {
+        static std::uint64_t epoch = 1;
+        return epoch;
+    }
 
 private:
     friend class ObjectTable;

@@ -105,6 +105,7 @@ void ObjectTable::destroy(ObjectId id) {
 
 void ObjectTable::destroyTree(SceneObject& object) {
     object.destroyed_ = true;
+    ++SceneObject::activityEpoch();  // a destroyed parent no longer counts in the walk up
     garbage_ = true;
     for (ComponentId cid : object.components_)
         if (Component* c = find(cid)) kill(*c);
@@ -200,6 +201,7 @@ std::size_t ObjectTable::liveComponentCount() const {
 
 void ObjectTable::collect() {
     garbage_ = false;
+    ++SceneObject::activityEpoch();  // freed slots may be taken by new objects
     for (std::uint32_t i = 0; i < components_.size(); ++i) {
         ComponentSlot& slot = components_[i];
         if (!slot.component || !slot.component->destroyed_) continue;

@@ -75,7 +75,13 @@ public:
         return slot.component.get();
     }
     bool isActive(const Component& c) const {
-        return !c.destroyed_ && activeInHierarchy(c.object_);
+        if (c.destroyed_) return false;
+        const std::uint64_t epoch = SceneObject::activityEpoch();
+        if (c.activeEpoch_ != epoch) {
+            c.activeCached_ = activeInHierarchy(c.object_);
+            c.activeEpoch_ = epoch;
+        }
+        return c.activeCached_;
     }
     Component* findFirstActive(const ClassInfo& cls);
     Component* componentOn(ObjectId object, const ClassInfo& cls);
