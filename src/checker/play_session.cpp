@@ -183,6 +183,7 @@ bool PlaySession::busy() {
     if (engine_->pendingCallCount() > 0) return true;
     if (auto* fader = static_cast<SceneFader*>(engine_->find(fader_)); fader && fader->fading())
         return engine_->currentScene() == kPlayScene;
+    if (!engine_->tweens().any()) return false;
     for (ObjectId id : scene_.tracked)
         if (engine_->tweens().moving(id)) return true;
     return false;

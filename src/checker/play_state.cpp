@@ -17,13 +17,20 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     return h ^ (h >> 33);
 }
 
+// One mix per object (states are hashed after every move): x and y side by side, z (zero
+// but for rare objects) and the two flags folded in where they overlap no sign or exponent
+// bits of y's that change between views.
+std::uint64_t objectWord(const ObjectState& o) {
+    const std::uint64_t xy = std::uint64_t(std::bit_cast<std::uint32_t>(o.position.x)) |
+                             std::uint64_t(std::bit_cast<std::uint32_t>(o.position.y)) << 32;
+    const std::uint64_t rest = std::uint64_t(std::bit_cast<std::uint32_t>(o.position.z)) << 2 |
+                               std::uint64_t(o.active) << 1 | std::uint64_t(o.imageEnabled);
+    return xy ^ std::rotl(rest, 29);
+}
+
 std::uint64_t mixObjects(std::uint64_t h, const std::vector<ObjectState>& objects) {
-    for (const ObjectState& o : objects) {
-        h = mix(h, std::uint64_t(std::bit_cast<std::uint32_t>(o.position.x)) |
-                       std::uint64_t(std::bit_cast<std::uint32_t>(o.position.y)) << 32);
-        h = mix(h, std::uint64_t(std::bit_cast<std::uint32_t>(o.position.z)) << 2 |
-                       std::uint64_t(o.active) << 1 | std::uint64_t(o.imageEnabled));
-    }
+    for (const ObjectState& o : objects)
+        h = mix(h, objectWord(o));
     return h;
 }
 
@@ -56,9 +63,7 @@ namespace {
 constexpr std::uint64_t kScreenSeed = 0x51ed270b2701c3a5ULL;
 
 std::uint64_t mixScreenObject(std::uint64_t h, Vec3 position, bool active, bool imageEnabled) {
-    h = mix(h, std::uint64_t(std::bit_cast<std::uint32_t>(position.x)) |
-                   std::uint64_t(std::bit_cast<std::uint32_t>(position.y)) << 32);
-    return mix(h, std::uint64_t(active) << 1 | std::uint64_t(imageEnabled));
+    return mix(h, objectWord({{position.x, position.y, 0}, active, imageEnabled}));
 }
 }  // namespace
 
