@@ -1,7 +1,7 @@
 #pragma once
 
 // Coroutine support under one name: the standard header where the library has it, the
-// Technical Specification's where only that exists (older libc++, as in the web build).
+// experimental one where only that exists (older libc++, as in the web build).
 #if __has_include(<coroutine>)
 #include <coroutine>
 namespace vexa::coro {
