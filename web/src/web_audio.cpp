@@ -32,15 +32,7 @@ WebAudio::Voice& WebAudio::voiceFor(ObjectId source) {
 }
 
 void WebAudio::follow(Engine& engine) {
-    const SoundLog& events = engine.soundEvents();
-    if (seen_ > events.size()) seen_ = 0;
-    // Events dropped from the log before they were followed are not played late.
-    seen_ = std::max(seen_, events.first());
-    for (; seen_ < events.size(); ++seen_) {
-        const SoundEvent& e = events[seen_];
-        const SceneObject* o = engine.find(e.source);
-        const SoundSource* source = o && o->sound ? &*o->sound : nullptr;
-        const float volume = source ? source->volume() : 1.0f;
+    cursor_.forEachNew(engine, [&](const SoundEvent& e, const SoundSource* source, float volume) {
         switch (e.kind) {
             case SoundEvent::Kind::Play: {
                 if (!source) break;
@@ -60,20 +52,10 @@ void WebAudio::follow(Engine& engine) {
                 break;
             }
         }
-    }
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        const SceneObject* o = engine.find(it->source);
-        if (!o || !o->sound || !engine.activeInHierarchy(it->source)) {
-            page::audioStop(it->id);
-            it = voices_.erase(it);
-            continue;
-        }
-        if (o->sound->volume() != it->volume) {
-            it->volume = o->sound->volume();
-            page::audioVolume(it->id, it->volume);
-        }
-        ++it;
-    }
+    });
+    followVoices(
+        engine, voices_, [](const Voice& v) { page::audioStop(v.id); },
+        [](const Voice& v) { page::audioVolume(v.id, v.volume); });
 }
 
 }  // namespace vexa::web

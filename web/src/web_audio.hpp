@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/sound_follower.hpp"
 #include "platform/handles.hpp"
 
 namespace vexa {
@@ -33,7 +34,7 @@ private:
     Voice* find(ObjectId source);
 
     std::string dir_;
-    std::size_t seen_ = 0;
+    SoundCursor cursor_;
     int nextVoice_ = 1;
     std::unordered_map<std::string, std::string> urls_;
     std::vector<Voice> voices_;

@@ -103,15 +103,7 @@ int SdlAudio::channelFor(ObjectId source) {
 }
 
 void SdlAudio::follow(Engine& engine) {
-    const SoundLog& events = engine.soundEvents();
-    if (seen_ > events.size()) seen_ = 0;
-    // Events dropped from the log before they were followed are not played late.
-    seen_ = std::max(seen_, events.first());
-    for (; seen_ < events.size(); ++seen_) {
-        const SoundEvent& e = events[seen_];
-        const SceneObject* o = engine.find(e.source);
-        const SoundSource* source = o && o->sound ? &*o->sound : nullptr;
-        const float volume = source ? source->volume() : 1.0f;
+    cursor_.forEachNew(engine, [&](const SoundEvent& e, const SoundSource* source, float volume) {
         switch (e.kind) {
             case SoundEvent::Kind::Play: {
                 if (!open_ || !source) break;
@@ -134,21 +126,11 @@ void SdlAudio::follow(Engine& engine) {
                 break;
             }
         }
-    }
+    });
     if (!open_) return;
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        const SceneObject* o = engine.find(it->source);
-        if (!o || !o->sound || !engine.activeInHierarchy(it->source)) {
-            Mix_HaltChannel(it->channel);
-            it = voices_.erase(it);
-            continue;
-        }
-        if (o->sound->volume() != it->volume) {
-            it->volume = o->sound->volume();
-            Mix_Volume(it->channel, mixVolume(it->volume));
-        }
-        ++it;
-    }
+    followVoices(
+        engine, voices_, [](const Voice& v) { Mix_HaltChannel(v.channel); },
+        [](const Voice& v) { Mix_Volume(v.channel, mixVolume(v.volume)); });
 }
 
 }  // namespace vexa::sdl

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/sound_follower.hpp"
 #include "platform/handles.hpp"
 #include "platform/sdl/picture_cache.hpp"
 
@@ -55,7 +56,7 @@ private:
     std::filesystem::path dir_;
     Log& log_;
     bool open_ = false;
-    std::size_t seen_ = 0;
+    SoundCursor cursor_;
     std::unordered_map<std::string, Mix_Chunk*, TransparentHash, std::equal_to<>> clips_;
     std::vector<Voice> voices_;
 };
