@@ -95,4 +95,10 @@ std::string withLineBreaks(std::string_view utf8, int width,
     return out;
 }
 
+bool hasWideCharacters(std::string_view utf8) {
+    for (const Glyph& g : glyphsOf(utf8))
+        if (wide(g.code)) return true;
+    return false;
+}
+
 }  // namespace vexa::draw

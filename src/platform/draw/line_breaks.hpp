@@ -14,4 +14,7 @@ namespace vexa::draw {
 std::string withLineBreaks(std::string_view utf8, int width,
                            const std::function<int(std::string_view)>& measure);
 
+// Whether the text holds Japanese or Chinese characters, which need breaks between them.
+bool hasWideCharacters(std::string_view utf8);
+
 }  // namespace vexa::draw

@@ -32,6 +32,9 @@ TEST(LineBreaks, BreakAtSpacesOrBetweenJapaneseCharactersButNotBeforeClosingMark
     // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(withLineBreaks(c.text, c.width, characters), c.lines) << c.text;
+    // Only such texts get breaks of ours; the others are left to the font library.
+    EXPECT_TRUE(hasWideCharacters("鍵は 3 と 7"));
+    EXPECT_FALSE(hasWideCharacters("the quick brown fox — Genzo"));
 }
 
 }  // namespace
