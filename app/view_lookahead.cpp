@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,12 +53,16 @@ const SceneObject* namedChild(Engine& engine, const SceneObject* parent, std::st
 
 // The pictures the scene after this one in the catalog's order shows on screen when it
 // starts (boot, splash, title, play scene follow each other so), read from its plan.
-void lookAheadToNextScene(Engine& engine, draw::DrawList& list) {
-    const std::vector<std::string>& scenes = engine.catalog().scenes;
-    auto at = std::find(scenes.begin(), scenes.end(), engine.currentScene());
-    if (at == scenes.end() || ++at == scenes.end()) return;
-    const std::shared_ptr<const ScenePlan> plan = engine.scenePlan(*at);
-    if (!plan) return;
+struct UpcomingPicture {
+    std::string name;
+    float width, height;
+};
+
+// The pictures on screen when the scene `name` starts, from its checked plan.
+std::vector<UpcomingPicture> startingPictures(Engine& engine, const std::string& name) {
+    std::vector<UpcomingPicture> out;
+    const std::shared_ptr<const ScenePlan> plan = engine.scenePlan(name);
+    if (!plan) return out;
     const Size2 screen = engine.catalog().design;
     struct Placed {
         float x = 0, y = 0;
@@ -71,8 +76,28 @@ void lookAheadToNextScene(Engine& engine, draw::DrawList& list) {
         const bool seen = std::abs(placed[i].x) * 2 < screen.width + o.size.width &&
                           std::abs(placed[i].y) * 2 < screen.height + o.size.height;
         if (placed[i].active && seen && o.image && o.image->enabled)
-            list.addUpcoming(o.image->picture, o.size.width, o.size.height);
+            out.push_back({o.image->picture, o.size.width, o.size.height});
     }
+    return out;
+}
+
+// The pictures the scene after this one in the catalog's order shows on screen when it
+// starts (boot, splash, title, play scene follow each other so). Worked out once per scene
+// load, not in every frame: that would read the plan's file times and allocate.
+void lookAheadToNextScene(Engine& engine, draw::DrawList& list) {
+    static const Engine* forEngine = nullptr;
+    static std::uint64_t forLoad = 0;
+    static std::vector<UpcomingPicture> pictures;
+    if (forEngine != &engine || forLoad != engine.loadCount()) {
+        forEngine = &engine;
+        forLoad = engine.loadCount();
+        pictures.clear();
+        const std::vector<std::string>& scenes = engine.catalog().scenes;
+        auto at = std::find(scenes.begin(), scenes.end(), engine.currentScene());
+        if (at != scenes.end() && ++at != scenes.end()) pictures = startingPictures(engine, *at);
+    }
+    for (const UpcomingPicture& p : pictures)
+        list.addUpcoming(p.name, p.width, p.height);
 }
 
 }  // namespace
