@@ -145,6 +145,26 @@ def check(level, texts):
     if list(close_ups) != expected:
         problems.append(f"close-ups: expected {expected[0]} … {expected[-1]} in order, found {list(close_ups)}")
 
+    def check_states(where, place):
+        names = set()
+        for st in place.get("states", []):
+            name = st.get("name")
+            label = f"state {name!r}"
+            if not isinstance(name, str) or not name.isidentifier() or name in names:
+                problems.append(f"{where}, {label}: a state needs a name of letters and digits, unique on its view")
+            names.add(name)
+            region = st.get("region")
+            if not (isinstance(region, list) and len(region) == 4 and all(isinstance(n, int) for n in region)):
+                problems.append(f"{where}, {label}: region must be [x, y, width, height]")
+            elif region[0] < 0 or region[1] < 0 or region[0] + region[2] > SCREEN_W or region[1] + region[3] > SCREEN_H:
+                problems.append(f"{where}, {label}: region {region} lies outside the 1080 x 1920 screen")
+            flags = [st.get("when", []), st.get("unless", [])]
+            if not all(isinstance(f, list) and all(isinstance(n, int) and 0 <= n < 256 for n in f) for f in flags) \
+                    or not (flags[0] or flags[1]):
+                problems.append(f"{where}, {label}: 'when' and 'unless' must list flag numbers 0..255, at least one")
+            if not isinstance(st.get("shows"), str) or not st.get("shows"):
+                problems.append(f"{where}, {label}: say what it shows ('shows'), for the art")
+
     def check_place(where, place, regions_taken):
         for w in place.get("writing", []):
             x, y, w_, h = w.get("region", [0, 0, 0, 0])
@@ -152,6 +172,13 @@ def check(level, texts):
                 problems.append(f"{where}, writing {w.get('key')!r}: region {w.get('region')} lies outside the screen")
             if w.get("key") not in texts:
                 problems.append(f"{where}, writing {w.get('key')!r}: no such text in {TEXTS.name}")
+        check_states(where, place)
+        for h in place.get("hotspots", []):
+            says = h.get("says")
+            if says is not None and (not isinstance(says, str) or not says.startswith("caption.") or says not in texts):
+                problems.append(f"{where}, hotspot {h.get('name')!r}: says {says!r}, which is no 'caption.' text in {TEXTS.name}")
+            if says is None and not h.get("calls"):
+                problems.append(f"{where}, hotspot {h.get('name')!r}: neither calls nor says anything")
         entries = []
         for side, target in place.get("arrows", {}).items():
             if side not in arrows:
@@ -229,12 +256,12 @@ def unreachable(level, views, close_ups, ops):
     for n, v in views.items():
         calls = list(v.get("arrows", {}).values())
         for h in v.get("hotspots", []):
-            calls += h["calls"]
+            calls += h.get("calls", [])
         edges[n] = targets(level, ops, calls)
     for c in close_ups.values():
         calls = list(c.get("arrows", {}).values())
         for h in c.get("hotspots", []):
-            calls += h["calls"]
+            calls += h.get("calls", [])
         edges[c["name"]] = targets(level, ops, calls)
     for lock in level["locks"].values():
         edges[lock["view"]].append(lock["successView"])

@@ -28,9 +28,35 @@ def _arrows(level, place):
             for side, target in place.get("arrows", {}).items()]
 
 
+def caption_line(key):
+    """The caption object's name for a text key: "caption.bottle_labels" -> "BottleLabels"."""
+    return "".join(part.title() for part in key.split(".", 1)[1].split("_"))
+
+
 def _hotspots(place):
-    return [{"name": h["name"], **placed(h["region"]), "button": {"calls": _calls(h["calls"])}}
-            for h in place.get("hotspots", [])]
+    out = []
+    for h in place.get("hotspots", []):
+        calls = _calls(h.get("calls", []))
+        if "says" in h:
+            calls.append(call("Canvas/Captions", "CaptionVexa", "Say", caption_line(h["says"])))
+        out.append({"name": h["name"], **placed(h["region"]), "button": {"calls": calls}})
+    return out
+
+
+def state_picture(prefix, state):
+    return f"state_{prefix}_{state['name'].lower()}"
+
+
+def _states(place, prefix):
+    """Pictures of objects in another state than the view's own picture shows, each shown
+    while its flags say so (StatePicturesVexa)."""
+    return [{"name": s["name"], "active": False, **placed(s["region"]),
+             "image": {"picture": state_picture(prefix, s), "blocksTaps": False}}
+            for s in place.get("states", [])]
+
+
+def state_rule(state):
+    return " ".join([str(f) for f in state.get("when", [])] + [f"!{f}" for f in state.get("unless", [])])
 
 
 def _writing(place):
@@ -60,7 +86,7 @@ def _sequence_overlays(level, view):
 
 def _view(level, v):
     n = v["view"]
-    children = _writing(v) + _kesi(level, n) + _sequence_overlays(level, n)
+    children = _writing(v) + _kesi(level, n) + _states(v, f"view{n:03d}") + _sequence_overlays(level, n)
     children += lock_objects(level, n, view_path(n))
     children += _hotspots(v) + _arrows(level, v)
     return {"name": f"View{n:03d}", "position": [level["cellWidth"] * (n - 1), 0], "size": DESIGN,
@@ -72,7 +98,7 @@ def _close_up(level, k, c):
              "button": {"calls": [call("Canvas/Bar", "ItemWakuVexa", "ITEM_CLOSE")]}}
     return {"name": c["name"], "position": [-level["cellWidth"] * k, 0], "size": DESIGN,
             "image": {"picture": f"closeup_{c['name']}"},
-            "children": _writing(c) + _hotspots(c) + _arrows(level, c) + [close]}
+            "children": _writing(c) + _states(c, c["name"].lower()) + _hotspots(c) + _arrows(level, c) + [close]}
 
 
 def _bar(level):
@@ -103,6 +129,38 @@ def _bar(level):
             "components": [{"class": "ItemWakuVexa", "fields": fields}]}
 
 
+def _state_fields(level):
+    pictures, rules = [], []
+    for v in level["views"]:
+        for st in v.get("states", []):
+            pictures.append(f"{view_path(v['view'])}/{st['name']}")
+            rules.append(state_rule(st))
+    for c in level["closeUps"]:
+        for st in c.get("states", []):
+            pictures.append(f"Canvas/PanelItems/{c['name']}/{st['name']}")
+            rules.append(state_rule(st))
+    return {"Pictures": pictures, "Rules": rules}
+
+
+def _captions(level):
+    """The caption strip over the view and one line in it for each caption the level uses;
+    the strip and its lines take no taps."""
+    keys = sorted({h["says"] for place in level["views"] + level["closeUps"]
+                   for h in place.get("hotspots", []) if "says" in h})
+    region = level["screen"]["caption"]
+    lines = []
+    for key in keys:
+        line = label(caption_line(key), key, (0, 0), (region[2] - 80, region[3] - 30), 44)
+        line["active"] = False
+        lines.append(line)
+    strip = {"name": "Caption", "active": False, **placed(region),
+             "image": {"picture": "caption_strip", "blocksTaps": False}, "children": lines}
+    controller = {"name": "Captions", "components": [{"class": "CaptionVexa", "fields": {
+        "Strip": "Canvas/Caption", "Lines": [f"Canvas/Caption/{caption_line(k)}" for k in keys],
+        "PanelRooms": "Canvas/PanelRooms", "PanelItems": "Canvas/PanelItems"}}]}
+    return [strip, controller]
+
+
 def _visibility(level):
     def kesi_path(k):
         return f"{view_path(level['kesi'][str(k)]['view'])}/Kesi{k}"
@@ -111,6 +169,7 @@ def _visibility(level):
         {"class": "ItemIconVexa", "fields": {
             f"Icon{n}_1": f"Canvas/Bar/Slot{n}/Item{n}/Icon{n}_1" for n in OVERLAY_ITEMS}},
         {"class": "ImageDelVexa", "fields": {f"Kesi{k}": kesi_path(k) for k in range(1, 9)}},
+        {"class": "StatePicturesVexa", "fields": _state_fields(level)},
     ]}
 
 
@@ -134,6 +193,7 @@ def room_scene(level, music_button, music_window):
         "children": [
             {"name": "PanelRooms", "position": [-level["cellWidth"] * (start - 1), 0], "children": views},
             {"name": "PanelItems", "position": [-level["cellWidth"], 0], "children": close_ups},
+            *_captions(level),
             _bar(level),
             music_button(placed(level["screen"]["musicButton"])),
             music_window(),

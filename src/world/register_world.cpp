@@ -1,13 +1,17 @@
 #include "game_components.hpp"
 #include "platform/registry.hpp"
+#include "world/caption_vexa.hpp"
 #include "world/move_about_items_vexa.hpp"
 #include "world/moves_vexa.hpp"
+#include "world/state_pictures.hpp"
 
 namespace vexa {
 
 void registerWorldComponents(Registry& registry) {
     registry.add<MovesVexa>();
     registry.add<MoveAboutItemsVexa>();
+    registry.add<StatePicturesVexa>();
+    registry.add<CaptionVexa>();
 }
 
 }  // namespace vexa

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/component.hpp"
+#include "platform/refs.hpp"
+#include "platform/registration.hpp"
+
+namespace vexa {
+
+// Keeps the pictures of a view true to the flags: each picture shows what an object looks
+// like in one state (a locker open, a gift on the shelf) and is shown exactly while its rule
+// holds. A rule is flag numbers separated by spaces; "!n" wants flag n clear: "103 !20".
+class StatePicturesVexa final : public Component {
+public:
+    std::vector<ObjectRef> Pictures;
+    std::vector<std::string> Rules;
+
+    void onStart() override;
+    void onFrame() override;
+
+private:
+    struct Rule {
+        std::vector<int> set, clear;
+    };
+    std::vector<Rule> parsed_;
+};
+VEXA_DECLARE_COMPONENT(StatePicturesVexa);
+
+}  // namespace vexa
