@@ -7,6 +7,7 @@
 
 #include "assets_dir.hpp"
 #include "platform/engine.hpp"
+#include "platform/png_file.hpp"
 #include "platform/script/play_script.hpp"
 
 namespace vexa::app {
@@ -45,14 +46,15 @@ std::string walkthroughSentence(int ending, int passed, int failed) {
 int runWalkthrough(Engine& engine, const ScriptVerbs& verbs, const ScreenshotWriter& writer,
                    const std::filesystem::path& assets, const std::filesystem::path& dir) {
     const auto file = findScript(assets, kWalkthrough);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "vexa: cannot read the walkthrough %s\n", file.string().c_str());
+    std::string text;
+    try {
+        const std::vector<std::uint8_t> bytes = readFileBytes(file);
+        text.assign(bytes.begin(), bytes.end());
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "vexa: the walkthrough: %s\n", e.what());
         return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    PlayScript script = parseScript(text.str(), file.string(), verbs);
+    PlayScript script = parseScript(text, file.string(), verbs);
     int shots = 0;
     int ending = 0;
     std::vector<ScriptStep> steps;

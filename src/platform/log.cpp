@@ -10,6 +10,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "platform/regular_file.hpp"
 #include "platform/version.hpp"
 
 namespace vexa {
@@ -93,13 +94,16 @@ bool Log::attachFile(const std::string& path) {
 // The file is ours alone (0600), is not handed to the programs the game starts (links, the
 // share sheet), and is never a link planted in its place.
 bool Log::openFile() {
-    const int fd =
-        ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    std::string cause;
+    const int fd = openRegularFile(path_, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, cause);
     if (fd >= 0) file_ = fdopen(fd, "a");
     if (!file_) {
-        const std::string cause = std::strerror(errno);
-        if (fd >= 0) ::close(fd);
-        error("cannot open log file " + path_.string() + " (" + cause + ")");
+        if (fd >= 0) {
+            cause = std::strerror(errno);
+            ::close(fd);
+        }
+        error("cannot open log file " + path_.string() + " (" + cause +
+              "); logging to stderr only");
         return false;
     }
     std::error_code ec;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/cache_dir.hpp"
+#include "platform/regular_file.hpp"
 
 namespace vexa {
 
@@ -68,8 +69,9 @@ bool writeNewFile(const std::filesystem::path& path, const std::vector<std::uint
 }
 
 std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) fail("read", path, errno);
+    std::string why;
+    const int fd = openRegularFile(path, O_RDONLY, why);
+    if (fd < 0) throw std::runtime_error("cannot read " + path.string() + ": " + why);
     std::vector<std::uint8_t> bytes;
     std::uint8_t buffer[65536];
     for (;;) {

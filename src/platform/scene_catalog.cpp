@@ -10,7 +10,17 @@ namespace vexa {
 
 namespace {
 constexpr double kMaxDesignSide = 16384;
+
+// A scene name becomes a file name in the scenes folder: it must not reach out of it.
+bool plainSceneName(const std::string& name) {
+    constexpr std::size_t kLongest = 64;
+    if (name.empty() || name.size() > kLongest) return false;
+    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-';
+    });
 }
+}  // namespace
 
 bool SceneCatalog::contains(std::string_view name) const {
     return std::find(scenes.begin(), scenes.end(), name) != scenes.end();
@@ -36,9 +46,9 @@ SceneCatalog SceneCatalog::parse(const std::string& text, const std::string& whe
         throw DataError(where + ": at (/scenes): expected a non-empty list of scene names");
     for (std::size_t i = 0; i < doc["scenes"].size(); ++i) {
         const auto& name = doc["scenes"][i];
-        if (!name.is_string() || name.get<std::string>().empty())
+        if (!name.is_string() || !plainSceneName(name.get<std::string>()))
             throw DataError(where + ": at (/scenes/" + std::to_string(i) +
-                            "): expected a scene name");
+                            "): expected a scene name (letters, digits, '_' and '-')");
         catalog.scenes.push_back(name.get<std::string>());
     }
     if (doc.contains("design")) {

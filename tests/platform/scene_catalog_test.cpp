@@ -21,6 +21,10 @@ TEST(SceneCatalog, AFaultIsABadFileWithThePlace) {
          "scenes.json: bad JSON: at line 1, column 282: nested deeper than 256 levels"},
         {R"({"scenes": []})", "scenes.json: at (/scenes)"},
         {R"({"scenes": ["boot", 3]})", "scenes.json: at (/scenes/1)"},
+        // A name becomes a file in the scenes folder and must not climb out of it.
+        {R"({"scenes": ["boot", "../../../../etc/passwd"]})", "scenes.json: at (/scenes/1)"},
+        {R"({"scenes": ["a/b"]})", "scenes.json: at (/scenes/0)"},
+        {R"({"scenes": [".."]})", "scenes.json: at (/scenes/0)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 60));

@@ -14,7 +14,7 @@ namespace {
 constexpr int kLoadFrameLimit = 10;
 
 std::string describe(const ComponentTarget& t) {
-    return t.path.empty() ? t.className : t.path + ":" + t.className;
+    return echoWord(t.path.empty() ? t.className : t.path + ":" + t.className);
 }
 
 // The argument as the operation's kind reads it; an unknown class or operation fails when
@@ -82,7 +82,7 @@ ScriptAction tap(const ScriptArgs& a) {
                                 : !o->button               ? "no button on it"
                                 : !o->button->interactable ? "its button not interactable"
                                                            : ctx.activeState(*o);
-        ctx.fail("a button to press at " + path, why);
+        ctx.fail("a button to press at " + echoWord(path), why);
     };
 }
 
@@ -93,9 +93,9 @@ ScriptAction slide(const ScriptArgs& a) {
         const ObjectId id = e.findByPath(path);
         if (e.slide(id, value)) return;
         const SceneObject* o = e.find(id);
-        ctx.fail("a slider at " + path, !o           ? "no object there"
-                                        : !o->slider ? "no slider on it"
-                                                     : ctx.activeState(*o));
+        ctx.fail("a slider at " + echoWord(path), !o           ? "no object there"
+                                                  : !o->slider ? "no slider on it"
+                                                               : ctx.activeState(*o));
     };
 }
 
@@ -174,19 +174,19 @@ public:
     ObjectId object(std::string_view path, const char* part) const override {
         const ObjectId id = engine_.findByPath(path);
         const SceneObject* o = engine_.find(id);
-        if (!o) throw DataError("no object at path \"" + std::string(path) + "\"");
+        if (!o) throw DataError("no object at path " + quoteWord(path));
         if (part) {
             const std::string_view need = part;
             const bool has = (need == kImagePart && o->image) || (need == kTextPart && o->text) ||
                              (need == kSliderPart && o->slider) ||
                              (need == kSoundPart && o->sound) || (need == kButtonPart && o->button);
-            if (!has) throw DataError("object \"" + std::string(path) + "\" has no " + part);
+            if (!has) throw DataError("object " + quoteWord(path) + " has no " + part);
         }
         return id;
     }
     ComponentId component(std::string_view path, const ClassInfo& cls) const override {
         Component* c = engine_.componentOn(object(path, nullptr), cls);
-        if (!c) throw DataError("object \"" + std::string(path) + "\" has no " + cls.name);
+        if (!c) throw DataError("object " + quoteWord(path) + " has no " + cls.name);
         return c->id();
     }
     std::string pathOf(ObjectId id) const override { return engine_.pathOf(id); }

@@ -1,10 +1,12 @@
 #include "platform/script/play_script.hpp"
 
-#include <fstream>
+#include <cstdint>
 #include <ostream>
-#include <sstream>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/engine.hpp"
+#include "platform/png_file.hpp"
 
 namespace vexa {
 
@@ -36,15 +38,19 @@ ScriptResult runScriptText(Engine& engine, std::string_view text, const std::str
 
 ScriptResult runScriptFile(Engine& engine, const std::filesystem::path& file, std::ostream& out,
                            const ScriptOptions& options) {
-    std::error_code ec;
-    std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file, ec)) {
-        out << file.string() << ": error: cannot read the script\n0 passed, 1 failed\n";
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = readFileBytes(file);
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        const auto colon = what.rfind(": ");
+        out << file.string() << ": error: cannot read the script"
+            << (colon == std::string::npos ? "" : " (" + what.substr(colon + 2) + ")")
+            << "\n0 passed, 1 failed\n";
         return {0, 1};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return runScriptText(engine, text.str(), file.string(), out, options);
+    return runScriptText(engine, std::string(bytes.begin(), bytes.end()), file.string(), out,
+                         options);
 }
 
 }  // namespace vexa

@@ -47,22 +47,22 @@ std::size_t ScriptContext::takeSharedWindow() {
 Component* ScriptContext::component(const ComponentTarget& t, std::string& problem) {
     const ClassInfo* cls = Registry::global().find(t.className);
     if (!cls) {
-        problem = "no component class " + t.className;
+        problem = "no component class " + echoWord(t.className);
         return nullptr;
     }
     Component* c = nullptr;
     if (t.path.empty()) {
         c = engine_.findFirstActive(*cls);
-        if (!c) problem = "no active " + t.className;
+        if (!c) problem = "no active " + echoWord(t.className);
         return c;
     }
     const ObjectId id = engine_.findByPath(t.path);
     if (!engine_.find(id)) {
-        problem = "no object at " + t.path;
+        problem = "no object at " + echoWord(t.path);
         return nullptr;
     }
     c = engine_.componentOn(id, *cls);
-    if (!c) problem = "no " + t.className + " on " + t.path;
+    if (!c) problem = "no " + echoWord(t.className) + " on " + echoWord(t.path);
     return c;
 }
 
@@ -78,7 +78,7 @@ const FieldInfo* ScriptContext::field(const ObjectSpec& s, Component*& owner,
 SceneObject* ScriptContext::object(const ObjectSpec& s, std::string& problem) {
     if (!s.owner) {
         SceneObject* o = engine_.find(engine_.findByPath(s.path));
-        if (!o) problem = "no object at " + s.path;
+        if (!o) problem = "no object at " + echoWord(s.path);
         return o;
     }
     Component* owner = nullptr;

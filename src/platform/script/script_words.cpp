@@ -37,6 +37,11 @@ std::string quoteWord(std::string_view word) {
     return "\"" + std::string(shown) + (shown.size() < word.size() ? "…\"" : "\"");
 }
 
+std::string echoWord(std::string_view word) {
+    const std::string_view shown = cut(word, kEchoLimit);
+    return std::string(shown) + (shown.size() < word.size() ? "…" : "");
+}
+
 std::vector<ScriptWord> splitScriptLine(std::string_view line) {
     std::vector<ScriptWord> words;
     std::size_t i = 0;

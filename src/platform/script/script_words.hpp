@@ -36,6 +36,8 @@ std::vector<ScriptWord> splitScriptLine(std::string_view line);
 // A word as messages echo it: quoted, and cut after 60 characters so that a runaway line
 // cannot flood the report.
 std::string quoteWord(std::string_view word);
+// The same cut without the quotes, for paths and targets named in a message.
+std::string echoWord(std::string_view word);
 
 // Coordinates and slider values beyond this are typos, and would overflow a float.
 inline constexpr double kScriptCoordinateLimit = 1e6;

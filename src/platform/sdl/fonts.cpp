@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/log.hpp"
+#include "platform/regular_file.hpp"
 
 namespace vexa::sdl {
 
@@ -71,6 +72,12 @@ Fonts::~Fonts() {
 
 TTF_Font* Fonts::open(std::size_t i) {
     if (fonts_[i] || failed_[i]) return fonts_[i];
+    // A FIFO in a font's place would block the open for good.
+    if (std::string why; !regularOrAbsent(files_[i].path, why)) {
+        failed_[i] = true;
+        log_.error("cannot open the font " + files_[i].path.string() + ": " + why);
+        return nullptr;
+    }
     // The size is set before every use; 24 is only what it opens at.
     fonts_[i] = TTF_OpenFontIndex(files_[i].path.c_str(), 24, files_[i].face);
     if (!fonts_[i]) {

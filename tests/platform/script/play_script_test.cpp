@@ -162,8 +162,8 @@ expect flag 149 true
 
 TEST_F(PlayScriptTest, FailuresNameTheirLineAndTheScriptGoesOn) {
     const struct {
-        const char* line;
-        const char* message;
+        std::string line;
+        std::string message;
     } cases[] = {
         {"expect scene vexaroom1", "expected scene vexaroom1, found scene boot"},
         {"expect flag 7 true", "expected flag 7 true, found false"},
@@ -193,6 +193,9 @@ TEST_F(PlayScriptTest, FailuresNameTheirLineAndTheScriptGoesOn) {
          "purpose (on Box)"},
         {"tap Box/Hidden", "expected a button to press at Box/Hidden, found no button on it"},
         {"tap Box/Missing", "expected a button to press at Box/Missing, found no object there"},
+        // A runaway word is echoed cut, as every other word of a report is.
+        {"tap Box/" + std::string(5000, 'x'),
+         "expected a button to press at Box/" + std::string(56, 'x') + "…, found no object there"},
         {"tap 1 1", "expected a button under the point (1, 1), found nothing that takes a tap"},
         {"slide Box/Label 0.5", "expected a slider at Box/Label, found no slider on it"},
         {"load nowhere", "expected a scene nowhere in the catalog, found none"},
@@ -206,8 +209,9 @@ TEST_F(PlayScriptTest, FailuresNameTheirLineAndTheScriptGoesOn) {
 
     int line = 2;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_TRUE(run.has("t.play:" + std::to_string(line++) + ": " + c.message)) << run.out;
+        SCOPED_TRACE(c.line.substr(0, 80));
+        EXPECT_TRUE(run.has("t.play:" + std::to_string(line++) + ": " + c.message))
+            << run.out.substr(0, 4000);
     }
     EXPECT_EQ(run.result.passed, 2);
     EXPECT_EQ(run.result.failed, int(std::size(cases)));
@@ -536,7 +540,8 @@ TEST_F(PlayScriptTest, AnUnreadableScriptFileIsAFailure) {
     const ScriptResult result = runScriptFile(engine(), "/nonexistent/x.play", out);
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(out.str(),
-              "/nonexistent/x.play: error: cannot read the script\n0 passed, 1 failed\n");
+              "/nonexistent/x.play: error: cannot read the script (No such file or directory)\n"
+              "0 passed, 1 failed\n");
 }
 
 }  // namespace
