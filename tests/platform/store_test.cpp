@@ -627,6 +627,41 @@ TEST(SqliteStore, NoStoreCanBeCreatedInAFolderThatTakesNoWrites) {
     EXPECT_FALSE(fs::exists(dir.store()));
 }
 
+// The newest save may still be in the write-ahead log when the game was killed, and a folder
+// that takes no writes cannot hold the log's index: the save is read from a private copy,
+// log included, not from the main file alone.
+TEST(SqliteStore, ReadOnlyFolderReadsTheNewestSaveStillInTheLog) {
+    TempDir dir;
+    saveGood(dir.store());  // vexaflag007 = 1, checkpointed
+    const fs::path wal = dir.store().string() + "-wal";
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.store().c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                               "UPDATE kv SET value = 2 WHERE key = 'vexaflag007';",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        // As if killed now: the commit lives in the log only.
+        fs::copy_file(wal, dir.path() / "kept-wal");
+        sqlite3_close(raw);
+    }
+    fs::remove(dir.store().string() + "-shm");
+    fs::remove(wal);
+    fs::rename(dir.path() / "kept-wal", wal);
+
+    Log log;
+    log.setQuiet(true);
+    auto store = vexa::openSqliteStore(dir.store(), log,
+                                       vexa::test::faultyVfs(vexa::test::DiskFault::ReadOnly));
+    vexa::test::faultyVfs(vexa::test::DiskFault::None);
+    EXPECT_EQ(store->getInt("vexaflag007"), 2);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("the saved game was read"), std::string::npos);
+    EXPECT_TRUE(fs::exists(wal));  // left as found
+    EXPECT_TRUE(brokenCopies(dir.path()).empty());
+}
+
 // The same with real permissions, which only bite when the tests do not run as root.
 TEST(SqliteStore, ReadOnlyFolderKeepsTheSave) {
     if (geteuid() == 0) GTEST_SKIP() << "running as root, where permissions do not apply";

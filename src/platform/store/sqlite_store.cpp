@@ -1,11 +1,14 @@
 #include "platform/store/sqlite_store.hpp"
 
 #include <sqlite3.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -409,11 +412,57 @@ std::string immutableAddress(const fs::path& file) {
     return address + "?immutable=1";
 }
 
+// A private copy of a store and its write-ahead log, in a fresh folder of the user's alone:
+// a reader there may build the shared-memory index that a read-only data folder cannot hold,
+// and so sees the commits still in the log. Removed with the object.
+class PrivateCopy {
+public:
+    static std::optional<PrivateCopy> of(const fs::path& file, std::string& why) {
+        std::string dir = (fs::temp_directory_path() / "vexa-store-XXXXXX").string();
+        if (!::mkdtemp(dir.data())) {
+            why = std::string("no private folder to read it in: ") + std::strerror(errno);
+            return std::nullopt;
+        }
+        PrivateCopy copy(dir);
+        std::error_code ec;
+        for (const char* suffix : {"", "-wal"}) {
+            fs::copy_file(file.string() + suffix, copy.file().string() + suffix, ec);
+            if (ec) {
+                why = "cannot copy it to read it: " + ec.message();
+                return std::nullopt;
+            }
+        }
+        return copy;
+    }
+    PrivateCopy(PrivateCopy&& other) noexcept : dir_(std::exchange(other.dir_, {})) {}
+    PrivateCopy& operator=(PrivateCopy&& other) noexcept {
+        std::swap(dir_, other.dir_);
+        return *this;
+    }
+    PrivateCopy(const PrivateCopy&) = delete;
+    ~PrivateCopy() {
+        std::error_code ec;
+        if (!dir_.empty()) fs::remove_all(dir_, ec);
+    }
+    fs::path file() const { return dir_ / "store.sqlite3"; }
+
+private:
+    explicit PrivateCopy(fs::path dir) : dir_(std::move(dir)) {}
+    fs::path dir_;
+};
+
+bool hasWriteAheadLog(const fs::path& file) {
+    std::error_code ec;
+    const fs::path wal = file.string() + "-wal";
+    return fs::is_regular_file(wal, ec) && fs::file_size(wal, ec) > 0 && !ec;
+}
+
 // Copies every value of a store file that cannot be written, read-only, so that the saved
 // game can still be continued. Null, with the cause in `why`, when even that fails.
 std::unique_ptr<MemoryStore> readSnapshot(const fs::path& file, const char* vfs, Log& log,
                                           std::string& why) {
     OpenFailure failure;
+    std::optional<PrivateCopy> copy;  // outlives the connection that reads it
     Db db = openDb(file.string(), SQLITE_OPEN_READONLY, vfs, failure);
     int rc = SQLITE_ERROR;
     std::string hasKv;
@@ -425,7 +474,15 @@ std::unique_ptr<MemoryStore> readSnapshot(const fs::path& file, const char* vfs,
             why = db ? describe(rc, db.get()).what : failure.what;
             return nullptr;
         }
-        db = openDb(immutableAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs, failure);
+        if (hasWriteAheadLog(file)) {
+            // Reading the file as immutable would skip the newest saves, still in the log.
+            copy = PrivateCopy::of(file, why);
+            if (!copy) return nullptr;
+            db = openDb(copy->file().string(), SQLITE_OPEN_READWRITE, nullptr, failure);
+        } else {
+            db = openDb(immutableAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs,
+                        failure);
+        }
         if (!db) {
             why = failure.what;
             return nullptr;
