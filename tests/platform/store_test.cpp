@@ -662,6 +662,20 @@ TEST(SqliteStore, ReadOnlyFolderReadsTheNewestSaveStillInTheLog) {
     EXPECT_TRUE(brokenCopies(dir.path()).empty());
 }
 
+TEST(SqliteStore, APathTooLongForTheStoreIsSaidSo) {
+    TempDir dir;
+    fs::path deep = dir.path();
+    while (deep.string().size() < 520)
+        deep /= std::string(100, 'd');
+    Log log;
+    log.setQuiet(true);
+    auto store = vexa::openSqliteStore(deep / vexa::kStoreFileName, log);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("is too long"), std::string::npos) << log.lines()[0].text;
+    EXPECT_NE(log.lines()[0].text.find("saving is off"), std::string::npos);
+    EXPECT_TRUE(store->writeGroup([](KeyValueStore& group) { group.setInt("k", 1); }));
+}
+
 // The same with real permissions, which only bite when the tests do not run as root.
 TEST(SqliteStore, ReadOnlyFolderKeepsTheSave) {
     if (geteuid() == 0) GTEST_SKIP() << "running as root, where permissions do not apply";

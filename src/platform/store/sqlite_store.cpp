@@ -524,6 +524,19 @@ std::unique_ptr<KeyValueStore> openSqliteStore(const fs::path& file, Log& log, c
     const std::string name = file.string();
     const std::string noSaving = "; saving is off for this run";
 
+    // SQLite names the store's journal after it in at most 512 bytes: a longer path fails
+    // only with "unable to open database file".
+    constexpr std::size_t kLongestPath = 504;
+    std::error_code absent;
+    if (const std::size_t length = fs::absolute(file, absent).string().size();
+        length > kLongestPath) {
+        const std::string cause = "the path of the store " + name + " is too long (" +
+                                  std::to_string(length) + " bytes, at most " +
+                                  std::to_string(kLongestPath) + ")";
+        log.error("store: " + cause + noSaving);
+        return savingOff(nullptr, cause);
+    }
+
     std::error_code ec;
     if (file.has_parent_path()) {
         fs::create_directories(file.parent_path(), ec);
