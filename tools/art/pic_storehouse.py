@@ -406,9 +406,26 @@ def ticket(svg, world, name):
 
 
 def door_inside(svg, world, name):
-    """View 156: the open doorway's right jamb close up, its two iron hinges."""
+    """View 156: the open doorway's right jamb close up: the two iron hinges, the leaf swung
+    outward beyond them, the frosty yard through the opening."""
     backdrop.near_view(svg, ROOM)
-    _doorway(svg, Box((-700, 300, 1500, 1100)))
+    opening = Box((0, 300, 760, 1100))
+    pic_yard.sky(svg, Box((opening.x, opening.y, opening.w, opening.h * 0.62)))
+    pic_yard.ground(svg, Box((opening.x, opening.y + opening.h * 0.62, opening.w,
+                              opening.h * 0.38)))
+    pic_yard.stars(svg, Box((60, 340, 420, 300)), n=5)
+    leaf = Box((520, 290, 240, 1110))
+    svg.polygon([(leaf.x, leaf.y + 60), (leaf.right, leaf.y), (leaf.right, leaf.bottom),
+                 (leaf.x, leaf.bottom - 40)], fill=P.WOOD_DARK, **O)
+    for k in range(4):
+        svg.circle(leaf.cx + 10, leaf.y + leaf.h * (k + 0.5) / 4, 14, fill=P.IRON_LIGHT, **T)
+    svg.rect(760, 270, 320, 1150, fill=P.STONE_LIGHT, **O)                  # the thick jamb
+    svg.rect(0, 270, 1080, 30, fill=P.STONE_LIGHT, **T)                     # the lintel
+    for y in (opening.y + opening.h * 0.15, opening.bottom - opening.h * 0.15):
+        svg.rect(730, y - 60, 200, 120, rx=16, fill=P.IRON, **O)
+        for x in (790, 870):
+            svg.circle(x, y, 16, fill=P.IRON_LIGHT, **T)
+    svg.rect(0, opening.bottom - 20, 1080, 40, fill=P.STONE, **T)          # the sill
 
 
 def hand_lantern(svg, world, name):
