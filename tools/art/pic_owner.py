@@ -7,8 +7,10 @@ import math
 import backdrop
 import furniture
 import items
+import owner_states
 import palette as P
 import pic_boiler
+import pic_yard
 import registry
 import symbols
 from world import Box
@@ -92,19 +94,46 @@ def _shrine(svg, b, lying=(), hollows=True):
             items.draw_item(svg, *GIFT[kind], _gift_box(hb))
 
 
-def _dial_face(svg, b, dials=4):
-    """A drawer face set with round dials (the look, not the lock)."""
+def _dial_face(svg, b, dials=4, signs=None, numbers=True):
+    """A drawer face set with round dials. Shut, they show no sign (the lock's own dials
+    are pictures of their own on view 18); opened, they stay at the setting that opened
+    it (`signs`)."""
     furniture.shadow(svg, b)
     svg.rect(*b, rx=12, fill=P.WOOD, **O)
     for k in range(dials):
         cx = b.x + b.w * (k + 0.5) / dials
-        svg.circle(cx, b.cy, min(b.h * 0.32, b.w / dials * 0.36), fill=P.PAPER, **O)
-        symbols.draw(svg, str(k + 1), (cx - 20, b.bottom - 46, 40, 40), P.GOLD, weight=1.4)
+        r = min(b.h * 0.32, b.w / dials * 0.36)
+        cy = b.cy - (b.h * 0.08 if numbers else 0)
+        svg.circle(cx, cy, r, fill=P.PAPER, **O)
+        if signs:
+            symbols.draw(svg, signs[k], (cx - r * 0.72, cy - r * 0.72, r * 1.44, r * 1.44),
+                         P.INK, P.PAPER, weight=1.2)
+        if numbers:
+            n = min(40, b.h * 0.2)
+            symbols.draw(svg, str(k + 1), (cx - n / 2, b.bottom - n - 6, n, n), P.GOLD,
+                         weight=1.4)
 
 
-def shrine_shelf(svg, world, name):
+def _opened_with(world):
+    """The zodiac lock's answer: what its dials show once the drawer is open."""
+    return world.level["locks"]["Vexabox2Answer"]["answer"]
+
+
+def _drawer_pulled(svg, b, signs):
+    """The zodiac drawer pulled right out and empty, seen a little from above: its dark
+    inside behind the face, the face's dials at the setting that opened it."""
+    face = Box((b.x, b.y + b.h * 0.45, b.w, b.h * 0.55))
+    svg.polygon([(b.x + b.w * 0.06, b.y), (b.right - b.w * 0.06, b.y), (face.right, face.y),
+                 (face.x, face.y)], fill=P.WOOD_DARK, **O)
+    svg.polygon([(b.x + b.w * 0.1, b.y + b.h * 0.06), (b.right - b.w * 0.1, b.y + b.h * 0.06),
+                 (face.right - b.w * 0.04, face.y), (face.x + b.w * 0.04, face.y)],
+                fill=P.WOOD_DEEP)
+    _dial_face(svg, face, signs=signs, numbers=False)
+
+
+def shrine_shelf(svg, world, name, drawer_open=False):
     """Views 92-99: the shelf's three hollows with the gifts set down in them; with all
-    three, the drawer beneath has slid out."""
+    three, the drawer beneath has slid out (and, the mallet taken, stands open)."""
     n = int(name[4:])
     look = world.views[n]
     backdrop.near_view(svg, ROOM)
@@ -114,7 +143,11 @@ def shrine_shelf(svg, world, name):
         d = look.spot("ShrineDrawer")
         drawer = Box((d.x + 20, d.y + 40, d.w - 40, d.h - 80))
         svg.rect(drawer.x + 30, h.bottom, drawer.w - 60, drawer.y - h.bottom, fill=P.WOOD_DEEP)
-        _dial_face(svg, drawer)
+        if drawer_open:
+            _drawer_pulled(svg, Box((d.x, h.bottom + 10, d.w, d.bottom - h.bottom - 10)),
+                           _opened_with(world))
+        else:
+            _dial_face(svg, drawer)
 
 
 def zodiac_lock(svg, world, name):
@@ -145,11 +178,7 @@ def zodiac_open(svg, world, name):
     svg.polygon([(230, 470), (850, 470), (900, 1080), (180, 1080)], fill=P.WOOD_DARK)
     if n == 19:
         items.draw_item(svg, 2, 2, Box((260, 440, 560, 640)))
-    furniture.shadow(svg, front)
-    svg.rect(*front, rx=12, fill=P.WOOD, **O)
-    for k in range(4):
-        cx = front.x + front.w * (k + 0.5) / 4
-        svg.circle(cx, front.cy, 80, fill=P.PAPER, **O)
+    _dial_face(svg, front, signs=_opened_with(world), numbers=False)
 
 
 # --- the scroll ----------------------------------------------------------------------------
@@ -259,32 +288,54 @@ def tansu_drawer(svg, world, name):
 # --- the window and its shutter -------------------------------------------------------------
 
 def _window_shutter(svg, b, up):
+    """The owner's window from inside: two glass panes in their sashes, and beyond the
+    glass the wooden shutter, down, or wound up into its box (the yard beyond). Seen from
+    the yard (pic_yard.owners_window) it has the same two panes and the same wooden roll."""
     furniture.shadow(svg, b)
     svg.rect(*b, fill=P.WOOD_DARK, **O)
     inner = b.inset(30)
     if up:
         svg.rect(*inner, fill=P.NIGHT)
         _yard_beyond(svg, inner)
-        svg.rect(inner.x, inner.y, inner.w, 60, fill=P.WOOD, **T)   # the shutter rolled up
+        svg.rect(inner.x, inner.y, inner.w, inner.h * 0.1, fill=P.WOOD, **T)   # rolled up
     else:
         svg.rect(*inner, fill=P.WOOD, **T)
         n = 8
         for k in range(1, n):
             y = inner.y + inner.h * k / n
             svg.line(inner.x, y, inner.right, y, stroke=P.WOOD_DARK, stroke_width=6)
+    _panes(svg, inner)
     return inner
 
 
+def _panes(svg, b):
+    """Two sashes side by side, each a pane of glass with a glint."""
+    bar = max(8, b.w * 0.025)
+    for k in range(2):
+        pane = Box((b.x + k * b.w / 2, b.y, b.w / 2, b.h))
+        svg.rect(*pane, stroke=P.WOOD_LIGHT, stroke_width=bar)
+        svg.rect(*pane, **T)
+        svg.line(pane.x + pane.w * 0.2, pane.y + pane.h * 0.35, pane.x + pane.w * 0.4,
+                 pane.y + pane.h * 0.15, stroke=P.WHITE, stroke_width=max(3, bar * 0.5),
+                 opacity=0.5)
+
+
 def _yard_beyond(svg, b):
-    """The back yard at night through the window: moon, the storehouse's white wall."""
-    svg.circle(b.x + b.w * 0.75, b.y + b.h * 0.25, min(b.w, b.h) * 0.1, fill=P.SNOW)
+    """The back yard at night through the window: the thin moon over the storehouse's white
+    wall, as the yard's north wall has them."""
+    pic_yard.moon(svg, b.x + b.w * 0.75, b.y + b.h * 0.3, min(b.w, b.h) * 0.1)
     svg.rect(b.x, b.y + b.h * 0.72, b.w, b.h * 0.28, fill=P.STONE_DARK)
     svg.rect(b.x + b.w * 0.1, b.y + b.h * 0.45, b.w * 0.4, b.h * 0.4, fill=P.PAPER_SHADE, **T)
     svg.polygon([(b.x + b.w * 0.05, b.y + b.h * 0.47), (b.x + b.w * 0.3, b.y + b.h * 0.34),
                  (b.x + b.w * 0.55, b.y + b.h * 0.47)], fill=P.COAL, **T)
     for k in range(4):
-        svg.circle(b.x + b.w * (0.15 + 0.2 * k), b.y + b.h * (0.1 + 0.07 * (k % 2)), 4,
+        svg.circle(b.x + b.w * (0.15 + 0.2 * k), b.y + b.h * (0.18 + 0.07 * (k % 2)), 4,
                    fill=P.SNOW)
+
+
+def _window_box(look):
+    """The window in its close views (135, 138): as wide for its height as on the wall."""
+    return Box((150, 560, 640, 460))
 
 
 def window(svg, world, name):
@@ -292,10 +343,10 @@ def window(svg, world, name):
     yard beyond)."""
     n = int(name[4:])
     backdrop.near_view(svg, ROOM)
-    b = Box((150, 400, 660, 820))
+    b = _window_box(world.views[n])
     _window_shutter(svg, b, up=(n == 138))
     # the winding box at the right side with its square socket
-    s = Box((810, 700, 100, 220))
+    s = Box((b.right + 30, b.cy - 110, 100, 220))
     svg.rect(*s, rx=10, fill=P.WOOD, **O)
     svg.circle(s.cx, s.cy, 38, fill=P.IRON, **O)
     svg.rect(s.cx - 16, s.cy - 16, 32, 32, fill=P.INK)
@@ -318,17 +369,38 @@ def _lantern(svg, b, lit=False):
     svg.rect(cx - b.w * 0.16, body.bottom - 6, b.w * 0.32, b.h * 0.07, fill=P.COAL, **T)
 
 
-def wall_north(svg, world, name):
+# The shrine shelf's board on the north wall, and where the zodiac drawer slides out under it
+# (the states of view 172 are cut to these).
+def _north_board(look):
+    h = look.spot("ShrineShelf")
+    return Box((h.x + 20, h.y + 180, h.w - 40, 210))
+
+
+def _north_drawer(board):
+    return Box((board.x + 60, board.bottom + 10, board.w - 120, 150))
+
+
+def wall_north(svg, world, name, gifts=(), drawer="shut"):
+    """View 172. gifts: which of the koi, the bell and the fan lie in their hollows;
+    drawer: "shut" (in the shelf), "out" (slid out, dials shut) or "open" (pulled open,
+    empty)."""
     look = world.views[172]
     backdrop.wall_view(svg, ROOM)
     s = look.spot("Scroll")
     _scroll(svg, Box((s.x + 60, s.y + 20, s.w - 120, s.h - 30)), unrolled=False)
     _lantern(svg, look.spot("Lantern").inset(30))
     h = look.spot("ShrineShelf")
-    board = Box((h.x + 20, h.y + 150, h.w - 40, h.h - 170))
-    _shrine(svg, board, hollows=False)
-    svg.rect(h.x, board.bottom, 24, 1330 - board.bottom, fill=P.WOOD_DARK, **T)
-    svg.rect(h.right - 24, board.bottom, 24, 1330 - board.bottom, fill=P.WOOD_DARK, **T)
+    board = _north_board(look)
+    svg.rect(h.x, board.bottom, 24, backdrop.FLOOR - board.bottom, fill=P.WOOD_DARK, **T)
+    svg.rect(h.right - 24, board.bottom, 24, backdrop.FLOOR - board.bottom, fill=P.WOOD_DARK,
+             **T)
+    _shrine(svg, board, lying=gifts)
+    d = _north_drawer(board)
+    if drawer == "out":
+        svg.rect(d.x + 20, board.bottom, d.w - 40, 20, fill=P.WOOD_DEEP)
+        _dial_face(svg, Box((d.x, d.y + 10, d.w, d.h - 40)))
+    elif drawer == "open":
+        _drawer_pulled(svg, d, _opened_with(world))
 
 
 def _tea_tray(svg, b, chipped_at=0):
@@ -426,11 +498,14 @@ def _futon_stack(svg, b):
         svg.rect(b.x + (k % 2) * 10, b.y + k * h, b.w - 10, h - 4, rx=h * 0.4, fill=c, **T)
 
 
-def wall_south(svg, world, name):
+def wall_south(svg, world, name, chest="stuck"):
+    """View 174: the doorway to the lobby (its sliding door pushed half open), the futon
+    cupboard, the tansu chest (chest: "stuck" until the mallet knocks its top drawer "loose")
+    and, on the mat in front, the low desk."""
     look = world.views[174]
     backdrop.wall_view(svg, ROOM)
     d = look.spot("Doorway")
-    door = Box((d.x + 20, d.y + 20, d.w - 40, 1330 - d.y - 20))
+    door = Box((d.x + 20, d.y + 20, d.w - 40, backdrop.FLOOR - d.y - 20))
     svg.rect(*door, fill=P.WOOD_DEEP, **O)
     svg.rect(door.x + 24, door.y + 24, door.w - 48, door.h - 24, fill="#ead9bb")   # the lobby
     svg.rect(door.x + 24, door.bottom - 80, door.w - 48, 80, fill=P.WOOD)
@@ -443,11 +518,15 @@ def wall_south(svg, world, name):
     _futon_stack(svg, Box((inner.x + 20, inner.y + 40, inner.w * 0.55, inner.h - 50)))
     furniture.sliding_door(svg, Box((inner.x + inner.w * 0.6, inner.y, inner.w * 0.4, inner.h)),
                            paper=P.PAPER)
-    ch = look.spot("Chest")
-    _tansu(svg, Box((ch.x + 30, ch.y + 30, ch.w - 60, 1330 - ch.y - 30)), top="shut")
+    _tansu(svg, _south_chest(look), top=chest)
     dk = look.spot("Desk")
-    # standing on the mat in front of the doorway, nearer than the wall
-    _desk(svg, Box((dk.x + 10, dk.y + 60, dk.w - 20, 1420 - dk.y - 60)))
+    # on the mat, nearer than the wall and the doorway
+    _desk(svg, Box((dk.x + 10, dk.y, dk.w - 20, dk.h - 10)))
+
+
+def _south_chest(look):
+    ch = look.spot("Chest")
+    return Box((ch.x + 30, ch.y + 30, ch.w - 60, backdrop.FLOOR - ch.y - 30))
 
 
 def _cushion(svg, b):
@@ -494,17 +573,24 @@ def _wall_clock(svg, b, hands=(10, 40)):
     svg.circle(win.cx, win.bottom - win.h * 0.25, win.w * 0.2, fill=P.BRASS, **T)
 
 
-def wall_west(svg, world, name):
+def wall_west(svg, world, name, shutter="down"):
+    """View 175: the window (its shutter "down" until the crank winds it "up"), the winding
+    box beside it, the wall clock, the cushion and the cat's basket."""
     look = world.views[175]
     backdrop.wall_view(svg, ROOM)
     s = look.spot("Shutter")
-    _window_shutter(svg, Box((s.x + 80, s.y + 20, s.w - 260, s.h - 40)), up=False)
+    _window_shutter(svg, _west_window(look), up=(shutter == "up"))
     sock = Box((s.right - 160, s.cy - 70, 90, 140))
     svg.rect(*sock, rx=10, fill=P.WOOD, **O)
     svg.rect(sock.cx - 16, sock.cy - 16, 32, 32, fill=P.INK)
     _wall_clock(svg, look.spot("WallClock").inset(30))
     _cushion(svg, look.spot("Cushion").inset(40))
     _basket(svg, look.spot("Basket").inset(40))
+
+
+def _west_window(look):
+    s = look.spot("Shutter")
+    return Box((s.x + 80, s.y + 20, s.w - 260, s.h - 40))
 
 
 # --- close views ------------------------------------------------------------------------
@@ -685,3 +771,12 @@ registry.draws_each({
     "view197": radio_dial, "view114": wall_clock, "view115": futons, "view121": basket,
     "view122": lantern, "view196": inkstone,
 })
+
+# What each state picture of the level shows: the view drawn again in that state.
+owner_states.register(172, wall_north, {
+    "GiftKoi": {"gifts": ("fish",)}, "GiftBell": {"gifts": ("bell",)},
+    "GiftFan": {"gifts": ("fan",)}, "DrawerOut": {"drawer": "out"},
+    "DrawerOpen": {"drawer": "open"}})
+owner_states.register(99, shrine_shelf, {"DrawerOpen": {"drawer_open": True}})
+owner_states.register(174, wall_south, {"ChestLoose": {"chest": "loose"}})
+owner_states.register(175, wall_west, {"ShutterUp": {"shutter": "up"}})

@@ -7,6 +7,8 @@ import backdrop
 import furniture
 import items
 import palette as P
+import owner_states
+import pic_yard
 import registry
 from world import Box
 
@@ -63,12 +65,14 @@ def _latch(svg, b, state):
                      **T)
 
 
-def _ice_box(svg, b, state="shut", latch=True):
-    """The wooden ice box: "shut", "frozen" (ice over its door and latch), "key" (open,
-    the door key on the ice block) or "open" (the ice block only)."""
+def _ice_box(svg, b, state="frozen"):
+    """The wooden ice box: "frozen" (ice over its door and latch), "free" (the latch
+    thawed, still wet), "key" (open, the door key on the ice block) or "open" (the ice
+    block only). The door hangs on two hinges at its left and swings open to that side;
+    the latch is on its right edge."""
     furniture.shadow(svg, b)
     svg.rect(*b, rx=14, fill=P.WOOD, **O)
-    door = Box((b.x + b.w * 0.08, b.y + b.h * 0.08, b.w * 0.84, b.h * 0.6))
+    door = _door(b)
     if state in ("key", "open"):
         svg.rect(*door, rx=8, fill=P.STONE_DARK, **O)
         inner = door.inset(24)
@@ -81,19 +85,24 @@ def _ice_box(svg, b, state="shut", latch=True):
         if state == "key":
             items.draw_item(svg, 4, 2, Box((block.cx - block.w * 0.4, block.y - block.h * 0.5,
                                             block.w * 0.8, block.h * 0.8)))
-        svg.polygon([(door.right, door.y), (door.right + b.w * 0.14, door.y + 30),
-                     (door.right + b.w * 0.14, door.bottom - 30), (door.right, door.bottom)],
+        # the door swung open on its hinges, seen edge-on at the left
+        leaf = b.w * 0.14
+        svg.polygon([(door.x, door.y), (door.x - leaf, door.y + 30),
+                     (door.x - leaf, door.bottom - 30), (door.x, door.bottom)],
                     fill=P.WOOD_LIGHT, **O)
+        for y in (door.y + door.h * 0.2, door.bottom - door.h * 0.2):
+            svg.rect(door.x - 14, y - 24, 28, 48, rx=6, fill=P.BRASS, **T)
+        # the latch's keeper stays on the frame
+        lb = _latch_box(door)
+        svg.rect(lb.right - lb.w * 0.25, lb.cy - lb.h * 0.22, lb.w * 0.2, lb.h * 0.44, rx=10,
+                 fill=P.BRASS_DARK, **O)
     else:
         svg.rect(*door, rx=8, fill=P.WOOD_LIGHT, **O)
         svg.rect(*door.inset(min(door.w, door.h) * 0.08), rx=6, stroke=P.WOOD_DARK,
                  stroke_width=P.THIN)
         for y in (door.y + door.h * 0.2, door.bottom - door.h * 0.2):
             svg.rect(door.x - 14, y - 24, 60, 48, rx=6, fill=P.BRASS, **T)
-        lb = Box((door.right - door.w * 0.28, door.cy - door.h * 0.12, door.w * 0.3,
-                  door.h * 0.24))
-        if latch:
-            _latch(svg, lb, "frozen" if state == "frozen" else "none")
+        _latch(svg, _latch_box(door), state)
         if state == "frozen":
             _ice(svg, Box((door.x + 20, door.y - 10, door.w - 40, door.h * 0.12)))
     low = Box((b.x + b.w * 0.08, b.y + b.h * 0.74, b.w * 0.84, b.h * 0.2))
@@ -101,17 +110,26 @@ def _ice_box(svg, b, state="shut", latch=True):
     svg.rect(low.cx - 40, low.cy - 12, 80, 24, rx=10, fill=P.BRASS, **T)
 
 
-def wall_north(svg, world, name):
-    look = world.views[181]
+def _door(b):
+    return Box((b.x + b.w * 0.08, b.y + b.h * 0.08, b.w * 0.84, b.h * 0.6))
+
+
+def _latch_box(door):
+    return Box((door.right - door.w * 0.28, door.cy - door.h * 0.12, door.w * 0.3,
+                door.h * 0.24))
+
+
+# The ice box on view 181: its hotspots share it out (the latch at the door's right edge
+# has its own), and its states are cut to it.
+ICE_BOX_181 = Box((250, 560, 580, backdrop.FLOOR - 560))
+
+
+def wall_north(svg, world, name, ice_box="frozen"):
+    """View 181: the ice box, "frozen" until hot water frees its latch ("free"); "open"
+    and empty once the door key is taken."""
     backdrop.wall_view(svg, ROOM)
     _beams(svg)
-    i = look.spot("IceBox")
-    box = Box((i.x + 60, i.y - 60, i.w - 120, 1330 - i.y + 40))
-    # Shut and bare of ice: this wall is seen frozen and thawed alike; the crust shows
-    # in the close views.
-    _ice_box(svg, box, "shut", latch=False)
-    l = look.spot("Latch")
-    _latch(svg, Box((l.x + 60, l.y + 60, l.w - 120, 140)), "none")
+    _ice_box(svg, ICE_BOX_181, ice_box)
 
 
 def wall_east(svg, world, name):
@@ -119,9 +137,9 @@ def wall_east(svg, world, name):
     backdrop.wall_view(svg, ROOM)
     _beams(svg)
     s = look.spot("Shelves")
-    shelf = Box((s.x, s.y - 300, s.w, s.h + 300))
+    shelf = Box((s.x, s.y + 20, s.w, 1000 - s.y - 20))
     furniture.shelf(svg, shelf, boards=3)
-    _shelf_things(svg, shelf, 3)
+    _shelf_things(svg, shelf)
     _hoop(svg, look.spot("Hoop").inset(50))
     c = look.spot("Corner")
     svg.path(f"M {c.right} {c.y + 40} L {c.right - 220} {c.y + 40} M {c.right} {c.y + 120} "
@@ -131,16 +149,37 @@ def wall_east(svg, world, name):
              fill=P.INK)
 
 
-def _shelf_things(svg, b, boards):
-    row = b.h / boards
-    for k in range(boards):
-        base = b.y + row * (k + 1) - 22
-        for j in range(4):
-            x = b.x + 40 + j * (b.w - 80) / 4
-            w = (b.w - 80) / 4 - 20
-            h = row * (0.4 + 0.15 * ((j + k) % 3))
-            colour = (P.WOOD_LIGHT, P.PAPER_SHADE, P.WOOD, P.RED_DARK)[(j + 2 * k) % 4]
-            svg.rect(x, base - h, w, h, rx=6, fill=colour, **T)
+def _shelf_things(svg, b):
+    """What the three boards of the shelves hold, the same on the wall and close up: four
+    bundles of bath tickets and the crate of milk bottles on top, two boxes in the middle,
+    the broken chair and a box below."""
+    row = b.h / 3
+
+    def on(k, x, w, h):   # a thing standing on board k: x, w, h as shares of the shelf
+        return Box((b.x + b.w * x, b.y + row * (k + 1) - 22 - row * h, b.w * w, row * h))
+
+    _ticket_bundles(svg, on(0, 0.09, 0.38, 0.6), n=4)
+    _milk_crate(svg, on(0, 0.53, 0.38, 0.62))
+    svg.rect(*on(1, 0.09, 0.33, 0.55), rx=6, fill=P.WOOD_LIGHT, **T)
+    svg.rect(*on(1, 0.48, 0.41, 0.46), rx=6, fill=P.PAPER_SHADE, **T)
+    _broken_chair(svg, on(2, 0.1, 0.34, 0.85))
+    svg.rect(*on(2, 0.58, 0.31, 0.5), rx=6, fill=P.WOOD_LIGHT, **T)
+
+
+def _broken_chair(svg, b):
+    """A wooden chair with one leg snapped off, the leg lying beside it."""
+    w = max(4, b.w * 0.06)
+    svg.rect(b.x, b.y, b.w * 0.1, b.h * 0.55, fill=P.WOOD, **T)            # its back
+    svg.rect(b.x, b.y + b.h * 0.12, b.w * 0.7, b.h * 0.07, fill=P.WOOD, **T)
+    svg.line(b.x + b.w * 0.05, b.y + b.h * 0.6, b.x + b.w * 0.03, b.bottom, stroke=P.INK,
+             stroke_width=w)
+    svg.line(b.right - b.w * 0.08, b.y + b.h * 0.6, b.right - b.w * 0.05, b.bottom,
+             stroke=P.INK, stroke_width=w)
+    svg.line(b.x + b.w * 0.55, b.y + b.h * 0.6, b.x + b.w * 0.58, b.y + b.h * 0.78,
+             stroke=P.INK, stroke_width=w)                                # the stump
+    svg.rect(b.x, b.y + b.h * 0.5, b.w, b.h * 0.1, fill=P.WOOD_LIGHT, **O)   # the seat
+    svg.line(b.x + b.w * 0.2, b.bottom - b.h * 0.03, b.x + b.w * 0.62, b.bottom - b.h * 0.08,
+             stroke=P.INK, stroke_width=w)                                # the leg, fallen
 
 
 def _hoop(svg, b, rusty=True):
@@ -153,26 +192,41 @@ def _hoop(svg, b, rusty=True):
                    fill=P.WOOD_DEEP)
 
 
-def _kura_door(svg, b, open_=False):
+def _doorway(svg, b, hinges_only=False):
+    """The storehouse door seen from inside, as the player left it: open on the moonlit
+    yard, the heavy leaf swung outward against the wall (its edge and the two iron hinges
+    at the right jamb, where the yard side has them at its left)."""
     furniture.shadow(svg, b)
-    svg.rect(*b, fill=P.WOOD_DARK, **O)
-    half = b.w / 2
-    for k in range(2):
-        leaf = Box((b.x + k * half + 14, b.y + 14, half - 28, b.h - 28))
-        svg.rect(*leaf, fill=P.WOOD, **T)
-        for y in (leaf.y + leaf.h * 0.15, leaf.bottom - leaf.h * 0.15):
-            hx = leaf.x if k == 0 else leaf.right - leaf.w * 0.4
-            svg.rect(hx, y - 22, leaf.w * 0.4, 44, rx=8, fill=P.IRON, **T)
-            svg.circle(hx + (20 if k == 0 else leaf.w * 0.4 - 20), y, 8, fill=P.IRON_LIGHT)
-    svg.rect(b.cx - 40, b.cy - 16, 80, 32, rx=6, fill=P.IRON, **T)
+    svg.rect(b.x - 30, b.y - 30, b.w + 60, b.h + 30, fill=P.STONE_LIGHT, **O)   # thick jamb
+    pic_yard.sky(svg, Box((b.x, b.y, b.w, b.h * 0.62)))
+    pic_yard.ground(svg, Box((b.x, b.y + b.h * 0.62, b.w, b.h * 0.38)))
+    pic_yard.stars(svg, Box((b.x + 40, b.y + 40, b.w - 120, b.h * 0.3)), n=5)
+    # the back of the bathhouse across the yard, its lit window
+    house = Box((b.x, b.y + b.h * 0.3, b.w * 0.55, b.h * 0.32))
+    svg.rect(*house, fill=P.WOOD_DEEP)
+    svg.rect(house.x + house.w * 0.3, house.y + house.h * 0.2, house.w * 0.4, house.h * 0.35,
+             fill="#f3d28a", **T)
+    leaf = Box((b.right - b.w * 0.16, b.y - 10, b.w * 0.16, b.h + 10))
+    svg.polygon([(leaf.x, leaf.y + 30), (leaf.right, leaf.y), (leaf.right, leaf.bottom),
+                 (leaf.x, leaf.bottom - 20)], fill=P.WOOD_DARK, **O)
+    for k in range(4):
+        svg.circle(leaf.cx + 6, leaf.y + leaf.h * (k + 0.5) / 4, max(5, leaf.w * 0.06),
+                   fill=P.IRON_LIGHT, **T)
+    svg.rect(b.x, b.y, b.w, b.h, **O)
+    for y in (b.y + b.h * 0.15, b.bottom - b.h * 0.15):   # the hinges on the jamb
+        svg.rect(b.right - 10, y - 26, 70, 52, rx=8, fill=P.IRON, **T)
+        svg.circle(b.right + 40, y, 8, fill=P.IRON_LIGHT)
+    svg.rect(b.x - 30, b.bottom - 16, b.w + 60, 16, fill=P.STONE, **T)          # the sill
 
 
 def wall_south(svg, world, name):
+    """View 183: the way back out, the door standing open as the player left it, and the
+    hand lantern on its nail."""
     look = world.views[183]
     backdrop.wall_view(svg, ROOM)
     _beams(svg)
     d = look.spot("Door")
-    _kura_door(svg, Box((d.x + 40, d.y - 60, d.w - 80, 1330 - d.y + 60)))
+    _doorway(svg, Box((d.x + 30, d.y + 40, d.w - 60, backdrop.FLOOR - d.y - 40)))
     _hand_lantern(svg, look.spot("HandLantern").inset(40))
 
 
@@ -293,22 +347,12 @@ def gold_letters(svg, world, name):
 
 
 def shelves(svg, world, name):
-    look = world.views[150]
+    """View 150: the shelves of view 182 close up (the tickets and the milk crate look
+    closer)."""
     backdrop.near_view(svg, ROOM)
     shelf = Box((80, 200, 920, 1300))
     furniture.shelf(svg, shelf, boards=3)
-    t = look.spot("Tickets")
-    _ticket_bundles(svg, Box((t.x + 30, t.y + 150, t.w - 60, t.h - 180)))
-    m = look.spot("MilkCrate")
-    _milk_crate(svg, Box((m.x + 30, m.y + 150, m.w - 60, m.h - 180)))
-    # the broken chair and boxes below
-    svg.rect(160, 760, 300, 240, rx=6, fill=P.WOOD_LIGHT, **T)
-    svg.rect(520, 800, 380, 200, rx=6, fill=P.PAPER_SHADE, **T)
-    svg.rect(200, 1130, 320, 36, fill=P.WOOD, **O)
-    svg.line(220, 1166, 200, 1410, stroke=P.INK, stroke_width=20)
-    svg.line(500, 1166, 540, 1300, stroke=P.INK, stroke_width=20)
-    svg.rect(200, 980, 30, 150, fill=P.WOOD, **T)
-    svg.rect(640, 1180, 300, 230, rx=6, fill=P.WOOD_LIGHT, **T)
+    _shelf_things(svg, shelf)
 
 
 def _ticket_bundles(svg, b, n=3):
@@ -362,8 +406,26 @@ def ticket(svg, world, name):
 
 
 def door_inside(svg, world, name):
+    """View 156: the open doorway's right jamb close up: the two iron hinges, the leaf swung
+    outward beyond them, the frosty yard through the opening."""
     backdrop.near_view(svg, ROOM)
-    _kura_door(svg, Box((100, 240, 880, 1300)))
+    opening = Box((0, 300, 760, 1100))
+    pic_yard.sky(svg, Box((opening.x, opening.y, opening.w, opening.h * 0.62)))
+    pic_yard.ground(svg, Box((opening.x, opening.y + opening.h * 0.62, opening.w,
+                              opening.h * 0.38)))
+    pic_yard.stars(svg, Box((60, 340, 420, 300)), n=5)
+    leaf = Box((520, 290, 240, 1110))
+    svg.polygon([(leaf.x, leaf.y + 60), (leaf.right, leaf.y), (leaf.right, leaf.bottom),
+                 (leaf.x, leaf.bottom - 40)], fill=P.WOOD_DARK, **O)
+    for k in range(4):
+        svg.circle(leaf.cx + 10, leaf.y + leaf.h * (k + 0.5) / 4, 14, fill=P.IRON_LIGHT, **T)
+    svg.rect(760, 270, 320, 1150, fill=P.STONE_LIGHT, **O)                  # the thick jamb
+    svg.rect(0, 270, 1080, 30, fill=P.STONE_LIGHT, **T)                     # the lintel
+    for y in (opening.y + opening.h * 0.15, opening.bottom - opening.h * 0.15):
+        svg.rect(730, y - 60, 200, 120, rx=16, fill=P.IRON, **O)
+        for x in (790, 870):
+            svg.circle(x, y, 16, fill=P.IRON_LIGHT, **T)
+    svg.rect(0, opening.bottom - 20, 1080, 40, fill=P.STONE, **T)          # the sill
 
 
 def hand_lantern(svg, world, name):
@@ -423,3 +485,6 @@ registry.draws_each({
     "view155": tickets, "view199": ticket, "view156": door_inside, "view157": hand_lantern,
     "view163": mirror, "view164": hoop, "view180": corner, "view210": mouse_hole,
 })
+
+owner_states.register(181, wall_north, {"LatchFree": {"ice_box": "free"},
+                                        "IceBoxOpen": {"ice_box": "open"}})

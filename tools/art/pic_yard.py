@@ -5,6 +5,7 @@ one function; VIEWS at the end says which view is which state."""
 import backdrop
 import furniture as F
 import items
+import owner_states
 import palette as P
 import props
 import registry
@@ -184,27 +185,53 @@ def house_back(svg, b, window=True):
 
 
 def owners_window(svg, w):
-    svg.rect(w.x, w.y + w.h * .16, w.w, w.h * .84, fill="#f3d28a", stroke=P.INK,
-             stroke_width=P.OUTLINE)                 # the lamp-lit room inside
-    svg.line(w.cx, w.y + w.h * .16, w.cx, w.bottom, stroke=P.WOOD_DEEP, stroke_width=P.THIN)
-    svg.rect(w.x - 10, w.y, w.w + 20, w.h * .18, rx=6, fill=P.IRON_LIGHT, stroke=P.INK,
+    """The owner's window from the yard, its shutter wound up (the player came out this
+    way): two lamp-lit panes in their sashes and the wooden shutter rolled at the top, as
+    they look from the room."""
+    glass = box(w.x, w.y + w.h * .16, w.w, w.h * .84)
+    svg.rect(*glass, fill="#f3d28a", stroke=P.INK, stroke_width=P.OUTLINE)   # the lit room
+    bar = max(6, glass.w * .025)
+    for k in range(2):
+        pane = box(glass.x + k * glass.w / 2, glass.y, glass.w / 2, glass.h)
+        svg.rect(*pane, stroke=P.WOOD_LIGHT, stroke_width=bar)
+        svg.rect(*pane, stroke=P.INK, stroke_width=P.THIN)
+    svg.rect(w.x - 10, w.y, w.w + 20, w.h * .18, rx=6, fill=P.WOOD, stroke=P.INK,
              stroke_width=P.OUTLINE)                 # the shutter, rolled up
     for k in range(1, 3):
-        svg.line(w.x, w.y + w.h * .06 * k, w.right, w.y + w.h * .06 * k, stroke=P.IRON,
-                 stroke_width=2)
+        svg.line(w.x, w.y + w.h * .06 * k, w.right, w.y + w.h * .06 * k, stroke=P.WOOD_DARK,
+                 stroke_width=3)
 
 
-def shed(svg, b, door_ajar=True):
+def shed(svg, b, can=True):
+    """The garden shed, its door half open on the shelf inside: a stone box at its end and,
+    until it is taken, the oil can (the shelf of views 158 and 165)."""
     svg.polygon([(b.x - 20, b.y + b.h * .12), (b.right + 20, b.y + b.h * .12),
                  (b.right, b.y), (b.x, b.y)], fill=P.IRON, stroke=P.INK,
                 stroke_width=P.OUTLINE)
     svg.rect(b.x, b.y + b.h * .12, b.w, b.h * .88, fill=P.WOOD, stroke=P.INK,
              stroke_width=P.OUTLINE)
-    d = box(b.x + b.w * .12, b.y + b.h * .2, b.w * .76, b.h * .8)
-    svg.rect(*d, fill="#1d1a18")
-    svg.rect(d.x, d.y, d.w * (.8 if door_ajar else 1), d.h, fill=P.WOOD_LIGHT, stroke=P.INK,
+    d = shed_doorway(b)
+    svg.rect(*d, fill="#3a2f26")
+    board = d.y + d.h * .55
+    svg.rect(d.x, board, d.w, 14, fill=P.WOOD, stroke=P.INK, stroke_width=2)
+    svg.rect(d.right - d.w * .2, board - d.w * .14, d.w * .14, d.w * .14, rx=3, fill=P.STONE,
+             stroke=P.INK, stroke_width=2)
+    if can:
+        items.draw_item(svg, 5, 2, shed_can(b))
+    svg.rect(d.x, d.y, d.w * .45, d.h, fill=P.WOOD_LIGHT, stroke=P.INK,
              stroke_width=P.OUTLINE)
-    latch(svg, d.x + d.w * .66, d.y + d.h * .12, d.w * .2)
+    latch(svg, d.x + d.w * .3, d.y + d.h * .12, d.w * .2)
+
+
+def shed_doorway(b):
+    return box(b.x + b.w * .12, b.y + b.h * .2, b.w * .76, b.h * .8)
+
+
+def shed_can(b):
+    """Where the oil can stands on the shed's shelf in view 178."""
+    d = shed_doorway(b)
+    s = d.w * .32
+    return box(d.x + d.w * .5, d.y + d.h * .55 - s + 4, s, s)
 
 
 def latch(svg, x, y, size):
@@ -314,12 +341,15 @@ def shelf(svg, b):
 
 # --- views --------------------------------------------------------------------------------
 
-def north(svg, world, name):
+def north(svg, world, name, door="bolted"):
+    """View 176: the storehouse, its door "bolted" (the rust on the bolt is kesi 5) or,
+    the bolt oiled and slid back, "open" on the dark inside."""
     wall(svg)
     moon(svg, 760, 330, 70)
     stars(svg, box(200, 210, 700, 300))
     storehouse(svg, box(160, 560, 760, 640))
-    kura_door(svg, box(340, 710, 380, 490), bolt=bolt_176(props.region(world, 5)))
+    kura_door(svg, box(340, 710, 380, 490), open_=(door == "open"),
+              bolt=bolt_176(props.region(world, 5)))
 
 
 def east(svg, world, name):
@@ -331,10 +361,15 @@ def east(svg, world, name):
                            (740, 1360), (830, 1300)], size=36, colour=P.STONE_DARK)
 
 
-def south(svg, world, name):
+SHED_178 = box(580, 250, 310, 910)
+
+
+def south(svg, world, name, can=True):
+    """View 178: the back of the bathhouse with the owner's window, the shed (its oil can
+    on the shelf until taken), the potted plants and the bicycle."""
     wall(svg)
     house_back(svg, box(170, 200, 360, 960))
-    shed(svg, box(580, 250, 310, 910))
+    shed(svg, SHED_178, can=can)
     plant_pots(svg, box(190, 1080, 320, 270))
     bicycle(svg, box(570, 1120, 320, 240))
 
@@ -478,3 +513,6 @@ VIEWS = {
 
 registry.draws_each({f"view{n:03d}": fn for n, fn in VIEWS.items()})
 registry.draws_each({"kesi5": lambda svg, world, name: props.kesi(svg, world, 5, rust_176)})
+
+owner_states.register(176, north, {"DoorOpen": {"door": "open"}})
+owner_states.register(178, south, {"OilCanGone": {"can": False}})
