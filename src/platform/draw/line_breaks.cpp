@@ -1,5 +1,6 @@
 #include "platform/draw/line_breaks.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -78,16 +79,17 @@ std::vector<Break> breaksOf(std::string_view para) {
     return out;
 }
 
-// Breaks one paragraph into as few lines as greedy filling needs at `width`, but lines of
-// near-equal width: of all ways to lay it out in that many lines, the one with the least sum
-// of squared line widths, so a short word is not left alone on a line while a longer line
-// could give it company.
-void breakParagraph(std::string_view para, int width,
+// Breaks one paragraph into as few lines as greedy filling needs, but lines of near-equal
+// width: of all ways to lay it out in that many lines, the one with the least sum of squared
+// line widths, so a short word is not left alone on a line while a longer line could give it
+// company. A line that a break ends may be `lineWidth` wide, the paragraph's last one
+// `lastWidth`.
+void breakParagraph(std::string_view para, int lineWidth, int lastWidth,
                     const std::function<int(std::string_view)>& measure, std::string& out) {
     const std::vector<Break> breaks = breaksOf(para);
     const std::size_t n = breaks.size();
     // Lines start at the paragraph's start (start 0) or after break i (start i + 1). For each
-    // start, the widths of the lines it may have: to each break while the line fits, and at
+    // start, the widths of the lines it may have: to each break where the line fits, and at
     // least to the first one, where a word too wide for any line stays whole.
     struct Line {
         std::size_t to;  // the break that ends it
@@ -98,8 +100,9 @@ void breakParagraph(std::string_view para, int width,
         const std::size_t from = start == 0 ? 0 : breaks[start - 1].next;
         for (std::size_t to = start; to < n; ++to) {
             const int w = measure(para.substr(from, breaks[to].end - from));
-            if (w > width && to > start) break;
-            lines[start].push_back({to, w});
+            if (w <= (to + 1 == n ? lastWidth : lineWidth) || to == start)
+                lines[start].push_back({to, w});
+            if (w > std::max(lineWidth, lastWidth)) break;
         }
     }
     // The fewest lines: greedy filling takes the longest line that fits each time.
@@ -142,13 +145,15 @@ void breakParagraph(std::string_view para, int width,
 }  // namespace
 
 std::string withLineBreaks(std::string_view utf8, int width,
-                           const std::function<int(std::string_view)>& measure) {
+                           const std::function<int(std::string_view)>& measure, int breakWidth) {
     if (width <= 0) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size() + 8);
     for (std::size_t from = 0;;) {
         const std::size_t end = utf8.find('\n', from);
-        breakParagraph(utf8.substr(from, end - from), width, measure, out);
+        const int lineWidth = width - breakWidth;
+        breakParagraph(utf8.substr(from, end - from), lineWidth,
+                       end == std::string_view::npos ? width : lineWidth, measure, out);
         if (end == std::string_view::npos) break;
         out.push_back('\n');
         from = end + 1;

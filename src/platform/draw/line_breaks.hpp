@@ -12,7 +12,9 @@ namespace vexa::draw {
 // as few lines as filling them greedily would, and those lines are made of near-equal width,
 // so no word is left alone on the last one. `measure` gives the drawn width of a line; a word
 // wider than `width` stays whole on a line of its own. Breaks already in the text stay.
+// `breakWidth`: what a line ended by a break must leave free, for a drawer that measures the
+// break with the line (the last line of the text has no break).
 std::string withLineBreaks(std::string_view utf8, int width,
-                           const std::function<int(std::string_view)>& measure);
+                           const std::function<int(std::string_view)>& measure, int breakWidth = 0);
 
 }  // namespace vexa::draw

@@ -42,5 +42,12 @@ TEST(LineBreaks, AsFewLinesAsGreedyFillingButOfNearEqualWidth) {
         EXPECT_EQ(withLineBreaks(c.text, c.width, characters), c.lines) << c.text;
 }
 
+TEST(LineBreaks, ALineEndedByABreakLeavesTheBreaksWidthFreeButTheLastLineNeedNot) {
+    EXPECT_EQ(withLineBreaks("abcd efg", 8, characters, 1), "abcd efg");
+    EXPECT_EQ(withLineBreaks("abcd efg hi", 8, characters, 1),
+              "abcd\nefg hi");  // "abcd efg" and its break take 9
+    EXPECT_EQ(withLineBreaks("abcd efgh\nij", 9, characters, 1), "abcd\nefgh\nij");
+}
+
 }  // namespace
 }  // namespace vexa::draw
