@@ -103,7 +103,10 @@ def _close_up(level, k, c):
 
 def _bar(level):
     """Ten slots in two rows; each slot holds its selection frame and, over it, the item's
-    icon, so the frame rings the icon without hiding it."""
+    icon, so the frame rings the icon without hiding it. An item with two forms pictures its
+    later form on the icon and its first form on the overlay inside it; the later picture
+    starts disabled, and ItemIconVexa draws it only once the overlay is hidden, since icons
+    have clear backgrounds and the later form would show through the first."""
     slots = level["screen"]["slots"]
     size = slots["size"]
     out = []
@@ -112,6 +115,7 @@ def _bar(level):
         icon = {"name": f"Item{n}", "active": False, "size": [size - 30, size - 30],
                 "image": {"picture": f"item{n}_later", "blocksTaps": False}}
         if n in OVERLAY_ITEMS:
+            icon["image"]["enabled"] = False
             icon["children"] = [{"name": f"Icon{n}_1", "size": [size - 30, size - 30],
                                  "image": {"picture": f"item{n}_first", "blocksTaps": False}}]
         frame = {"name": f"Waku{n}", "active": False, "size": [size, size],

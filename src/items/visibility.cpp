@@ -66,11 +66,16 @@ void IconShowDelVexa::onFrame() {
 
 void ItemIconVexa::overlayRule(int rule) {
     const OverlayRule& r = kOverlays[std::size_t(rule)];
-    const bool hide = r.hideWhen.holds(flagStore());
-    if (hide)
-        (this->*r.overlay)->setActive(false);
+    SceneObject& overlay = (this->*r.overlay).get();
+    if (r.hideWhen.holds(flagStore()))
+        overlay.setActive(false);
     else if (r.bothWays)
-        (this->*r.overlay)->setActive(true);
+        overlay.setActive(true);
+    // The icon object under the overlay pictures the later form. Icons are drawn with a clear
+    // background, so the later form would show around and through the first one: it is drawn
+    // only while the overlay is gone.
+    if (SceneObject* icon = engine().find(overlay.parent()); icon && icon->image)
+        icon->image->enabled = !overlay.activeSelf();
 }
 
 void ItemIconVexa::onFrame() {

@@ -98,24 +98,20 @@ const TextCache::Rendered* TextCache::get(std::string_view text, int pixelSize, 
     }
     TTF_Font* font = fonts_.fontFor(text, pixelSize);
     if (!font) return nullptr;
-    // In Japanese and Chinese texts SDL_ttf breaks at a space when it can, leaving "2." alone
-    // on a line of the hints, and knows no rule for their punctuation; so breaks are put in
-    // beforehand.
-    // SDL_ttf counts about one more character when it measures a line ended by a break, so
-    // a line is kept an em and a quarter short of the width, or SDL_ttf would break it again
-    // and leave an empty line. Other texts are left to SDL_ttf. The copy also ends the text
+    // SDL_ttf fills lines greedily, leaving a word alone on the last one, and knows no rule
+    // for Japanese and Chinese punctuation; so breaks are put in beforehand. It measures a
+    // line ended by a break with the break drawn as a glyph, and breaks that line again if it
+    // does not fit, so such a line leaves the break's width free. The copy also ends the text
     // by the zero SDL_ttf wants.
-    const int spare = pixelSize + pixelSize / 4;
-    const std::string copy =
-        wrapWidth > spare && draw::hasWideCharacters(text)
-            ? draw::withLineBreaks(text, wrapWidth - spare,
-                                   [font](std::string_view line) {
-                                       int w = 0;
-                                       const std::string s(line);
-                                       TTF_SizeUTF8(font, s.c_str(), &w, nullptr);
-                                       return w;
-                                   })
-            : std::string(text);
+    const auto measure = [font](std::string_view line) {
+        int w = 0;
+        const std::string s(line);
+        TTF_SizeUTF8(font, s.c_str(), &w, nullptr);
+        return w;
+    };
+    const std::string copy = wrapWidth > 0
+                                 ? draw::withLineBreaks(text, wrapWidth, measure, measure("\n"))
+                                 : std::string(text);
     const SDL_Color fg{color.r, color.g, color.b, 255};
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), fg, Uint32(std::max(wrapWidth, 0)));

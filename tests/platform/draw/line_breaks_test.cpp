@@ -13,28 +13,40 @@ int characters(std::string_view s) {
     return n;
 }
 
-TEST(LineBreaks, BreakAtSpacesOrBetweenJapaneseCharactersButNotBeforeClosingMarks) {
+TEST(LineBreaks, AsFewLinesAsGreedyFillingButOfNearEqualWidth) {
     // clang-format off
     struct Case {
         const char* text;
         int width;
         const char* lines;
     } cases[] = {
-        {"the quick brown fox", 10, "the quick\nbrown fox"},
         {"fits", 10, "fits"},
-        {"あいうえおかきくけこ", 4, "あいうえ\nおかきく\nけこ"},
-        {"あいう。えお", 3, "あい\nう。え\nお"},      // no line starts with 。
-        {"あいう「え", 4, "あいう\n「え"},              // no line ends with 「
-        {"abcdefghijkl mn", 5, "abcdefghijkl\nmn"},  // a long word stays whole
-        {"ab\ncd ef", 4, "ab\ncd\nef"},              // breaks in the text stay
+        {"fits on one line", 16, "fits on one line"},
+        {"one two three four five six", 24, "one two three\nfour five six"},  // not "… five\nsix"
+        {"aaaaaaaaaa bb cc dd ee ff gg hh", 10, "aaaaaaaaaa\nbb cc dd\nee ff\ngg hh"},
+        {"Thank you. — Genzo", 12, "Thank you.\n— Genzo"},     // the dash stays with the name
+        {"あいうえおかきくけ", 4, "あいう\nえおか\nきくけ"},       // not 4, 4, 1
+        {"あいうえおかきくけこ", 4, "あいうえ\nおかき\nくけこ"},
+        {"あいう。えお", 3, "あい\nう。\nえお"},                 // no line starts with 。
+        {"あいうえ「お", 5, "あいう\nえ「お"},                   // no line ends with 「
         {"鍵は 3 と 7", 4, "鍵は 3\nと 7"},
+        {"한국어 문장은 띄어 씁니다", 11, "한국어 문장은\n띄어 씁니다"},
+        {"abcdefghijkl mn", 5, "abcdefghijkl\nmn"},              // a long word stays whole
+        {"abcdefghijkl", 5, "abcdefghijkl"},
+        {"ab\ncd ef", 4, "ab\ncd\nef"},                          // breaks in the text stay
+        {"one two three four five six\n\n— Genzo", 24, "one two three\nfour five six\n\n— Genzo"},
+        {"abc def ", 4, "abc\ndef "},                             // no empty line for a space
     };
     // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(withLineBreaks(c.text, c.width, characters), c.lines) << c.text;
-    // Only such texts get breaks of ours; the others are left to the font library.
-    EXPECT_TRUE(hasWideCharacters("鍵は 3 と 7"));
-    EXPECT_FALSE(hasWideCharacters("the quick brown fox — Genzo"));
+}
+
+TEST(LineBreaks, ALineEndedByABreakLeavesTheBreaksWidthFreeButTheLastLineNeedNot) {
+    EXPECT_EQ(withLineBreaks("abcd efg", 8, characters, 1), "abcd efg");
+    EXPECT_EQ(withLineBreaks("abcd efg hi", 8, characters, 1),
+              "abcd\nefg hi");  // "abcd efg" and its break take 9
+    EXPECT_EQ(withLineBreaks("abcd efgh\nij", 9, characters, 1), "abcd\nefgh\nij");
 }
 
 }  // namespace
