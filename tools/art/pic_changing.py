@@ -13,6 +13,7 @@ import symbols
 from props import box
 
 ROOM = "changing"
+BOXWOOD = "#d9b070"       # the vanity's comb: pale wood, to read in its dark cubby
 
 
 def near(svg):
@@ -208,7 +209,7 @@ def music_box(svg, b):
     items.draw_item(svg, 10, 1, b)
 
 
-def hair_comb(svg, x, y, w, fill=P.LACQUER):
+def hair_comb(svg, x, y, w, fill=BOXWOOD):
     svg.path(f"M {x} {y} h {w} v {w * .16} a {w * .5} {w * .22} 0 0 0 -{w} 0 Z", fill=fill,
              stroke=P.INK, stroke_width=P.THIN)
     for k in range(1, 14):
@@ -695,11 +696,12 @@ def mirror_fogged(svg, world, name, shown=frozenset()):
     g = box(-20, 260, 1120, 1080)
     mirror_reflection(svg, g)
     w = world.views[16].writing[0].inset(-24)    # wiped a little wider than the words
-    svg.rect(g.x, g.y, g.w, w.y - g.y, fill=P.WHITE, fill_opacity=0.75)
-    svg.rect(g.x, w.bottom, g.w, g.bottom - w.bottom, fill=P.WHITE, fill_opacity=0.75)
-    svg.rect(g.x, w.y, w.x - g.x, w.h, fill=P.WHITE, fill_opacity=0.75)
-    svg.rect(w.right, w.y, g.right - w.right, w.h, fill=P.WHITE, fill_opacity=0.75)
-    svg.rect(w.x, w.y, w.w, w.h, rx=30, fill=P.WHITE, fill_opacity=0.45)
+    svg.rect(g.x, g.y, g.w, w.y - g.y, fill=P.WHITE, fill_opacity=0.82)
+    svg.rect(g.x, w.bottom, g.w, g.bottom - w.bottom, fill=P.WHITE, fill_opacity=0.82)
+    svg.rect(g.x, w.y, w.x - g.x, w.h, fill=P.WHITE, fill_opacity=0.82)
+    svg.rect(w.right, w.y, g.right - w.right, w.h, fill=P.WHITE, fill_opacity=0.82)
+    # wiped, but breath-misted enough that the words read over what the glass shows
+    svg.rect(w.x, w.y, w.w, w.h, rx=30, fill=P.WHITE, fill_opacity=0.8)
     for x, h in ((120, 180), (360, 260), (640, 140), (900, 220)):
         svg.line(x, 1060, x, 1060 + h, stroke="#c3d0d2", stroke_width=10)
 
