@@ -38,7 +38,8 @@ def _hotspots(place):
     for h in place.get("hotspots", []):
         calls = _calls(h.get("calls", []))
         if "says" in h:
-            calls.append(call("Canvas/Captions", "CaptionVexa", "Say", caption_line(h["says"])))
+            # the line first: a call that then shows another view takes it away again
+            calls.insert(0, call("Canvas/Captions", "CaptionVexa", "Say", caption_line(h["says"])))
         out.append({"name": h["name"], **placed(h["region"]), "button": {"calls": calls}})
     return out
 

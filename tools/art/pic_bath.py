@@ -3,6 +3,7 @@ station, the pail shelf and the boiler-room door) and their close views, with th
 overlays of the red tap's tag, the dry basin, the sunken box and the pail on the floor.
 States of one place share one function; VIEWS at the end says which view is which state."""
 import backdrop
+import changing_states
 import furniture as F
 import items
 import palette as P
@@ -32,7 +33,8 @@ def near(svg):
 
 def fuji(svg, b, strip=None):
     """The mural: Mount Fuji over a blue sea; `strip` draws the fine print along the
-    bottom: None, 'tiny' or 'large' (through the glasses)."""
+    bottom: None, 'line' (seen across the hall: a pale band) or 'tiny' (closer: specks of
+    ink, far too small to tell one sign from another)."""
     svg.rect(*b, fill=svg.linear([(0, "#9fd0ef"), (1, "#e8f4fa")]))
     base = b.y + b.h * .7
     svg.polygon([(b.x + b.w * .1, base), (b.cx - b.w * .1, b.y + b.h * .18),
@@ -50,18 +52,24 @@ def fuji(svg, b, strip=None):
                  stroke_width=max(3, b.h * .012))
     svg.circle(b.right - b.w * .15, b.y + b.h * .2, b.h * .07, fill=P.RED)
     svg.rect(*b, stroke=P.WOOD_DARK, stroke_width=P.OUTLINE * 2)
+    if strip:
+        s = fine_print_strip(b)
+        svg.rect(*s, fill=P.PAPER, stroke=P.INK, stroke_width=2 if strip == "tiny" else 1)
     if strip == "tiny":
-        s = box(b.x + b.w * .05, b.bottom - b.h * .1, b.w * .9, b.h * .06)
-        svg.rect(*s, fill=P.PAPER, stroke=P.INK, stroke_width=2)
-        n = 32            # far too small to read: specks in the signs' colours
+        # one grey speck per sign, every one alike: the signs cannot be told apart, nor
+        # their colours, until the glasses are used
+        n = 8
+        w = s.w / n
         for k in range(n):
-            w = s.w / n
-            svg.circle(s.x + (k + .5) * w, s.cy, min(w, s.h) * .3,
-                       fill=SIGN_COLOURS[FINE_PRINT[k % 8]])
+            cx = s.x + (k + .5) * w
+            for j, (dx, dy) in enumerate(((-.16, -.1), (.02, .12), (.15, -.06), (-.05, .02))):
+                svg.circle(cx + dx * w * .5, s.cy + dy * s.h, max(1.5, s.h * .07),
+                           fill=P.STONE_DARK, opacity=0.55)
 
 
 FINE_PRINT = ("sun", "wave", "wave", "mountain", "sun", "mountain", "wave", "sun")
-SIGN_COLOURS = {"sun": P.RED, "wave": P.NOREN_BLUE, "mountain": P.STONE_DARK}
+# the colours of the high-seat drawer's dials, which the strip is the answer to
+SIGN_COLOURS = {"sun": P.RED, "wave": P.NOREN_BLUE, "mountain": P.GREEN_DARK}
 
 
 def round_clock(svg, cx, cy, r, numbers=True, second=True):
@@ -104,20 +112,27 @@ def duck(svg, cx, cy, size):
 
 def tub(svg, b, water=None, lid=False, steam=False):
     """A tiled tub seen from the front: its rim and its front wall; `water` shows a strip
-    of water surface above the rim's back."""
+    of water surface above the rim's back; `lid` its wooden boards laid across it, or
+    'aside' for the boards slid together at its right end."""
     rim = box(b.x, b.y, b.w, b.h * .1)
+    if steam:
+        props.steam(svg, b.cx, b.y - 10, height=b.h * .7, n=3, spread=b.w * .28)
     if water:
-        svg.rect(b.x + 10, b.y - b.h * .06, b.w - 20, b.h * .1, rx=8, fill=water)
+        svg.rect(b.x + 10, b.y - b.h * .06, b.w - 20, b.h * .1, rx=8, fill=water,
+                 stroke=P.INK, stroke_width=P.THIN)
     svg.rect(b.x, rim.bottom, b.w, b.h - rim.h, fill=P.TILE_DARK, stroke=P.INK,
              stroke_width=P.OUTLINE)
     props.tiles(svg, box(b.x, rim.bottom, b.w, b.h - rim.h), step=b.w / 6, line=P.TILE)
     svg.rect(*rim, rx=8, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
-    if lid:
+    if lid is True:
         for k in range(4):
             svg.rect(b.x - 6 + k * (b.w + 12) / 4, b.y - b.h * .08, (b.w + 12) / 4 - 4,
                      b.h * .12, rx=4, fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=P.THIN)
-    if steam:
-        props.steam(svg, b.cx, b.y - 10, height=b.h * .7, n=3, spread=b.w * .28)
+    elif lid == "aside":
+        bw = (b.w + 12) / 4 - 4
+        for k in range(4):
+            svg.rect(b.right - bw - 6 + k * 5, b.y - b.h * .08 - k * b.h * .07, bw, b.h * .12,
+                     rx=4, fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=P.THIN)
 
 
 def basin(svg, b, hollow):
@@ -317,7 +332,7 @@ def shelf_board(svg, x, y, w):
 def floating_box_view(state):
     """The floating box on the basin's water: locked (its dial face, the lid's words),
     open with the boiler key, open and empty."""
-    def draw(svg, world, name):
+    def draw(svg, world, name, shown=frozenset()):
         near(svg)
         svg.rect(0, 1000, 1080, 590, fill=P.WATER)
         for y in (1080, 1200, 1330, 1460):
@@ -346,28 +361,69 @@ def floating_box_view(state):
     return draw
 
 
+def fine_print_strip(b):
+    return box(b.x + b.w * .05, b.bottom - b.h * .1, b.w * .9, b.h * .06)
+
+
+def north_things(svg, shown):
+    """What stands on the north wall, as the wall view and the wash mirror show it."""
+    fuji(svg, box(180, 210, 720, 360), strip="line")
+    round_clock(svg, 350, 800, 150, numbers=False)
+    hot = "hot" in shown
+    if hot:      # the big tub's steam rises behind the duck on its rim
+        props.steam(svg, 735, 970, height=245, n=3, spread=98)
+    duck(svg, 740, 900, 170)
+    tub(svg, box(560, 980, 350, 350), water=P.WATER if hot else None, lid=not hot)
+    tub(svg, box(180, 1090, 340, 240), water="#4f93b3" if "koi" in shown else None,
+        lid="aside" if "koi" in shown else True)
+
+
+def boiler_door(svg, shown):
+    """The west wall's iron door, locked or, once the boiler key is used, ajar with the
+    key in its keyhole; the STAFF ONLY sign under its brass plate."""
+    d = W_DOOR
+    open_ = "unlocked" in shown
+    iron_door(svg, d, ajar=open_, keyhole=(d.x + 50, 800, 14), key=open_)
+    F.plaque(svg, W_SIGN, fill=P.PAPER, edge=P.WOOD_DARK)
+    for k in range(2):
+        svg.line(W_SIGN.x + 24, W_SIGN.y + 36 + k * 36, W_SIGN.right - 24,
+                 W_SIGN.y + 36 + k * 36, stroke=P.STONE, stroke_width=8)
+
+
+W_DOOR = box(650, 240, 250, 1090)
+W_SIGN = box(675, 450, 200, 110)
+
+
+def basin_floating(svg, hollow, open_):
+    """The filled basin with its box afloat, shut or opened (the boiler key taken)."""
+    basin_water(svg, hollow, floating_box=not open_)
+    if open_:
+        bw, bh = hollow.w * .36, hollow.h * .5
+        bx, by = hollow.cx - bw / 2, hollow.cy - bh * .65
+        props.wooden_box(svg, box(bx, by, bw, bh), lid_open=True)
+        svg.ellipse(hollow.cx, by + bh, bw * .62, bh * .14, stroke=P.WATER_LIGHT,
+                    stroke_width=P.THIN)
+
+
 # --- views --------------------------------------------------------------------------------
 
-def north(svg, world, name):
+def north(svg, world, name, shown=frozenset()):
     wall(svg)
-    fuji(svg, box(180, 210, 720, 360))
-    round_clock(svg, 350, 800, 150, numbers=False)
-    duck(svg, 740, 900, 170)
-    tub(svg, box(560, 980, 350, 350))
-    tub(svg, box(180, 1090, 340, 240), lid=True)
+    north_things(svg, shown)
 
 
-def east(svg, world, name):
+def east(svg, world, name, shown=frozenset()):
     wall(svg)
     F.window(svg, box(190, 220, 320, 340), frosted=True)
     grate(svg, box(640, 290, 180, 200))
     temp_sign(svg, box(590, 650, 280, 320), digits=False)
     hollow = props.region(world, 2)
     basin(svg, basin_box(hollow), hollow)
-    basin_water(svg, hollow)          # kesi 2 and 3 lie over it until the basin is filled
+    # kesi 2 and 3 lie over it until the basin is filled
+    basin_floating(svg, hollow, open_="opened" in shown)
 
 
-def south(svg, world, name):
+def south(svg, world, name, shown=frozenset()):
     wall(svg)
     mirror(svg, box(200, 230, 300, 320), misted=False)
     shelf_board(svg, 570, 520, 320)
@@ -380,22 +436,28 @@ def south(svg, world, name):
     # the pail (kesi 4) stands on the floor in front; the tag (kesi 1) hangs on the red tap
 
 
-def west(svg, world, name):
+def west(svg, world, name, shown=frozenset()):
     wall(svg)
-    door = box(190, 220, 320, 1110)
+    door = box(190, 220, 230, 1110)
     svg.rect(door.x - 18, door.y - 18, door.w + 36, door.h + 18, fill=P.WOOD_DARK,
              stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(*door, fill="#e6d2b0")                       # the changing room beyond
     svg.rect(door.x, door.bottom - 120, door.w, 120, fill=P.WOOD_LIGHT)
     props.noren(svg, box(door.x + 6, door.y + 10, door.w - 12, 330))
-    pail_stacks(svg, box(210, 660, 280, 300), counts=(3, 7, 2, 5), pail_h=40)
-    svg.rect(200, 1000, 300, 30, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
-    wave_tiles(svg, box(190, 1100, 320, 230), n=4, waves=False)
-    iron_door(svg, box(590, 240, 300, 1090), keyhole=(650, 800, 14))
+    # the pail shelf between the doorway and the boiler-room door
+    shelf = box(445, 1000, 180, 30)
+    for x in (shelf.x + 6, shelf.right - 22):
+        svg.rect(x, shelf.bottom, 16, 1330 - shelf.bottom, fill=P.WOOD_DARK, stroke=P.INK,
+                 stroke_width=P.THIN)
+    pail_stacks(svg, box(455, 690, 160, 310), counts=(3, 7, 2, 5), pail_h=40)
+    svg.rect(*shelf, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
+    F.plaque(svg, box(460, 620, 150, 50))                 # its label, read close up
+    wave_tiles(svg, box(170, 1340, 420, 240), n=4)
+    boiler_door(svg, shown)
 
 
 def tap_near(colour, state):
-    def draw(svg, world, name):
+    def draw(svg, world, name, shown=frozenset()):
         near(svg)
         svg.rect(0, 1380, 1080, 50, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
         # a white tiled drain in the counter under the spout, not a wooden pail
@@ -409,7 +471,7 @@ def tap_near(colour, state):
     return draw
 
 
-def window_near(svg, world, name):
+def window_near(svg, world, name, shown=frozenset()):
     near(svg)
     svg.rect(110, 220, 860, 1170, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(140, 250, 800, 1110, fill=svg.linear([(0, P.NIGHT), (1, "#55627e")]))
@@ -419,16 +481,17 @@ def window_near(svg, world, name):
 
 
 def mural_near(strip):
-    def draw(svg, world, name):
+    def draw(svg, world, name, shown=frozenset()):
         near(svg)
         fuji(svg, box(40, 200, 1000, 1210), strip="tiny")
     return draw
 
 
-def fine_print(svg, world, name):
-    """The strip through the reading glasses: eight signs, large, in a row."""
+def fine_print(svg, world, name, shown=frozenset()):
+    """The strip through the reading glasses: eight signs, large, in a row, in the
+    colours of the drawer's dials."""
     near(svg)
-    fuji(svg, box(40, 200, 1000, 1210))
+    fuji(svg, box(40, 200, 1000, 1210), strip="line")
     svg.rect(0, 560, 1080, 560, fill=P.INK, opacity=0.55)
     strip = box(20, 700, 1040, 280)
     svg.rect(*strip, rx=20, fill=P.PAPER, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -441,7 +504,7 @@ def fine_print(svg, world, name):
 
 
 def boiler_door_near(unlocked):
-    def draw(svg, world, name):
+    def draw(svg, world, name, shown=frozenset()):
         near(svg)
         iron_door(svg, box(120, 210, 840, 1200), ajar=unlocked, handle=(730, 810, 80),
                   keyhole=(350, 1220, 50), plate=False, key=unlocked)
@@ -451,10 +514,11 @@ def boiler_door_near(unlocked):
             # only the locked door's plate carries the game's text; the same word, drawn
             symbols.word(svg, "BOILER", (w.x + 60, w.y + 45, w.w - 120, w.h - 90), P.INK,
                          weight=0.9)
+        F.plaque(svg, world.views[38].writing[1].inset(-20))   # STAFF ONLY, as view 60
     return draw
 
 
-def soap_near(svg, world, name):
+def soap_near(svg, world, name, shown=frozenset()):
     near(svg)
     shelf_board(svg, 100, 580, 880)
     koi_soap(svg, 350, 480, 300)
@@ -462,7 +526,7 @@ def soap_near(svg, world, name):
     svg.rect(100, 600, 880, 40, fill=P.STONE_DARK, opacity=0.2)
 
 
-def big_tub_near(svg, world, name):
+def big_tub_near(svg, world, name, shown=frozenset()):
     near(svg)
     water = box(60, 380, 960, 960)
     svg.rect(*water, rx=30, fill=P.WATER, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -480,18 +544,18 @@ def big_tub_near(svg, world, name):
     props.steam(svg, 540, 1100, height=700, n=4, spread=230, opacity=0.6)
 
 
-def temp_sign_near(svg, world, name):
+def temp_sign_near(svg, world, name, shown=frozenset()):
     near(svg)
     temp_sign(svg, box(140, 380, 800, 820))
 
 
-def drain_near(svg, world, name):
+def drain_near(svg, world, name, shown=frozenset()):
     near(svg)
     grate(svg, box(190, 420, 700, 760), pins=True)
 
 
 def cold_tub_near(koi):
-    def draw(svg, world, name):
+    def draw(svg, world, name, shown=frozenset()):
         near(svg)
         water = box(140, 420, 800, 820)
         svg.rect(100, 380, 880, 900, rx=30, fill=P.STONE_LIGHT, stroke=P.INK,
@@ -508,26 +572,39 @@ def cold_tub_near(koi):
     return draw
 
 
-def wash_mirror_near(svg, world, name):
+def wash_mirror_near(svg, world, name, shown=frozenset()):
+    """The wash-station mirror: the north wall behind the player, reversed, with the
+    tubs as they are."""
     near(svg)
     m = box(140, 260, 800, 1080)
-    mirror(svg, m)
-    fuji(svg, box(240, 400, 600, 300))
-    tub(svg, box(500, 860, 300, 200))
-    tub(svg, box(250, 920, 200, 140), lid=True)
+    svg.rect(m.x - 14, m.y - 14, m.w + 28, m.h + 28, rx=10, fill=P.STONE_LIGHT, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    svg.rect(*m, fill=P.TILE)
+    props.tiles(svg, box(m.x, m.y, m.w, m.h * .82), step=72, line=P.TILE_LIGHT)
+    svg.rect(m.x, m.y + m.h * .82, m.w, m.h * .18, fill="#ddd6c6")
+    k = MIRROR_SCALE
+    with svg.group(f"translate({m.cx + 545 * k} {m.y + 60 - 210 * k}) scale({-k} {k})"):
+        north_things(svg, shown)
+    svg.rect(*m, fill="#dbeaf0", fill_opacity=0.25)
+    for inset, op in ((0, .5), (m.w * .06, .3)):      # misted at the edges
+        svg.rect(m.x + inset, m.y + inset, m.w - 2 * inset, m.h - 2 * inset,
+                 stroke=P.WHITE, stroke_width=m.w * .08, opacity=op)
 
 
-def floor_near(svg, world, name):
+MIRROR_SCALE = 0.8
+
+
+def floor_near(svg, world, name, shown=frozenset()):
     near(svg)
     wave_tiles(svg, box(0, 190, 1080, 1400), n=3, crack=(0, 0))
 
 
-def clock_near(svg, world, name):
+def clock_near(svg, world, name, shown=frozenset()):
     near(svg)
     round_clock(svg, 540, 760, 400)
 
 
-def pail_shelf_near(svg, world, name):
+def pail_shelf_near(svg, world, name, shown=frozenset()):
     near(svg)
     w = world.views[54].writing[0]
     svg.rect(w.x - 56, w.y - 70, w.w + 112, 30, fill=P.WOOD_DARK)      # its hanging rail
@@ -535,44 +612,48 @@ def pail_shelf_near(svg, world, name):
     pail_stacks(svg, box(60, 950, 960, 420), pail_h=58)
 
 
-def duck_near(svg, world, name):
+def duck_near(svg, world, name, shown=frozenset()):
     near(svg)
     svg.rect(0, 1000, 1080, 120, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(0, 1120, 1080, 300, fill=P.WATER)
     duck(svg, 560, 720, 720)
 
 
-def staff_sign_near(svg, world, name):
+def staff_sign_near(svg, world, name, shown=frozenset()):
     near(svg)
     iron_door(svg, box(120, 210, 840, 1200), handle=False, plate=False)
+    plate = box(290, 250, 500, 150)           # the BOILER plate, where view 38 has it
+    svg.rect(*plate, rx=10, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
+    symbols.word(svg, "BOILER", (plate.x + 60, plate.y + 45, plate.w - 120, plate.h - 90),
+                 P.INK, weight=0.9)
     F.plaque(svg, world.views[60].writing[0].inset(-36))   # a margin round the wrapped text
 
 
 def basin_near(full):
-    def draw(svg, world, name):
+    def draw(svg, world, name, shown=frozenset()):
         near(svg)
         b, hollow = box(80, 440, 920, 900), box(180, 540, 720, 700)
         basin(svg, b, hollow)
         if full:
-            basin_water(svg, hollow)
+            basin_floating(svg, hollow, open_="opened" in shown)
         else:
             basin_dry(svg, hollow)
             sunken_box(svg, box(400, 920, 280, 220))
     return draw
 
 
-def soap_close(svg, world, name):
+def soap_close(svg, world, name, shown=frozenset()):
     near(svg)
     koi_soap(svg, 540, 860, 800)
 
 
-def moth_close(svg, world, name):
+def moth_close(svg, world, name, shown=frozenset()):
     window_near(svg, world, name)
     svg.rect(0, 180, 1080, 1410, fill=P.STEAM, fill_opacity=0.3)
     props.moth(svg, 540, 800, 700)
 
 
-def duck_under(svg, world, name):
+def duck_under(svg, world, name, shown=frozenset()):
     near(svg)
     svg.ellipse(540, 860, 420, 300, fill="#f5d142", stroke=P.INK, stroke_width=P.OUTLINE)
     # a name written in ink on the bottom, drawn as a small black cat
@@ -583,12 +664,12 @@ def duck_under(svg, world, name):
     svg.path("M 620 930 q 90 10 80 -80", stroke=P.INK, stroke_width=18)
 
 
-def tiles_close(svg, world, name):
+def tiles_close(svg, world, name, shown=frozenset()):
     near(svg)
     wave_tiles(svg, box(0, 190, 1080, 1400), n=2, crack=(1, 1))
 
 
-def second_hand(svg, world, name):
+def second_hand(svg, world, name, shown=frozenset()):
     near(svg)
     round_clock(svg, 540, 900, 500, numbers=False)
 
@@ -618,3 +699,14 @@ registry.draws_each({
                                                   lambda s, r: sunken_box(s, r.inset(6))),
     "kesi4": lambda svg, world, name: props.kesi(svg, world, 4, floor_pail),
 })
+
+# What each state picture shows, as the words its view's drawer takes: the big tub full and
+# steaming once the boiler burns, the cold tub's lid aside once the koi is taken (in the
+# wall view and in the wash mirror), the floating box open once its key is taken, the
+# boiler-room door ajar with its key once unlocked.
+changing_states.register(VIEWS, [
+    (30, "BigTubFull", {"hot"}), (30, "ColdTubOpen", {"koi"}),
+    (49, "BigTubFull", {"hot"}), (49, "ColdTubOpen", {"koi"}),
+    (31, "FloatingBoxOpen", {"opened"}), (111, "FloatingBoxOpen", {"opened"}),
+    (33, "BoilerDoorUnlocked", {"unlocked"}),
+])

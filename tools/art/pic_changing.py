@@ -3,6 +3,7 @@ lockers, locker 8 and its false bottom, the valuables box, the calendar, the van
 and melody box, and the small things left behind. Views that are states of one place share
 one function; VIEWS at the end says which view is which state."""
 import backdrop
+import changing_states
 import furniture as F
 import items
 import palette as P
@@ -12,6 +13,7 @@ import symbols
 from props import box
 
 ROOM = "changing"
+BOXWOOD = "#d9b070"       # the vanity's comb: pale wood, to read in its dark cubby
 
 
 def near(svg):
@@ -54,37 +56,30 @@ def poster(svg, b):
                      y + b.h * (.05 + j * .07), stroke=P.STONE, stroke_width=b.h * .03)
 
 
-def lockers(svg, b, cols=3, rows=3, numbers=True, key_in=None, cut=None):
-    """A block of wooden lockers numbered row by row from the top left; `cut` is where the
-    frame cuts the block off on the right (a close view sees only part of it)."""
-    right = min(b.right, cut) if cut else b.right
-    F.shadow(svg, box(b.x, b.y, right - b.x, b.h))
-    svg.rect(b.x, b.y, right - b.x, b.h, fill=P.WOOD_DARK, stroke=P.INK,
-             stroke_width=P.OUTLINE)
-    gap = b.w * .03
-    cw, ch = (b.w - gap * (cols + 1)) / cols, (b.h - gap * (rows + 1)) / rows
-    for r in range(rows):
-        for c in range(cols):
-            n = r * cols + c + 1
-            d = box(b.x + gap + c * (cw + gap), b.y + gap + r * (ch + gap), cw, ch)
-            if d.x >= right:
-                continue
-            svg.rect(d.x, d.y, min(d.right, right) - d.x, d.h, rx=6, fill=P.WOOD_LIGHT,
-                     stroke=P.INK, stroke_width=P.THIN)
-            for k in range(3):   # vents
-                svg.line(d.x + d.w * .25, d.y + d.h * (.62 + k * .1),
-                         min(d.right - d.w * .25, right - 10), d.y + d.h * (.62 + k * .1),
-                         stroke=P.WOOD_DARK, stroke_width=max(2, d.h * .025))
-            if numbers:
-                tag = box(d.x + d.w * .12, d.y + d.h * .1, d.w * .36, d.h * .34)
-                svg.rect(*tag, rx=6, fill=P.PAPER, stroke=P.INK, stroke_width=P.THIN)
-                symbols.draw(svg, str(n), tag.inset(tag.h * .08), P.INK)
-            lock = (d.right - d.w * .2, d.y + d.h * .3)
-            if lock[0] < right:
-                svg.circle(*lock, max(6, d.w * .06), fill=P.BRASS, stroke=P.INK,
-                           stroke_width=P.THIN)
-            if key_in == n:
-                locker_key(svg, lock[0], lock[1], d.w * .5)
+def lockers(svg, b, cols=3, rows=3, numbers=True, key_in=None, open8=None):
+    """A block of wooden lockers numbered row by row from the top left; `open8` draws
+    locker 8 open, its floor as `locker_inside` says."""
+    F.shadow(svg, b)
+    svg.rect(b.x, b.y, b.w, b.h, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    for n in range(1, cols * rows + 1):
+        if n == 8 and open8:
+            continue
+        d = locker_cell(b, n, cols, rows)
+        svg.rect(d.x, d.y, d.w, d.h, rx=6, fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=P.THIN)
+        for k in range(3):   # vents
+            svg.line(d.x + d.w * .25, d.y + d.h * (.62 + k * .1), d.right - d.w * .25,
+                     d.y + d.h * (.62 + k * .1), stroke=P.WOOD_DARK,
+                     stroke_width=max(2, d.h * .025))
+        if numbers:
+            tag = box(d.x + d.w * .12, d.y + d.h * .1, d.w * .36, d.h * .34)
+            svg.rect(*tag, rx=6, fill=P.PAPER, stroke=P.INK, stroke_width=P.THIN)
+            symbols.draw(svg, str(n), tag.inset(tag.h * .08), P.INK)
+        lock = (d.right - d.w * .2, d.y + d.h * .3)
+        svg.circle(*lock, max(6, d.w * .06), fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
+        if key_in == n:
+            locker_key(svg, lock[0], lock[1], d.w * .5)
+    if open8:
+        locker_inside(svg, locker_cell(b, 8, cols, rows), open8)
 
 
 def locker_key(svg, cx, cy, size):
@@ -104,6 +99,7 @@ def valuables_box(svg, b, open_=False, glasses=False, keypad=True):
     svg.rect(b.x, b.y, b.w, b.h, rx=b.w * .04, fill=P.IRON_LIGHT, stroke=P.INK,
              stroke_width=P.OUTLINE)
     inner = b.inset(b.w * .06)
+    line = P.OUTLINE if b.w > 300 else P.THIN
     if not open_:
         if keypad:
             svg.rect(inner.x, inner.y, inner.w, inner.h, rx=b.w * .03, fill=P.STONE_LIGHT,
@@ -115,8 +111,11 @@ def valuables_box(svg, b, open_=False, glasses=False, keypad=True):
         else:
             svg.rect(inner.x, inner.y, inner.w, inner.h, rx=b.w * .03, fill=P.STONE_LIGHT,
                      stroke=P.INK, stroke_width=P.THIN)
-            pad = box(inner.cx - inner.w * .2, inner.cy - inner.h * .3, inner.w * .4,
-                      inner.h * .6)
+            disp = box(inner.x + inner.w * .1, inner.y + inner.h * .06, inner.w * .8,
+                       inner.h * .12)
+            svg.rect(*disp, rx=4, fill="#cfe0b8", stroke=P.INK, stroke_width=P.THIN)
+            pad = box(inner.cx - inner.w * .2, inner.y + inner.h * .24, inner.w * .4,
+                      inner.h * .68)
             svg.rect(*pad, rx=6, fill=P.STONE, stroke=P.INK, stroke_width=P.THIN)
             for r in range(4):
                 for c in range(3):
@@ -124,12 +123,12 @@ def valuables_box(svg, b, open_=False, glasses=False, keypad=True):
                              pad.w * .22, pad.h * .16, rx=3, fill=P.WHITE)
         return
     svg.rect(inner.x, inner.y, inner.w, inner.h, rx=b.w * .03, fill=P.IRON, stroke=P.INK,
-             stroke_width=P.OUTLINE)
+             stroke_width=line)
     svg.rect(inner.x, inner.bottom - inner.h * .12, inner.w, inner.h * .12, fill="#3c4044")
     # the door swung open to the left, its keypad side facing away
     svg.polygon([(b.x, b.y), (b.x - b.w * .16, b.y - b.h * .05), (b.x - b.w * .16,
                  b.bottom + b.h * .05), (b.x, b.bottom)], fill=P.STONE_LIGHT, stroke=P.INK,
-                stroke_width=P.OUTLINE)
+                stroke_width=line)
     if glasses:
         items.draw_item(svg, 6, 1, box(inner.x + inner.w * .1, inner.y + inner.h * .25,
                                        inner.w * .8, inner.h * .5))
@@ -178,39 +177,39 @@ def calendar(svg, b, small=False):
 
 
 def melody_box(svg, b, open_=False, teaser=False):
-    """A small brass box with a comb of tuned teeth on its lid, no keyhole."""
-    body = box(b.x, b.y + b.h * .35, b.w, b.h * .65)
-    F.shadow(svg, body, 14)
+    """The melody box: a squat brass casket with no keyhole and no lid seam to speak of;
+    on its lid stands a comb of tuned brass teeth, short to long, like a tiny set of
+    chimes. Open, the lid stands up at the back, the teeth still on it."""
+    line = P.OUTLINE if b.w > 300 else P.THIN
+    body = box(b.x, b.y + b.h * .5, b.w, b.h * .5)
+    F.shadow(svg, body, max(6, b.w * .03))
     if open_:
-        lid = box(b.x + b.w * .04, b.y - b.h * .25, b.w * .92, b.h * .55)
-        svg.rect(*lid, rx=10, fill=P.BRASS_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
-        comb(svg, lid.inset(lid.h * .15))
-        svg.rect(b.x + 12, body.y - b.h * .12, b.w - 24, b.h * .16, fill=P.LACQUER,
+        lid = box(b.x + b.w * .06, b.y + b.h * .08, b.w * .88, b.h * .44)
+        teeth(svg, box(lid.x + lid.w * .1, lid.y - b.h * .3, lid.w * .8, b.h * .34), line)
+        svg.rect(*lid, rx=b.w * .03, fill=P.BRASS_DARK, stroke=P.INK, stroke_width=line)
+        svg.rect(lid.x + lid.w * .08, lid.y + lid.h * .15, lid.w * .84, lid.h * .7,
+                 rx=b.w * .02, fill="#7a5a1c")
+        svg.rect(b.x + b.w * .04, body.y - b.h * .05, b.w * .92, b.h * .1, fill=P.LACQUER,
                  stroke=P.INK, stroke_width=P.THIN)
     else:
-        lid = box(b.x - 8, b.y + b.h * .05, b.w + 16, b.h * .32)
-        svg.rect(*lid, rx=10, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
-        comb(svg, lid.inset(lid.h * .16))
-    svg.rect(*body, rx=10, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(body.x + body.w * .1, body.y + body.h * .2, body.w * .8, body.h * .6, rx=8,
-             stroke=P.BRASS_DARK, stroke_width=P.THIN)
+        teeth(svg, box(b.x + b.w * .12, b.y, b.w * .76, b.h * .4), line)
+        svg.rect(b.x - b.w * .02, b.y + b.h * .36, b.w * 1.04, b.h * .16, rx=b.w * .03,
+                 fill=P.BRASS, stroke=P.INK, stroke_width=line)
+    svg.rect(*body, rx=b.w * .04, fill=P.BRASS, stroke=P.INK, stroke_width=line)
+    svg.line(body.x + body.w * .04, body.y + body.h * .3, body.right - body.w * .04,
+             body.y + body.h * .3, stroke=P.BRASS_DARK, stroke_width=max(2, b.h * .03))
+    for fx in (.12, .88):      # little round feet
+        svg.ellipse(body.x + body.w * fx, body.bottom, body.w * .06, body.h * .08,
+                    fill=P.BRASS_DARK, stroke=P.INK, stroke_width=P.THIN)
     if open_ and teaser:
-        items.draw_item(svg, 7, 1, box(b.x + b.w * .1, b.y - b.h * .75, b.w * .8, b.h * 1.2))
-
-
-def comb(svg, b, teeth=12):
-    svg.rect(b.x, b.y, b.w, b.h * .22, fill=P.IRON_LIGHT, stroke=P.INK, stroke_width=P.THIN)
-    for k in range(teeth):
-        x = b.x + b.w * (k + .5) / teeth
-        svg.line(x, b.y + b.h * .22, x, b.y + b.h * (.45 + .5 * k / teeth), stroke=P.IRON,
-                 stroke_width=max(3, b.w / teeth * .4))
+        items.draw_item(svg, 7, 1, box(b.x + b.w * .15, b.y - b.h * .6, b.w * .7, b.h * 1.2))
 
 
 def music_box(svg, b):
     items.draw_item(svg, 10, 1, b)
 
 
-def hair_comb(svg, x, y, w, fill=P.LACQUER):
+def hair_comb(svg, x, y, w, fill=BOXWOOD):
     svg.path(f"M {x} {y} h {w} v {w * .16} a {w * .5} {w * .22} 0 0 0 -{w} 0 Z", fill=fill,
              stroke=P.INK, stroke_width=P.THIN)
     for k in range(1, 14):
@@ -283,10 +282,25 @@ def photo(svg, b, detail=True):
 
 
 def sandal(svg, cx, cy, size, fill="#e47a9a"):
+    """A child's rubber sandal lying on its side: a thin sole, thicker at the heel, and the
+    strap arching over the toes with a flower on it."""
     s = size
-    svg.ellipse(cx, cy, s * .5, s * .2, fill=fill, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.path(f"M {cx - s * .25} {cy - s * .05} q {s * .25} -{s * .3} {s * .5} 0", stroke=fill,
+    line = P.OUTLINE if s > 200 else P.THIN
+    svg.path(f"M {cx - s * .5} {cy} q 0 -{s * .08} {s * .1} -{s * .08} h {s * .78} "
+             f"q {s * .14} 0 {s * .12} {s * .06} l -{s * .02} {s * .04} Z", fill=fill,
+             stroke=P.INK, stroke_width=line)
+    svg.rect(cx - s * .48, cy - s * .02, s * .96, s * .04, rx=s * .02, fill="#c45c7c")
+    svg.path(f"M {cx - s * .1} {cy - s * .08} C {cx - s * .05} {cy - s * .42} "
+             f"{cx + s * .38} {cy - s * .42} {cx + s * .42} {cy - s * .08}", stroke=P.INK,
+             stroke_width=s * .1 + 2 * line, stroke_linecap="round")
+    svg.path(f"M {cx - s * .1} {cy - s * .08} C {cx - s * .05} {cy - s * .42} "
+             f"{cx + s * .38} {cy - s * .42} {cx + s * .42} {cy - s * .08}", stroke=fill,
              stroke_width=s * .1, stroke_linecap="round")
+    for k in range(5):
+        with svg.group(f"rotate({k * 72} {cx + s * .16} {cy - s * .33})"):
+            svg.circle(cx + s * .16, cy - s * .39, s * .05, fill=P.WHITE, stroke=P.INK,
+                       stroke_width=max(1, line * .5))
+    svg.circle(cx + s * .16, cy - s * .33, s * .035, fill=P.GOLD)
 
 
 def paper_fan(svg, cx, cy, r):
@@ -399,63 +413,151 @@ def hair_clip(svg, cx, cy, size):
     svg.circle(cx - s * .3, cy - s * .04, s * .09, fill=P.GOLD, stroke=P.INK, stroke_width=2)
 
 
-def half_key(svg, b, end):
+def locker_cell(b, n, cols=3, rows=3):
+    """Where locker n's door lies in a block of lockers `b`."""
+    gap = b.w * .03
+    cw, ch = (b.w - gap * (cols + 1)) / cols, (b.h - gap * (rows + 1)) / rows
+    r, c = (n - 1) // cols, (n - 1) % cols
+    return box(b.x + gap + c * (cw + gap), b.y + gap + r * (ch + gap), cw, ch)
+
+
+def locker_inside(svg, d, floor, half_key=False):
+    """Locker 8 open, in the frame of its door `d`, the same at any size: the door swung
+    out to the left, the locker key on its hook, the folded towel on the shelf and the
+    floor: "flat", "loose" (the right board stands proud: a false bottom) or "lifted" (the
+    board stood on edge, the hollow under it empty)."""
+    line = P.OUTLINE if d.w > 150 else P.THIN
+    svg.rect(d.x, d.y, d.w, d.h, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=line)
+    svg.rect(d.x + d.w * .05, d.y + d.h * .025, d.w * .9, d.h * .95, fill="#5e3d22")
+    svg.rect(d.x + d.w * .04, d.y + d.h * .041, d.w * .077, d.h * .021, rx=d.w * .01,
+             fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)           # the hook
+    locker_key(svg, d.x + d.w * .154, d.y + d.h * .051, d.w * .333)
+    shelf = d.y + d.h * .648
+    svg.rect(d.x + d.w * .026, shelf, d.w * .949, d.h * .03, fill=P.WOOD, stroke=P.INK,
+             stroke_width=line)
+    towel_stack(svg, box(d.x + d.w * .218, shelf - d.h * .107, d.w * .564, d.h * .107), n=2,
+                mark=d.w > 150)
+    if half_key:
+        half_key_drawing(svg, box(d.x + d.w * .269, d.y + d.h * .328, d.w * .462, d.h * .262))
+    fl = box(d.x + d.w * .051, d.y + d.h * .738, d.w * .897, d.h * .238)
+    half = fl.w / 2
+    svg.rect(fl.x, fl.y, half, fl.h, fill=P.WOOD, stroke=P.INK, stroke_width=line)
+    right = box(fl.x + half, fl.y, half, fl.h)
+    if floor == "flat":
+        svg.rect(*right, fill=P.WOOD, stroke=P.INK, stroke_width=line)
+    elif floor == "loose":
+        svg.rect(right.x, right.y - fl.h * .083, right.w, fl.h * .083, fill="#2a1a0e")
+        svg.rect(right.x, right.y - fl.h * .138, right.w, right.h + fl.h * .055,
+                 fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=line)
+        svg.ellipse(right.cx, right.y + fl.h * .07, right.w * .14, fl.h * .055,
+                    fill=P.WOOD_DEEP)
+    else:
+        svg.rect(*right, fill="#2a1a0e", stroke=P.INK, stroke_width=line)
+        svg.polygon([(right.x, right.y), (right.right, right.y),
+                     (right.right - right.w * .12, right.y + right.h * .3),
+                     (right.x + right.w * .12, right.y + right.h * .3)], fill=P.WOOD_DEEP)
+        # the board stood on its long edge against the locker's right side
+        svg.polygon([(right.right - right.w * .3, right.bottom), (right.right, right.bottom),
+                     (right.right, right.y - fl.h * 1.05),
+                     (right.right - right.w * .18, right.y - fl.h * .95)],
+                    fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=line)
+        svg.ellipse(right.right - right.w * .14, right.y - fl.h * .3, right.w * .04,
+                    fl.h * .12, fill=P.WOOD_DEEP)
+    # the door, open towards the room
+    svg.polygon([(d.x, d.y), (d.x - d.w * .141, d.y - d.h * .033),
+                 (d.x - d.w * .141, d.bottom + d.h * .033), (d.x, d.bottom)],
+                fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=line)
+
+
+def half_key_drawing(svg, b):
     """One half of the winding key; both halves are the same item in the bar."""
     items.draw_item(svg, 8, 1, b)
 
 
-def false_bottom(svg, lifted=False, key=False):
-    """Locker 8's floor board lifted, the hollow under it."""
-    near(svg)
-    hollow = box(160, 560, 760, 700)
-    F.shadow(svg, hollow)
-    svg.rect(*hollow, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.polygon([(hollow.x, hollow.y), (hollow.right, hollow.y),
-                 (hollow.right - 80, hollow.y + 90), (hollow.x + 80, hollow.y + 90)],
-                fill=P.WOOD_DEEP)
-    svg.rect(hollow.x + 80, hollow.y + 90, hollow.w - 160, hollow.h - 160, fill="#3f2816")
-    # the lifted board leans against the locker's back
-    svg.polygon([(120, 540), (960, 540), (900, 250), (180, 250)], fill=P.WOOD_LIGHT,
-                stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(500, 300, 80, 40, rx=20, fill=P.WOOD_DEEP)
-    if key:
-        half_key(svg, box(350, 630, 380, 370), "teeth")
+def teeth(svg, b, line, n=7):
+    """The melody box's comb: a brass rail with upright tuned teeth, shortest on the left."""
+    w = b.w / n
+    for k in range(n):
+        h = b.h * (.45 + .55 * k / (n - 1))
+        x = b.x + k * w + w * .28
+        svg.rect(x, b.bottom - h, w * .44, h, rx=w * .2, fill=P.GOLD, stroke=P.INK,
+                 stroke_width=P.THIN)
+    svg.rect(b.x - w * .1, b.bottom - b.h * .12, b.w + w * .2, b.h * .16, rx=b.h * .06,
+             fill=P.BRASS_DARK, stroke=P.INK, stroke_width=P.THIN)
 
 
-def open_locker(svg, key=False):
-    """Locker 8 open: the key on its band hangs from a hook, the folded towel on the shelf,
-    and below it the locker's floor."""
-    near(svg)
-    inside = box(150, 200, 780, 1220)
-    svg.rect(*inside, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(inside.x + 40, inside.y + 30, inside.w - 80, inside.h - 60, fill="#5e3d22")
-    svg.polygon([(150, 200), (40, 160), (40, 1460), (150, 1420)], fill=P.WOOD_LIGHT,
-                stroke=P.INK, stroke_width=P.OUTLINE)                 # the open door
-    svg.rect(180, 250, 60, 26, rx=8, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
-    locker_key(svg, 270, 262, 260)
-    svg.rect(inside.x + 20, 990, inside.w - 40, 36, fill=P.WOOD, stroke=P.INK,
-             stroke_width=P.OUTLINE)                                  # the shelf
-    towel_stack(svg, box(320, 860, 440, 130), n=2)
-    if key:
-        half_key(svg, box(360, 600, 360, 320), "bow")
-    floor = box(inside.x + 40, 1100, inside.w - 80, 290)
-    boards = 2
-    for k in range(boards):
-        bx = floor.x + k * floor.w / boards
-        svg.rect(bx, floor.y, floor.w / boards, floor.h, fill=P.WOOD, stroke=P.INK,
-                 stroke_width=P.OUTLINE)
-    if not key:
-        # the right board sits loose: it stands proud with a dark gap and a finger notch
-        bx = floor.x + floor.w / 2
-        svg.rect(bx, floor.y - 24, floor.w / 2, 24, fill="#2a1a0e")
-        svg.rect(bx, floor.y - 40, floor.w / 2, floor.h + 16, fill=P.WOOD_LIGHT, stroke=P.INK,
-                 stroke_width=P.OUTLINE)
-        svg.ellipse(bx + floor.w / 4, floor.y + 20, 50, 16, fill=P.WOOD_DEEP)
+def mirror_reflection(svg, g):
+    """The changing room's north wall as the vanity mirror shows it, reversed: the poster
+    right of the noren, the fan left of it, all a little smaller across the room."""
+    H = g.h
+    wall, shade, floor, floor_shade = P.ROOMS[ROOM]
+    svg.rect(*g, fill=wall)
+    svg.rect(g.x, g.bottom - H * .16, g.w, H * .16, fill=floor)
+    svg.rect(g.x, g.bottom - H * .18, g.w, H * .025, fill=P.WOOD_DARK)
+    door = box(g.cx - H * .36, g.y + H * .26, H * .72, H * .58)
+    svg.rect(door.x - H * .02, door.y - H * .02, door.w + H * .04, door.h + H * .02,
+             fill=P.WOOD_DARK)
+    svg.rect(*door, fill=P.TILE_LIGHT)
+    svg.rect(door.x, door.y, door.w, door.h * .5, fill=P.NOREN_BLUE)
+    svg.line(door.cx, door.y, door.cx, door.y + door.h * .5, stroke="#244a70",
+             stroke_width=max(2, H * .01))
+    with svg.group(f"translate({2 * door.cx} 0) scale(-1 1)"):
+        props.yu_mark(svg, door.cx, door.y + door.h * .25, H * .22)
+    poster_ = box(g.cx + H * .5, g.y + H * .1, H * .28, H * .32)
+    svg.rect(*poster_, fill=P.WHITE, stroke=P.INK, stroke_width=max(1, H * .006))
+    svg.rect(poster_.x, poster_.y, poster_.w, poster_.h * .16, fill=P.NOREN_BLUE)
+    fx, fy, fr = g.cx - H * .62, g.y + H * .22, H * .12
+    svg.circle(fx, fy, fr, fill=P.STEAM, stroke=P.INK, stroke_width=max(1, H * .006))
+    for k in range(3):
+        with svg.group(f"rotate({k * 120} {fx} {fy})"):
+            svg.ellipse(fx, fy - fr * .45, fr * .22, fr * .42, fill=P.TILE_DARK)
+    svg.rect(*g, fill="#dceef3", fill_opacity=0.35)
+
+
+def vanity_mirror(svg, g, fogged=False, frame=True):
+    """The wide vanity mirror's glass `g`: the room reversed in it; fogged, a white breath
+    over all of it, with the finger-wiped patch where the writing is."""
+    mirror_reflection(svg, g)
+    if fogged:
+        svg.rect(*g, fill=P.WHITE, fill_opacity=0.72)
+        for k in range(7):
+            x = g.x + g.w * (.08 + k * .14)
+            svg.line(x, g.y + g.h * .7, x, g.y + g.h * (.8 + .05 * (k % 3)),
+                     stroke="#c3d0d2", stroke_width=max(3, g.h * .01))
+    else:
+        svg.line(g.x + g.w * .73, g.y + g.h * .06, g.x + g.w * .9, g.y + g.h * .41,
+                 stroke=P.WHITE, stroke_width=max(6, g.h * .035), opacity=0.7)
 
 
 # --- views --------------------------------------------------------------------------------
+# A view's drawer takes `shown`: the words of the states it is drawn in (changing_states
+# draws each state picture by the same drawer, cropped to the state's region).
 
-def north(svg, world, name):
+# where the things are that more than one view or state shares
+E_LOCKERS = box(180, 620, 340, 380)        # east wall: the lockers, the box on top
+E_BOX = box(240, 460, 220, 160)
+N_LOCKERS = box(90, 600, 900, 830)         # the lockers close up: all three columns
+N_BOX = box(360, 270, 400, 300)
+S_GLASS = box(190, 220, 700, 340)          # south wall: the vanity mirror's glass
+S_LEFT, S_RIGHT = box(170, 640, 360, 350), box(550, 640, 360, 350)   # its two cubbies
+CUBBY = box(60, 420, 960, 900)             # a cubby close up
+CUBBY_SCALE = CUBBY.w / S_LEFT.w
+
+
+def in_cubby(b, cubby):
+    """Where a thing at `b` in the wall view's cubby lies in the cubby's close view."""
+    k = CUBBY_SCALE
+    return box(CUBBY.x + (b.x - cubby.x) * k, CUBBY.y + (b.y - cubby.y) * k, b.w * k, b.h * k)
+
+
+# the left cubby: the bottle, the music box, the comb; the right one: the melody box
+S_BOTTLE = box(190, 760, 70, 200)
+S_MUSIC = box(272, 830, 130, 130)
+S_COMB = (412, 926, 104)
+S_MELODY = box(600, 840, 260, 120)
+
+
+def north(svg, world, name, shown=frozenset()):
     wall(svg)
     poster(svg, box(200, 220, 300, 340))
     wall_fan(svg, 730, 370, 140)
@@ -475,62 +577,77 @@ def north(svg, world, name):
     props.yu_mark(svg, sign.cx, sign.y + 110, 150)
 
 
-def east(svg, world, name):
+def east(svg, world, name, shown=frozenset()):
     wall(svg)
-    lockers(svg, box(180, 620, 340, 380), numbers=False)
+    lockers(svg, E_LOCKERS, numbers=False, open8=locker_floor(shown))
     svg.rect(180, 1000, 340, 330, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
-    valuables_box(svg, box(240, 460, 220, 160), keypad=False)
+    valuables_box(svg, E_BOX, open_="box" in shown, keypad=False)
     calendar(svg, box(600, 230, 260, 330), small=True)
-    lost_and_found(svg, box(600, 1110, 260, 230))
+    top = lost_and_found(svg, box(600, 1110, 260, 230))
+    hair_clip(svg, 650, 1112, 90)
+    hair_comb(svg, 760, top + 8, 60, fill=P.IRON)
 
 
-def south(svg, world, name):
+def locker_floor(shown):
+    """Locker 8's floor as the flags leave it: None while the locker is shut."""
+    return "lifted" if "bottom" in shown else "loose" if "locker" in shown else None
+
+
+def south(svg, world, name, shown=frozenset()):
     wall(svg)
     svg.rect(170, 200, 740, 380, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(190, 220, 700, 340, fill=svg.linear([(0, "#e8f1f3"), (1, "#bcd3d8")]))
-    svg.line(700, 240, 820, 360, stroke=P.WHITE, stroke_width=12, opacity=0.7)
+    vanity_mirror(svg, S_GLASS, fogged="fog" in shown)
     svg.rect(150, 600, 780, 30, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
-    for x in (170, 550):
-        svg.rect(x, 640, 360, 350, fill=P.WOOD_DEEP, stroke=P.INK, stroke_width=P.OUTLINE)
-        svg.rect(x, 960, 360, 30, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
-    oil_bottle(svg, box(220, 760, 80, 200))     # as the shelf's close look has them
-    hair_comb(svg, 370, 930, 120)
-    melody_box(svg, box(630, 840, 200, 120))
+    for c in (S_LEFT, S_RIGHT):
+        svg.rect(*c, fill=P.WOOD_DEEP, stroke=P.INK, stroke_width=P.OUTLINE)
+        svg.rect(c.x, c.bottom - 30, c.w, 30, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
+    oil_bottle(svg, S_BOTTLE)
+    if "music" not in shown:
+        music_box(svg, S_MUSIC)
+    hair_comb(svg, *S_COMB)
+    melody_box(svg, S_MELODY, open_="melody" in shown)
     basket(svg, box(190, 1080, 320, 270))
-    photo(svg, box(600, 1060, 260, 230), detail=False)
+    photo(svg, box(600, 1060, 260, 230))
     svg.rect(580, 1290, 300, 50, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.THIN)
 
 
-def west(svg, world, name):
+def west(svg, world, name, shown=frozenset()):
     wall(svg)
     lobby_door(svg, box(190, 220, 700, 1110))
     hairdryer(svg, box(600, 640, 260, 690), label=False)
     bench(svg, box(190, 1120, 330, 220))
+    paper_fan(svg, 440, 1046, 42)        # as the bench's close look has them
+    sandal(svg, 300, 1118, 110)
     scales(svg, box(640, 1200, 200, 160), sticker=False)
 
 
-def lockers_near(svg, world, name):
+def lockers_near(svg, world, name, shown=frozenset()):
     near(svg)
-    valuables_box(svg, box(330, 250, 420, 330), keypad=False)
-    svg.rect(150, 580, 930, 20, fill=P.WOOD_DEEP)
-    # three columns of 360, the third cut by the frame's right edge
-    lockers(svg, box(170, 600, 1100, 830), key_in=8, cut=1060)
+    # the top of the lockers, dusty, with the moth that the top's close look shows
+    svg.polygon([(N_LOCKERS.x - 20, N_LOCKERS.y), (N_LOCKERS.right + 20, N_LOCKERS.y),
+                 (N_LOCKERS.right, N_LOCKERS.y - 40), (N_LOCKERS.x, N_LOCKERS.y - 40)],
+                fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+    for x, r in ((140, 26), (260, 16), (830, 30), (930, 18)):
+        svg.ellipse(x, N_LOCKERS.y - 20, r * 2, r * .45, fill=P.STONE_LIGHT, opacity=0.8)
+    props.moth(svg, 200, N_LOCKERS.y - 32, 90, colour=P.STONE)
+    valuables_box(svg, N_BOX, open_="box" in shown, keypad=False)
+    lockers(svg, N_LOCKERS, key_in=8, open8=locker_floor(shown))
 
 
-def calendar_near(svg, world, name):
+def calendar_near(svg, world, name, shown=frozenset()):
     near(svg)
     calendar(svg, box(160, 220, 760, 1200))
     for w in world.views[6].writing:
         svg.rect(w.x, w.y, w.w, w.h, fill=P.RED if w.y < 500 else P.WHITE)
 
 
-def scales_near(svg, world, name):
+def scales_near(svg, world, name, shown=frozenset()):
     near(svg)
     props.floor_band(svg, ROOM, 1100)
     scales(svg, box(220, 520, 640, 800))
 
 
-def poster_near(svg, world, name):
+def poster_near(svg, world, name, shown=frozenset()):
     near(svg)
     F.shadow(svg, box(160, 200, 760, 1190), 12)
     svg.rect(160, 200, 760, 1190, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -549,54 +666,70 @@ def poster_near(svg, world, name):
                  stroke_width=P.THIN)
 
 
-def bench_near(svg, world, name):
+def bench_near(svg, world, name, shown=frozenset()):
     near(svg)
     props.floor_band(svg, ROOM, 1300)
     bench(svg, box(100, 560, 880, 820))
-    sandal(svg, 350, 500, 300)
-    paper_fan(svg, 720, 420, 120)
+    paper_fan(svg, 720, 400, 130)
+    sandal(svg, 330, 540, 380)
 
 
 def valuables_near(state):
-    def draw(svg, world, name):
+    def draw(svg, world, name, shown=frozenset()):
         near(svg)
         valuables_box(svg, box(130, 240, 820, 1150), open_=state != "locked",
                       glasses=state == "glasses")
     return draw
 
 
-def basket_near(svg, world, name):
+def basket_near(svg, world, name, shown=frozenset()):
     near(svg)
     props.floor_band(svg, ROOM, 1250)
     basket(svg, box(170, 520, 740, 860))
 
 
-def mirror_fogged(svg, world, name):
+def mirror_fogged(svg, world, name, shown=frozenset()):
+    """A closer look at the middle of the wide vanity mirror, fogged; the writing is wiped
+    into the fog, and the room shows through where it is wiped."""
     near(svg)
-    svg.rect(130, 220, 820, 1160, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(160, 250, 760, 1100, fill="#dfe6e6")
-    svg.rect(160, 250, 760, 1100, fill=P.WHITE, fill_opacity=0.55)
-    for x, h in ((220, 180), (460, 260), (700, 140), (860, 220)):
-        svg.line(x, 1000, x, 1000 + h, stroke="#c3d0d2", stroke_width=10)
+    svg.rect(-20, 230, 1120, 1140, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    g = box(-20, 260, 1120, 1080)
+    mirror_reflection(svg, g)
     w = world.views[16].writing[0].inset(-24)    # wiped a little wider than the words
-    svg.rect(w.x, w.y, w.w, w.h, rx=30, fill="#c9d6d8")
+    svg.rect(g.x, g.y, g.w, w.y - g.y, fill=P.WHITE, fill_opacity=0.82)
+    svg.rect(g.x, w.bottom, g.w, g.bottom - w.bottom, fill=P.WHITE, fill_opacity=0.82)
+    svg.rect(g.x, w.y, w.x - g.x, w.h, fill=P.WHITE, fill_opacity=0.82)
+    svg.rect(w.right, w.y, g.right - w.right, w.h, fill=P.WHITE, fill_opacity=0.82)
+    # wiped, but breath-misted enough that the words read over what the glass shows
+    svg.rect(w.x, w.y, w.w, w.h, rx=30, fill=P.WHITE, fill_opacity=0.8)
+    for x, h in ((120, 180), (360, 260), (640, 140), (900, 220)):
+        svg.line(x, 1060, x, 1060 + h, stroke="#c3d0d2", stroke_width=10)
 
 
-def noren_near(svg, world, name):
+def noren_near(svg, world, name, shown=frozenset()):
     near(svg)
     props.noren(svg, box(80, 240, 920, 1130))
 
 
+def cubby(svg):
+    """One of the vanity's two cubbies close up: its dark inside, its floor board."""
+    near(svg)
+    svg.rect(CUBBY.x - 30, CUBBY.y - 60, CUBBY.w + 60, 60, fill=P.WOOD, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    svg.rect(*CUBBY, fill=P.WOOD_DEEP, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(CUBBY.x, CUBBY.bottom - 80, CUBBY.w, 80, fill=P.WOOD, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+
+
 def melody_near(state):
-    def draw(svg, world, name):
-        near(svg)
-        svg.rect(100, 1180, 880, 40, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
-        melody_box(svg, box(260, 820, 560, 360), open_=state != "closed",
+    def draw(svg, world, name, shown=frozenset()):
+        cubby(svg)
+        melody_box(svg, in_cubby(S_MELODY, S_RIGHT), open_=state != "closed",
                    teaser=state == "teaser")
     return draw
 
 
-def lost_near(svg, world, name):
+def lost_near(svg, world, name, shown=frozenset()):
     near(svg)
     props.floor_band(svg, ROOM, 1260)
     top = lost_and_found(svg, box(190, 420, 700, 920))
@@ -604,12 +737,12 @@ def lost_near(svg, world, name):
     hair_comb(svg, 560, top + 360, 260, fill=P.IRON)
 
 
-def fan_near(svg, world, name):
+def fan_near(svg, world, name, shown=frozenset()):
     near(svg)
     wall_fan(svg, 540, 720, 380)
 
 
-def locker_top(svg, world, name):
+def locker_top(svg, world, name, shown=frozenset()):
     near(svg)
     svg.polygon([(0, 1100), (1080, 1100), (1080, 1400), (0, 1400)], fill=P.WOOD,
                 stroke=P.INK, stroke_width=P.OUTLINE)
@@ -618,47 +751,73 @@ def locker_top(svg, world, name):
     for x, y, r in ((200, 900, 40), (420, 980, 26), (760, 860, 50), (880, 1020, 30),
                     (560, 820, 22)):
         svg.ellipse(x, y, r * 2, r, fill=P.STONE_LIGHT, opacity=0.8)
-    moth(svg, 560, 960)
+    props.moth(svg, 560, 960, 180, colour=P.STONE)
 
 
-def moth(svg, x, y):
-    props.moth(svg, x, y, 180, colour=P.STONE)
-
-
-def photo_near(svg, world, name):
+def photo_near(svg, world, name, shown=frozenset()):
     near(svg)
-    svg.rect(240, 250, 240, 200, rx=8, fill="#a07a4e", stroke=P.INK, stroke_width=P.OUTLINE)
-    photo(svg, box(150, 400, 780, 960))
+    props.floor_band(svg, ROOM, 1390)
+    photo(svg, box(150, 340, 780, 960))
+    svg.rect(110, 1300, 860, 90, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
 
 
-def hairdryer_near(svg, world, name):
+def hairdryer_near(svg, world, name, shown=frozenset()):
     near(svg)
     hairdryer(svg, box(190, 260, 700, 1160))
 
 
 def left_shelf(music):
-    def draw(svg, world, name):
-        near(svg)
-        svg.rect(100, 580, 880, 40, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
-        svg.rect(100, 1000, 880, 40, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
-        oil_bottle(svg, box(250, 230, 200, 350))
-        hair_comb(svg, 600, 500, 240)
+    def draw(svg, world, name, shown=frozenset()):
+        cubby(svg)
+        oil_bottle(svg, in_cubby(S_BOTTLE, S_LEFT))
         if music:
-            music_box(svg, box(350, 620, 380, 380))
+            music_box(svg, in_cubby(S_MUSIC, S_LEFT))
+        x, y, w = S_COMB
+        c = in_cubby(box(x, y, w, w * .34), S_LEFT)
+        hair_comb(svg, c.x, c.y, c.w)
     return draw
 
 
-def locker_key_near(svg, world, name):
+def locker_open(key):
+    def draw(svg, world, name, shown=frozenset()):
+        near(svg)
+        locker_inside(svg, box(150, 200, 780, 1220),
+                      "flat" if key else "lifted" if "bottom" in shown else "loose",
+                      half_key=key)
+    return draw
+
+
+def false_bottom(key):
+    """Locker 8's floor board lifted, the hollow under it."""
+    def draw(svg, world, name, shown=frozenset()):
+        near(svg)
+        hollow = box(160, 560, 760, 700)
+        F.shadow(svg, hollow)
+        svg.rect(*hollow, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+        svg.polygon([(hollow.x, hollow.y), (hollow.right, hollow.y),
+                     (hollow.right - 80, hollow.y + 90), (hollow.x + 80, hollow.y + 90)],
+                    fill=P.WOOD_DEEP)
+        svg.rect(hollow.x + 80, hollow.y + 90, hollow.w - 160, hollow.h - 160, fill="#3f2816")
+        # the lifted board leans against the locker's back
+        svg.polygon([(120, 540), (960, 540), (900, 250), (180, 250)], fill=P.WOOD_LIGHT,
+                    stroke=P.INK, stroke_width=P.OUTLINE)
+        svg.rect(500, 300, 80, 40, rx=20, fill=P.WOOD_DEEP)
+        if key:
+            half_key_drawing(svg, box(350, 630, 380, 370))
+    return draw
+
+
+def locker_key_near(svg, world, name, shown=frozenset()):
     near(svg)
     locker_key(svg, 540, 380, 900)
 
 
-def hair_clip_near(svg, world, name):
+def hair_clip_near(svg, world, name, shown=frozenset()):
     near(svg)
     hair_clip(svg, 540, 800, 800)
 
 
-def label_near(svg, world, name):
+def label_near(svg, world, name, shown=frozenset()):
     near(svg)
     props.bottle(svg, 540, 1400, 1300, "#d9a13a", cap=P.RED, label=None, w=640)
     lab = box(280, 620, 520, 460)
@@ -668,7 +827,7 @@ def label_near(svg, world, name):
              f"{lab.cy + 110} q 60 60 120 60", stroke=P.GREEN_DARK, stroke_width=16)
 
 
-def photo_back(svg, world, name):
+def photo_back(svg, world, name, shown=frozenset()):
     near(svg)
     back = box(150, 330, 780, 960)
     F.shadow(svg, back)
@@ -679,26 +838,36 @@ def photo_back(svg, world, name):
     symbols.word(svg, "1954", box(300, 500, 480, 140), P.INK)
 
 
-def sandal_near(svg, world, name):
+def sandal_near(svg, world, name, shown=frozenset()):
     near(svg)
-    sandal(svg, 540, 860, 700)
+    sandal(svg, 540, 1000, 820)
 
 
 VIEWS = {
     1: north, 2: east, 3: south, 4: west,
-    5: lockers_near, 6: calendar_near,
-    7: lambda svg, w, n: open_locker(svg, key=True),
-    8: lambda svg, w, n: open_locker(svg, key=False),
+    5: lockers_near, 6: calendar_near, 7: locker_open(key=True), 8: locker_open(key=False),
     9: scales_near, 10: poster_near, 11: bench_near,
     12: valuables_near("locked"), 13: valuables_near("glasses"), 14: valuables_near("empty"),
     15: basket_near, 16: mirror_fogged, 17: noren_near,
     21: melody_near("closed"), 27: melody_near("teaser"), 28: melody_near("empty"),
     22: lost_near, 23: fan_near, 24: locker_top, 25: photo_near, 26: hairdryer_near,
     29: left_shelf(music=True), 36: left_shelf(music=False),
-    50: lambda svg, w, n: false_bottom(svg, lifted=True, key=True),
-    51: lambda svg, w, n: false_bottom(svg, lifted=True, key=False),
+    50: false_bottom(key=True), 51: false_bottom(key=False),
     185: locker_key_near, 186: hair_clip_near, 187: label_near, 188: photo_back,
     200: sandal_near,
 }
 
 registry.draws_each({f"view{n:03d}": fn for n, fn in VIEWS.items()})
+
+# What each state picture shows, as the words its view's drawer takes (the flags are the
+# level data's): locker 8 open once its half key is taken, its false bottom up once the
+# other half is; the valuables box open once the glasses are out; the vanity's things.
+changing_states.register(VIEWS, [
+    (2, "Locker8Open", {"locker"}), (2, "Locker8Emptied", {"locker", "bottom"}),
+    (2, "BoxOpen", {"box"}),
+    (5, "Locker8Open", {"locker"}), (5, "Locker8Emptied", {"locker", "bottom"}),
+    (5, "BoxOpen", {"box"}),
+    (8, "BottomLifted", {"bottom"}),
+    (3, "MirrorFogged", {"fog"}), (3, "MusicBoxTaken", {"music"}),
+    (3, "MelodyBoxOpen", {"melody"}),
+])
