@@ -213,5 +213,6 @@ def room_scene(level, music_button, music_window):
             {"name": "BgmManager", "components": [{"class": "BgmManagerVexa", "fields": {
                 "BgmWindow": "Canvas/BgmWindow", "SoundSource_BGM": "Canvas/RoomBgm",
                 "slider3": "Canvas/BgmWindow/Volume"}}]},
+            {"name": "AutoSave", "components": [{"class": "AutoSave"}]},
         ],
     }]}

@@ -35,6 +35,9 @@ public:
     virtual void onFrame() {}
     // The app went to the background (true) or came back (false).
     virtual void onPause(bool /*paused*/) {}
+    // The app is about to end at the player's word (the quit confirmation, the window
+    // closed): the last moment to keep anything. Runs once.
+    virtual void onQuit() {}
     // When, in the engine's time, the frame step next changes what is shown with no tap or
     // call: the time now for a step that changes something every frame. Front ends that
     // draw only changed frames sleep until the earliest of these.

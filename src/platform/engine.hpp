@@ -180,7 +180,8 @@ public:
     // Hands an http or https address to the platform; anything else is refused with an
     // error line, so that no setting can start a program.
     bool openAddress(const std::string& address);
-    void quit() { platform_.quitRequested = true; }
+    // Asks the front end to end the app, after the components' quit steps.
+    void quit() { input_.quit(); }
 
     // --- scenes -------------------------------------------------------------------------
     // Loads the catalog's first scene.

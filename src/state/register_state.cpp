@@ -1,5 +1,6 @@
 #include "game_components.hpp"
 #include "platform/registry.hpp"
+#include "state/auto_save.hpp"
 #include "state/bgm_manager_vexa.hpp"
 #include "state/vexa_audio_manager.hpp"
 #include "state/vexa_flag_manager.hpp"
@@ -13,6 +14,7 @@ void registerStateComponents(Registry& registry) {
     registry.add<BgmManagerVexa>();
     registry.add<Se_goVexa>();
     registry.add<Se_go2Vexa>();
+    registry.add<AutoSave>();
 }
 
 }  // namespace vexa

@@ -29,6 +29,7 @@ public:
     void onPause(bool paused) override {
         events().push_back(tag + (paused ? ":pause" : ":resume"));
     }
+    void onQuit() override { events().push_back(tag + ":quit"); }
 
     void Hit() { ++hits; }
     void Add(int n) { hits += n; }
@@ -231,6 +232,16 @@ TEST_F(EngineLayer, PauseAndResumeReachActiveComponents) {
     engine().setPaused(true);
     engine().setPaused(false);
     EXPECT_EQ(Probe::events(), (std::vector<std::string>{"a:pause", "a:resume"}));
+}
+
+TEST_F(EngineLayer, QuitStepsRunOnceForActiveComponents) {
+    loadText(kTwoProbes);
+    object("B").setActive(false);
+    Probe::events().clear();
+    engine().quit();
+    engine().quit();  // the window closed after the player's yes: still one ending
+    EXPECT_TRUE(engine().platform().quitRequested);
+    EXPECT_EQ(Probe::events(), (std::vector<std::string>{"a:quit"}));
 }
 
 TEST_F(EngineLayer, ButtonsCallTheirBoundOperationsAndTapsHitTheTopmost) {

@@ -48,11 +48,11 @@ TEST_F(Dialogs, BackKeyOpensTheQuitConfirmationOnAndroidAndTheDesktopOnly) {
     EXPECT_EQ(effects(), (std::vector<int>{8, 8, 8, 8}));  // the menu's clicks only
 }
 
-TEST_F(Dialogs, YesQuitsWithoutSaving) {
+TEST_F(Dialogs, YesQuitsSilentlyKeepingTheProgress) {
     flags()[3] = true;
     engine().call(quit(), "PushYes");
     EXPECT_TRUE(engine().platform().quitRequested);
-    EXPECT_FALSE(engine().store().hasKey(saveKey(3)));
+    EXPECT_EQ(engine().store().getInt(saveKey(3)), 1);
     EXPECT_TRUE(effects().empty());
 }
 

@@ -66,7 +66,7 @@ TEST_F(TitleAndSave, ContinueReadsAnyNonZeroAsTrueAndWithoutASaveIsANewGame) {
     EXPECT_FALSE(flags()[8]);
 }
 
-TEST_F(TitleAndSave, ContinueLoadsTheLastSaveNotTheGamePlayedSince) {
+TEST_F(TitleAndSave, ContinueLoadsTheLastSaveNotANewGameLeftBeforeAnyProgress) {
     start("NewScene");
     flags()[104] = true;
     flags()[149] = true;  // music off
@@ -76,11 +76,11 @@ TEST_F(TitleAndSave, ContinueLoadsTheLastSaveNotTheGamePlayedSince) {
     start("NewScene");
     EXPECT_FALSE(flags()[104]);
     EXPECT_FALSE(flags()[149]);  // a new game has music
-    flags()[110] = true;         // played, not saved
+    flags()[147] = true;         // the story closed, nothing played
     backToTitle();
     start("LoadScene");
     EXPECT_TRUE(flags()[104]);
-    EXPECT_FALSE(flags()[110]);
+    EXPECT_FALSE(flags()[147]);
     EXPECT_TRUE(flags()[149]);
     EXPECT_FALSE(engine().find(engine().findByPath("Canvas/RoomBgm"))->sound->playing());
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "state/flag_index.hpp"
+#include "state/flag_kind.hpp"
 
 namespace vexa {
 namespace {
@@ -39,6 +40,25 @@ TEST(FlagIndex, NamedFlagsStayInTheirRangesAndNeverShareAnIndex) {
     EXPECT_EQ(seen.size(), 16u + 17u + 30u + 4u);
     EXPECT_EQ(*seen.rbegin(), 149);
     EXPECT_EQ(f::FirstEnding, 119);
+}
+
+// What the automatic save writes for: a flag of the wrong kind either loses play or writes
+// the store on every tap of the bar.
+TEST(FlagKind, EachFlagOfTheMapHasTheKindOfItsRange) {
+    namespace f = flag;
+    using K = f::Kind;
+    for (int item = 1; item <= 10; ++item) {
+        EXPECT_EQ(f::kindOf(f::obtained(item)), K::Progress) << item;
+        EXPECT_EQ(f::kindOf(f::selected(item)), K::Selection) << item;
+        EXPECT_EQ(f::kindOf(f::usedUp(item)), K::Progress) << item;
+    }
+    for (int k : {f::Item1Get1, f::Item5Get2, f::Item10Get, f::Item8Use1, f::Item9SecondState,
+                  f::SequencePlayed, f::FirstEnding, f::Item8Use2})
+        EXPECT_EQ(f::kindOf(k), K::Progress) << k;
+    for (int k : {f::StorySeen, f::HowToPlaySeen, f::MusicOff})
+        EXPECT_EQ(f::kindOf(k), K::Setting) << k;
+    for (int k : {f::NetworkIndicator, 31, 77, 94, 103, 122, 146, 150, 255})
+        EXPECT_EQ(f::kindOf(k), K::Unused) << k;
 }
 
 }  // namespace

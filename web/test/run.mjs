@@ -1,6 +1,7 @@
 // The browser tests of the web build: every play script in the page with the same report
 // as the native program, a player's way through title, new game, save, reload and continue
-// with real pointer events, screenshots, pictures from the asset list, and a broken save.
+// with real pointer events, screenshots, progress kept without a save when the page is
+// hidden, pictures from the asset list, and a broken save.
 //   node web/test/run.mjs [--site build-web/site] [--native build/vexa] [--jobs N]
 // Prints one line per test and "N passed, N failed"; exits non-zero on any failure.
 import {execFile} from 'node:child_process';
@@ -253,6 +254,68 @@ async function playerWay(browser, url, shots) {
   });
 }
 
+// --- progress kept without the menu's save ---------------------------------------------
+
+// What the tab's localStorage holds for a flag: 1, 0, or null before any save.
+const stored = (page, n) => page.evaluate(k => {
+  const record = JSON.parse(localStorage.getItem('vexa.store') || 'null');
+  return record ? record.values[`vexaflag${String(k).padStart(3, '0')}`] ?? null : null;
+}, n);
+
+async function hiddenThenReloaded(browser, url) {
+  await check('page.progress_kept_when_hidden_then_reloaded', async () => {
+    const viewport = {width: 270, height: 480};
+    const context = await localContext(browser, {viewport});
+    try {
+      const page = await context.newPage();
+      await page.goto(url);
+      await waitFor(page, () => window.vexa && window.vexa.scene() === 'vexatitle', null);
+      await waitFor(page, () => window.vexa.where('Canvas/Kakushi') === null, null);
+      await tapObject(page, 'Canvas/NewGame');
+      await waitFor(page, () => window.vexa.scene() === 'vexaroom1', null);
+      await page.waitForTimeout(1200);
+      await closeAd(page, viewport);
+      await tapObject(page, 'Canvas/StoryWindow/Close');
+      await page.waitForTimeout(900);
+      await tapObject(page, 'Canvas/HowtoWindow/Close');
+      await page.waitForTimeout(900);
+
+      // A pickup is kept as it is made.
+      if (!(await page.evaluate(() => window.vexa.call('MovesVexa', 'STAGE124')))) return 'no MovesVexa to show view 124';
+      await tapObject(page, 'Canvas/PanelRooms/View124/BoilerKey');
+      await waitFor(page, () => window.vexa.flag(3) === 1, null, 5000);
+      await page.waitForTimeout(200);
+      if (await stored(page, 3) !== 1) return `the pickup was not kept: vexaflag003 is ${await stored(page, 3)}`;
+
+      // The music switched off is kept when the page is hidden.
+      await tapObject(page, 'Canvas/PanelItems/ITEM3_1/Close');
+      await tapObject(page, 'Canvas/MusicButton');
+      await page.waitForTimeout(900);
+      await tapObject(page, 'Canvas/BgmWindow/MusicOff');
+      await waitFor(page, () => window.vexa.flag(149) === 1, null, 5000);
+      await page.waitForTimeout(200);
+      if (await stored(page, 149) !== 0) return `the music switch was written before the page was hidden (${await stored(page, 149)})`;
+      await page.evaluate(() => {
+        Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+        document.dispatchEvent(new Event('visibilitychange'));
+      });
+      if (await stored(page, 149) !== 1) return `hiding the page did not keep the music switch (${await stored(page, 149)})`;
+
+      await page.reload();
+      await waitFor(page, () => window.vexa && window.vexa.scene() === 'vexatitle', null);
+      await waitFor(page, () => window.vexa.where('Canvas/Kakushi') === null, null);
+      await tapObject(page, 'Canvas/Continue');
+      await waitFor(page, () => window.vexa.scene() === 'vexaroom1', null);
+      await page.waitForTimeout(300);
+      const flags = await page.evaluate(() => [3, 82, 147, 149].map(n => window.vexa.flag(n)));
+      if (flags.join() !== '1,1,1,1') return `after continuing flags 3, 82, 147, 149 are ${flags}, not 1,1,1,1`;
+      return null;
+    } finally {
+      await context.close();
+    }
+  });
+}
+
 // --- pictures from the asset list -------------------------------------------------------
 
 // A copy of the site with pictures and sounds: a person's file over a generated one, a
@@ -369,6 +432,7 @@ try {
   await Promise.all([
     runScripts(browser, url),
     playerWay(browser, url, shots),
+    hiddenThenReloaded(browser, url),
     pictures(browser, url, second.url),
     brokenSave(browser, url),
   ]);

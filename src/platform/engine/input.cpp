@@ -92,4 +92,10 @@ void Input::setPaused(bool paused) {
     steps_.runPauseSteps(paused);
 }
 
+void Input::quit() {
+    if (platform_.quitRequested) return;
+    platform_.quitRequested = true;
+    steps_.runQuitSteps();
+}
+
 }  // namespace vexa

@@ -12,7 +12,7 @@
 namespace vexa {
 
 // What the player's finger and the device's keys do: the hit test, taps and button presses,
-// slider moves, the back key and pausing.
+// slider moves, the back key, pausing and quitting.
 // An object that catches the finger: its centre in world coordinates (origin at the screen's
 // centre, y up) and its size. A list of them in drawing order is a snapshot of what the hit
 // test sees in one state.
@@ -39,6 +39,8 @@ public:
     bool tap(float x, float y);
     bool slide(ObjectId object, float value);
     void setPaused(bool paused);
+    // The first request to end runs the quit steps; later ones are the same request.
+    void quit();
     void pressBack() { platform_.backKeyDown = true; }
     // The back key counts as down for one frame only.
     void endFrame() { platform_.backKeyDown = false; }

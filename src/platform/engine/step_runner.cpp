@@ -50,6 +50,13 @@ void StepRunner::runPauseSteps(bool paused) {
     }
 }
 
+void StepRunner::runQuitSteps() {
+    for (std::size_t i = 0; i < objects_.orderedCount(); ++i) {
+        Component* c = objects_.ordered(i).component.get();
+        if (c && objects_.isActive(*c)) calls_.guarded(c, "quit", [c] { c->onQuit(); });
+    }
+}
+
 double StepRunner::nextChangeDue(double now) const {
     const ObjectTable& objects = objects_;
     double due = kNeverDue;

@@ -6,9 +6,9 @@
 namespace vexa {
 
 // The steps the engine runs on every component: start once, frame every frame, pause and
-// resume with the app. A frame step that keeps failing is logged once; the repeats are
-// counted and told in one line when it stops failing, when the scene changes or when the
-// component ends.
+// resume with the app, quit when it ends. A frame step that keeps failing is logged once; the
+// repeats are counted and told in one line when it stops failing, when the scene changes or when
+// the component ends.
 class StepRunner {
 public:
     StepRunner(ObjectTable& objects, GameCalls& calls) : objects_(objects), calls_(calls) {}
@@ -16,6 +16,7 @@ public:
     void runStartSteps();
     void runFrameSteps();
     void runPauseSteps(bool paused);
+    void runQuitSteps();
     // The earliest change due of the active components; `now` while one has yet to start.
     double nextChangeDue(double now) const;
 
