@@ -167,7 +167,7 @@ def ending_scene(number):
     return {"objects": [{"name": "Canvas", "size": DESIGN, "children": [
         {"name": "Picture", "size": DESIGN, "image": {"picture": f"ending{number}"}},
         # inside the signboard and the paper of the ending's picture, with a margin
-        label("Caption", f"ending{number}.title", (0, 700), (880, 150), 60),
+        label("Caption", f"ending{number}.title", (0, 700), (880, 110), 60),
         label("Story", f"ending{number}.body", (0, 150), (840, 640), 44),
         link_button("Follow", -270, -700, end, "MoveEndVexa", "OnFollow", "ending.follow", click),
         link_button("Review", 270, -700, end, "MoveEndVexa", "OnReview", "ending.review", click),

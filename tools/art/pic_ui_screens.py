@@ -226,7 +226,7 @@ def title_cover(svg, world, name):
 # Where the ending scenes write their caption and story (tools/make_scenes.py), and the
 # signboard and paper they are written on: each text keeps a margin inside its border in
 # every language (the story runs long in Korean and Chinese).
-ENDING_CAPTION = (0, 700, 880, 150)      # centre x, y (y up), width, height
+ENDING_CAPTION = (0, 700, 880, 110)      # centre x, y (y up), width, height
 ENDING_STORY = (0, 150, 840, 640)
 ENDING_MARGIN = 60
 
@@ -235,7 +235,7 @@ def ending_texts(svg):
     """The caption's signboard and the story's paper, both opaque, so nothing of the picture
     shows through the words; the buttons stand on the ground below."""
     cx, cy, w, h = ENDING_CAPTION
-    card(svg, centred(cx, cy, w + 2 * ENDING_MARGIN, h + 40), fill=P.PAPER, rx=24)
+    card(svg, centred(cx, cy, w + 2 * ENDING_MARGIN, h + 80), fill=P.PAPER, rx=24)
     cx, cy, w, h = ENDING_STORY
     x, y, w, h = centred(cx, cy, w + 2 * ENDING_MARGIN + 20, h + 2 * ENDING_MARGIN)
     svg.rect(x + 10, y + 14, w, h, rx=36, fill=P.SHADOW, fill_opacity=0.3)
