@@ -166,8 +166,9 @@ def ending_scene(number):
     click = ("Canvas/ClickSound", "Se_go2Vexa", "Sego2")
     return {"objects": [{"name": "Canvas", "size": DESIGN, "children": [
         {"name": "Picture", "size": DESIGN, "image": {"picture": f"ending{number}"}},
-        label("Caption", f"ending{number}.title", (0, 700), (1000, 140), 64),
-        label("Story", f"ending{number}.body", (0, 150), (960, 700), 44),
+        # inside the signboard and the paper of the ending's picture, with a margin
+        label("Caption", f"ending{number}.title", (0, 700), (880, 110), 60),
+        label("Story", f"ending{number}.body", (0, 150), (840, 640), 44),
         link_button("Follow", -270, -700, end, "MoveEndVexa", "OnFollow", "ending.follow", click),
         link_button("Review", 270, -700, end, "MoveEndVexa", "OnReview", "ending.review", click),
         link_button("MoreGames", -270, -860, end, "MoveEndVexa", "GamesApp", "ending.more_games", click),

@@ -25,8 +25,14 @@ def _panel(name, parked_x, children):
 
 
 def _column(entries, top=500, step=200):
-    """Buttons of one window, one under the other."""
-    return [_window_button(name, 0, top - step * i, op, key) for i, (name, op, key) in enumerate(entries)]
+    """Buttons of one window, one under the other: (name, op, key) for an operation of the
+    window, or a button already made, which is put in its place."""
+    out = []
+    for i, entry in enumerate(entries):
+        y = top - step * i
+        out.append(dict(entry, position=[0, y]) if isinstance(entry, dict)
+                   else _window_button(entry[0], 0, y, entry[1], entry[2]))
+    return out
 
 
 def _text_window(title_key, body_key, body_font=40):
@@ -41,10 +47,15 @@ def _room_objects():
                    "under": "Canvas"}
     saved = label("Saved", "menu.saved", (0, -700), (600, 100), 56)
     menu = [label("Heading", "menu.title", (0, 760), (800, 120), 64)]
+    # The column ends well above the room's down arrow (screen y 1430-1580), where a player's
+    # thumb goes to step back: that place holds "Back to the game", and Share, which leaves
+    # the game, sits mid-column, on no arrow's place.
     menu += _column([("HowToPlay", "OpenHowtoplay", "menu.howto"), ("Hints", "HintOpen", "menu.hints"),
-                     ("Links", "SNSOpen", "menu.links"), ("Save", "Save", "menu.save"),
-                     ("BackToTitle", "TitleBackOpen", "menu.title_back")])
-    menu.append(button("Share", (0, -500), (480, 140), [call(SHARE, "Share", "GoShare")], key="menu.share"))
+                     ("Links", "SNSOpen", "menu.links"),
+                     button("Share", (0, 0), (480, 140), [call(SHARE, "Share", "GoShare")], key="menu.share"),
+                     ("Save", "Save", "menu.save"), ("BackToTitle", "TitleBackOpen", "menu.title_back")],
+                    top=560, step=170)
+    menu.append(_window_button("Back", 0, -545, "MenuClose", "menu.back", (480, 150)))
     links = [label("Heading", "links.title", (0, 760), (800, 120), 64)]
     links += _column([("Twitter", "FollowTwitter", "links.twitter"), ("Facebook", "FollowFacebook", "links.facebook"),
                       ("YouTube", "FollowYouTube", "links.youtube"), ("OtherGames", "GamesApp", "links.games")])

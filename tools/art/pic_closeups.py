@@ -7,6 +7,7 @@ import json
 import math
 
 import backdrop
+import closeups_items as CI
 import furniture
 import items
 import palette as P
@@ -79,17 +80,24 @@ def _tag(p):
 
 
 def _belly(p):
+    """The koi turned belly up: white belly between its fins, the little fish-shaped hollow
+    carved in the middle."""
     s = p.svg
-    s.ellipse(50, 50, 48, 40, fill=P.WHITE, **p.o)
-    s.path("M 2 46 C 20 20 80 20 98 46 C 80 30 20 30 2 46 Z", fill=P.RED)
-    for y in (44, 58, 72):
-        for x in range(18, 84, 12):
+    s.polygon([(80, 50), (99, 30), (94, 50), (99, 70)], fill=P.RED, **p.o)
+    for sign in (-1, 1):
+        s.polygon([(34, 50 + sign * 22), (44, 50 + sign * 40), (56, 50 + sign * 22)],
+                  fill=P.WHITE, **p.thin)
+    s.ellipse(46, 50, 40, 24, fill=P.WHITE, **p.o)
+    s.path("M 12 36 C 30 24 62 24 82 38 C 62 31 30 31 12 36 Z", fill=P.RED)
+    s.path("M 9 54 C 11 57 14 57 16 56", stroke=P.INK, stroke_width=1.8)
+    for y in (42, 58):
+        for x in range(22, 76, 12):
             s.path(f"M {x} {y} C {x + 3} {y - 4} {x + 8} {y - 4} {x + 10} {y}",
                    stroke=P.WOOD_LIGHT, stroke_width=1.5)
     # the little fish-shaped hollow
-    s.polygon([(64, 52), (74, 44), (74, 60)], fill=P.WOOD_DEEP)
-    s.ellipse(50, 52, 16, 9, fill=P.WOOD_DEEP)
-    s.ellipse(50, 52, 16, 9, stroke=P.WOOD_DARK, stroke_width=2)
+    s.polygon([(56, 50), (66, 43), (66, 57)], fill=P.WOOD_DEEP, **p.thin)
+    s.ellipse(44, 50, 14, 7.5, fill=P.WOOD_DEEP, **p.thin)
+    s.ellipse(42, 48.5, 9, 3.5, fill=P.WOOD_DARK)
 
 
 def _label(p):
@@ -112,59 +120,49 @@ def _bag_front(p):
 
 
 def _case_inside(p, slip=True):
+    """The glasses case open like a clam: the lid's red lining with the owner's name in gold
+    stitches, the tray with the hollow the glasses lay in, the slip of paper tucked in it."""
     s = p.svg
     s.rect(6, 8, 88, 40, rx=14, fill=P.COAL, **p.o)
     s.rect(12, 14, 76, 30, rx=10, fill=P.RED_DARK)
-    s.path("M 24 32 C 30 18 34 36 40 24 C 44 18 46 34 52 26 C 56 20 60 34 66 26 "
-           "C 70 22 72 30 78 28", stroke=P.GOLD, stroke_width=2.2, stroke_dasharray="3 2")
+    stitch = CI.wave_points(26, 74, 29, 4, 3, 36)
+    CI.dashes(s, stitch, 3, 2, stroke=P.GOLD, stroke_width=2.4)
     s.rect(6, 50, 88, 42, rx=14, fill=P.COAL, **p.o)
-    s.rect(12, 54, 76, 32, rx=10, fill=P.RED_DARK)
+    s.rect(12, 56, 76, 30, rx=10, fill=P.RED_DARK)
+    for cx in (35, 65):                 # where the lenses lay
+        s.ellipse(cx, 71, 12, 9, fill=P.LACQUER)
+    s.rect(44, 68, 12, 4, rx=2, fill=P.LACQUER)
     if slip:
-        s.rect(30, 58, 40, 24, fill=P.PAPER, **p.thin)
-    s.rect(12, 70, 76, 16, rx=6, fill=P.LACQUER, **p.thin)
+        with s.group("rotate(-6 50 64)"):
+            s.rect(34, 54, 32, 20, fill=P.PAPER, **p.thin)
+            for y in (60, 65, 70):
+                s.line(38, y, 62, y, stroke=P.PAPER_SHADE, stroke_width=1.6)
 
 
 def _felt_fish(p):
     s = p.svg
-    s.polygon([(78, 50), (98, 28), (98, 72)], fill=P.FIRE, **p.o)
-    s.ellipse(46, 50, 38, 26, fill=P.FIRE, **p.o)
-    s.ellipse(46, 50, 31, 19, stroke=P.FIRE_LIGHT, stroke_width=1.6, stroke_dasharray="4 3")
-    s.path("M 18 38 l 8 8 m 0 -8 l -8 8", stroke=P.INK, stroke_width=2.4)
-    s.path("M 40 66 C 46 70 54 70 60 66", stroke=P.RED_DARK, stroke_width=2)
-    s.circle(50, 52, 7, fill=P.GOLD, fill_opacity=0.5)
+    CI.felt_fish_body(s, 44, 50, 36, 24, p.ink, p.ink * 0.6)
+    s.path("M 38 66 C 44 70 52 70 58 66", stroke=P.RED_DARK, stroke_width=2)
+    # the bell's round shape pressing through the felt
+    s.circle(50, 50, 8, fill=P.FIRE_LIGHT, fill_opacity=0.45)
+    s.path("M 44 46 C 46 43 50 42 53 43", stroke=P.FIRE_LIGHT, stroke_width=1.6)
 
 
 def _suzu(p):
+    """The felt fish's seam opened: the tiny brass bell in its stuffing."""
     s = p.svg
-    s.rect(4, 4, 92, 92, rx=20, fill=P.FIRE)
-    s.path("M 10 30 C 30 22 70 22 90 30", stroke=P.FIRE_LIGHT, stroke_width=2,
-           stroke_dasharray="4 3")
-    s.path("M 50 24 C 44 14 56 14 50 24", stroke=P.BRASS_DARK, stroke_width=4)
-    s.circle(50, 56, 30, fill=P.GOLD, **p.o)
-    s.line(22, 56, 78, 56, stroke=P.BRASS_DARK, stroke_width=3)
-    s.rect(46, 60, 8, 22, rx=4, fill=P.INK)
-    s.circle(50, 66, 6, fill=P.INK)
-    s.path("M 34 40 C 38 34 44 32 48 32", stroke=P.WHITE, stroke_width=3)
-
-
-def _notch(p, joined):
-    s = p.svg
-    s.rect(-2, 30, 56, 40, fill=P.BRASS, **p.o)
-    s.polygon([(52, 30), (52, 44), (66, 44), (66, 56), (52, 56), (52, 70), (46, 70),
-               (46, 30)], fill=P.BRASS)
-    s.polyline([(48, 30), (52, 30), (52, 44), (66, 44), (66, 56), (52, 56), (52, 70),
-                (48, 70)], **p.o)
-    if joined:
-        s.polygon([(53, 30), (102, 30), (102, 70), (53, 70), (53, 56), (67, 56), (67, 44),
-                   (53, 44)], fill=P.BRASS_DARK, **p.o)
-        for a in (-40, 0, 40):
-            x, y = 60 + 30 * math.sin(math.radians(a)), 50 - 34 * math.cos(math.radians(a))
-            s.line(60 + 20 * math.sin(math.radians(a)), 50 - 24 * math.cos(math.radians(a)),
-                   x, y, stroke=P.WHITE, stroke_width=3)
-    else:
-        s.rect(56, 30, 44, 40, stroke=P.PAPER_SHADE, stroke_width=2.5,
-               stroke_dasharray="5 4")
-    s.rect(4, 36, 40, 6, rx=3, fill=P.GOLD)
+    CI.felt_fish_body(s, 40, 50, 40, 30, p.ink, p.ink * 0.6)
+    s.ellipse(50, 55, 22, 18, fill=P.WHITE, **p.thin)     # the cotton stuffing
+    for cx, cy in ((35, 52), (64, 48), (41, 67), (61, 67)):
+        s.circle(cx, cy, 5.5, fill=P.PAPER)
+    s.path("M 49 42 C 47 36 53 36 51 42", stroke=P.BRASS_DARK, stroke_width=2.5)
+    s.circle(50, 55, 12, fill=P.GOLD, **p.o)
+    s.line(38, 55, 62, 55, stroke=P.BRASS_DARK, stroke_width=2)
+    s.rect(48, 57, 4, 8, rx=2, fill=P.INK)
+    s.circle(50, 59, 2.8, fill=P.INK)
+    s.path("M 43 50 C 45 46 47 45 50 45", stroke=P.WHITE, stroke_width=2)
+    # the opened seam's loose thread
+    s.path("M 70 38 C 74 32 68 28 72 22", stroke=P.FIRE_LIGHT, stroke_width=1.8)
 
 
 def _pail_bottom(p):
@@ -186,18 +184,16 @@ def _water(p):
     s.circle(50, 50, 38, fill=P.WATER, **p.o)
     s.circle(50, 50, 30, stroke=P.WATER_LIGHT, stroke_width=1.5)
     s.circle(50, 50, 20, stroke=P.WATER_LIGHT, stroke_width=1.5)
-    s.circle(40, 40, 9, fill=P.FIRE_LIGHT, fill_opacity=0.9)
+    # the lamp overhead, mirrored: its shade and its glow
     s.circle(40, 40, 14, fill=P.FIRE_LIGHT, fill_opacity=0.3)
-    s.line(40, 22, 40, 31, stroke=P.INK, stroke_width=1.5)
+    s.circle(40, 40, 8, fill=P.FIRE_LIGHT, fill_opacity=0.9)
+    s.path("M 33 38 C 33 32 47 32 47 38 Z", fill=P.WOOD_DARK, fill_opacity=0.8)
+    s.line(40, 18, 40, 33, stroke=P.INK, stroke_width=1.5)
 
 
-def _box_back(p, wound=False):
-    s = p.svg
-    s.rect(4, 14, 92, 72, rx=4, fill=P.LACQUER, **p.o)
-    s.rect(10, 20, 80, 60, rx=2, stroke=P.GOLD, stroke_width=1.8)
-    s.circle(50, 50, 16, fill=P.GOLD, **p.o)
-    s.circle(50, 50, 9, fill=P.INK)
-    s.rect(46.5, 46.5, 7, 7, fill=P.COAL)
+def _water_steam(p):
+    """Steam over the water in the pail (its hot state, drawn over _water)."""
+    CI.steam(p.svg, 50, 66, 60, 40, 3, 0.8)
 
 
 def _drawer_letter(p):
@@ -231,8 +227,9 @@ def _lens(svg, region, detail):
 _LENSES = {
     "TurnOver": _pull_back, "Unfold": _fan_open, "Tag": _tag, "Belly": _belly,
     "Label": _label, "Case": _case_inside, "Note": None, "Fish": _felt_fish,
-    "Bell": _suzu, "BreakLine": lambda p: _notch(p, False), "Joint": lambda p: _notch(p, True),
-    "Bottom": _pail_bottom, "Water": _water, "Back": _box_back, "Drawer": _drawer_letter,
+    "Bell": _suzu, "BreakLine": lambda p: CI.key_break(p, False),
+    "Joint": lambda p: CI.key_break(p, True),
+    "Bottom": _pail_bottom, "Water": _water, "Back": CI.box_back, "Drawer": _drawer_letter,
     "WindingHole": None,
 }
 
@@ -244,16 +241,32 @@ _HELD = {"ITEM1_1": (1, 1), "ITEM1_2": (1, 2), "ITEM2_1": (2, 1), "ITEM2_2": (2,
          "ITEM10_1": (10, 1)}
 
 
+# Items whose close-up drawing says more than the icon's (closeups_items); the others are
+# drawn as in the bar and the rooms.
+_CLOSE_DRAWINGS = {
+    (7, 1): CI.teaser,
+    (8, 1): lambda p: CI.winding_key(p, False), (8, 2): lambda p: CI.winding_key(p, True),
+    (9, 1): lambda p: CI.pail(p, False), (9, 2): lambda p: CI.pail(p, True),
+    (10, 1): lambda p: CI.music_box(p, False),
+}
+
+
+def held_box(look):
+    """Where a main close-up holds its item: above its lens, or below the music box's back."""
+    if "Back" in look.hotspots:
+        return Box((190, 600, 700, 440))
+    if any(_LENSES.get(n) for n in look.hotspots):
+        return Box((190, 260, 700, 740))
+    return Box((140, 420, 800, 800))
+
+
 def _held(svg, look, item, form):
-    spots = look.hotspots
-    if "Back" in spots:
-        box = Box((190, 600, 700, 440))
-    elif spots:
-        box = Box((190, 260, 700, 740))
+    box = held_box(look)
+    if (item, form) in _CLOSE_DRAWINGS:
+        CI.place(svg, box, _CLOSE_DRAWINGS[(item, form)])
     else:
-        box = Box((140, 420, 800, 800))
-    items.draw_item(svg, item, form, box)
-    for name, region in spots.items():
+        items.draw_item(svg, item, form, box)
+    for name, region in look.hotspots.items():
         if _LENSES.get(name):
             _lens(svg, region, _LENSES[name])
 
@@ -295,13 +308,107 @@ def _letter_page(svg, look, page):
                    stroke=P.INK if k == page else P.PAPER_SHADE, stroke_width=P.THIN)
 
 
+_BIG = {
+    "ITEM2_3": (_fan_open, Box((40, 240, 1000, 1000))),
+    "ITEM3_3": (_tag, Box((140, 330, 800, 800))),
+    "ITEM4_3": (_belly, Box((140, 420, 800, 800))),
+    "ITEM5_3": (_bag_front, Box((140, 360, 800, 800))),
+    "ITEM6_2": (lambda p: _case_inside(p, False), Box((140, 300, 800, 800))),
+    "ITEM6_3": (_case_inside, Box((140, 300, 800, 800))),
+    "ITEM7_2": (_felt_fish, Box((140, 260, 800, 760))),
+    "ITEM7_3": (_suzu, Box((140, 420, 800, 800))),
+    "ITEM8_3": (lambda p: CI.key_break(p, False), Box((140, 420, 800, 800))),
+    "ITEM8_4": (lambda p: CI.key_break(p, True), Box((140, 420, 800, 800))),
+    "ITEM9_3": (_pail_bottom, Box((140, 420, 800, 800))),
+    "ITEM9_4": (_water, Box((140, 420, 800, 800))),
+    "ITEM10_2": (CI.box_back, Box((140, 410, 800, 800))),
+}
+
+_PLAYING_BOX = Box((140, 420, 800, 800))
+
+
 def _playing(svg, look):
-    items.draw_item(svg, 10, 2, Box((140, 420, 800, 800)))
-    for k, (x, y) in enumerate(((230, 420), (800, 360), (880, 640), (170, 700))):
-        svg.line(x, y, x, y - 90, stroke=P.GOLD, stroke_width=12)
-        svg.ellipse(x - 20, y, 26, 19, fill=P.GOLD, stroke=P.INK, stroke_width=P.THIN)
-        if k % 2:
-            svg.line(x, y - 90, x + 50, y - 70, stroke=P.GOLD, stroke_width=12)
+    """Wound and playing: the whole key turning in the box's back (its wings over the lid's
+    right corner), the lid up, the dancer turning, notes rising."""
+    box = _PLAYING_BOX
+    kx, ky = CI.to_screen(box, 88, 20)
+    with svg.group(f"translate({kx - 150:.1f} {ky - 150:.1f}) rotate(-30 150 150)"):
+        CI.place(svg, Box((0, 0, 300, 300)), lambda p: CI.winding_key(p, True))
+    for a0 in (200, 20):                  # it turns
+        svg.path(f"M {kx + 120 * math.cos(math.radians(a0)):.1f} "
+                 f"{ky + 120 * math.sin(math.radians(a0)):.1f} A 120 120 0 0 1 "
+                 f"{kx + 120 * math.cos(math.radians(a0 + 70)):.1f} "
+                 f"{ky + 120 * math.sin(math.radians(a0 + 70)):.1f}",
+                 stroke=P.WHITE, stroke_width=8, stroke_opacity=0.7, stroke_linecap="round")
+    CI.place(svg, box, lambda p: CI.music_box(p, True))
+    CI.notes(svg, ((230, 470), (180, 760), (300, 330), (800, 860), (860, 620)), 22)
+    cx, cy = CI.to_screen(box, 50, 22)   # the dancer's turn
+    svg.path(f"M {cx - 90} {cy + 10} A 90 28 0 0 0 {cx + 90} {cy + 10}", stroke=P.WHITE,
+             stroke_width=6, stroke_opacity=0.6, stroke_linecap="round")
+
+
+# ---- pictures of close-ups in another state (states in the level data) ------------------------
+def _state(look, name):
+    return next(st for st in look.entry.get("states", []) if st["name"] == name)
+
+
+def _in_region(svg, region):
+    """Draw in screen units on a state picture that covers region."""
+    return svg.group(f"translate({-region[0]} {-region[1]})")
+
+
+def _pail_cold(svg, world, name):
+    """The full pail's water is cold: beads of water on the wood, a chill on the water."""
+    look = world.closeups["ITEM9_2"]
+    region = _state(look, "Cold")["region"]
+    box = held_box(look)
+    with _in_region(svg, region):
+        with svg.group(CI.place_transform(box)):
+            pen = items._Pen(svg, CI.pen_width(box))
+            for cx, cy in ((30, 60), (70, 66), (40, 75), (61, 80)):
+                svg.path(f"M {cx} {cy - 3.5} C {cx + 2.2} {cy} {cx + 2.2} {cy + 2.2} {cx} "
+                         f"{cy + 2.2} C {cx - 2.2} {cy + 2.2} {cx - 2.2} {cy} {cx} {cy - 3.5} Z",
+                         fill=P.WATER_LIGHT, **pen.thin)
+            for cx, cy in ((60, 39), (36, 42.5)):    # glints of cold light
+                svg.path(f"M {cx - 3} {cy} H {cx + 3} M {cx} {cy - 2.2} V {cy + 2.2}",
+                         stroke=P.WHITE, stroke_width=1.2)
+
+
+def _pail_hot(svg, world, name):
+    """The full pail's water is hot: steam over the pail and over the lens's water."""
+    look = world.closeups["ITEM9_2"]
+    region = _state(look, "Hot")["region"]
+    box = held_box(look)
+    with _in_region(svg, region):
+        x, y = CI.to_screen(box, 50, 40)
+        CI.steam(svg, x, y, 300, 200, 3, 0.8)
+        lens = look.hotspots["Water"]
+        CI.steam(svg, lens.cx - 10, lens.cy + 10, 120, 100, 3, 0.95)
+
+
+def _water_hot(svg, world, name):
+    look = world.closeups["ITEM9_4"]
+    region = _state(look, "Hot")["region"]
+    with _in_region(svg, region):
+        with _Unit(svg, _BIG["ITEM9_4"][1]) as p:
+            _water_steam(p)
+
+
+def _box_playing(svg, world, name):
+    """Once wound, the box in the hand plays: the lid up, the dancer out, notes; the back's
+    lens goes, as the back has nothing more to do."""
+    look = world.closeups["ITEM10_1"]
+    region = _state(look, "Playing")["region"]
+    CI.cloth(svg, region)
+    with _in_region(svg, region):
+        CI.place(svg, held_box(look), lambda p: CI.music_box(p, True))
+        CI.notes(svg, ((220, 560), (300, 380), (800, 470), (840, 700)), 18)
+
+
+registry.draws("state_item9_2_cold")(_pail_cold)
+registry.draws("state_item9_2_hot")(_pail_hot)
+registry.draws("state_item9_4_hot")(_water_hot)
+registry.draws("state_item10_1_playing")(_box_playing)
 
 
 def draw(svg, world, name):
@@ -311,21 +418,7 @@ def draw(svg, world, name):
     if key in _HELD:
         _held(svg, look, *_HELD[key])
         return
-    big = {
-        "ITEM2_3": (_fan_open, Box((40, 240, 1000, 1000))),
-        "ITEM3_3": (_tag, Box((140, 330, 800, 800))),
-        "ITEM4_3": (_belly, Box((140, 420, 800, 800))),
-        "ITEM5_3": (_bag_front, Box((140, 360, 800, 800))),
-        "ITEM6_2": (lambda p: _case_inside(p, False), Box((140, 300, 800, 800))),
-        "ITEM6_3": (_case_inside, Box((140, 300, 800, 800))),
-        "ITEM7_2": (_felt_fish, Box((140, 260, 800, 760))),
-        "ITEM7_3": (_suzu, Box((140, 420, 800, 800))),
-        "ITEM8_3": (lambda p: _notch(p, False), Box((140, 420, 800, 800))),
-        "ITEM8_4": (lambda p: _notch(p, True), Box((140, 420, 800, 800))),
-        "ITEM9_3": (_pail_bottom, Box((140, 420, 800, 800))),
-        "ITEM9_4": (_water, Box((140, 420, 800, 800))),
-        "ITEM10_2": (_box_back, Box((140, 410, 800, 800))),
-    }
+    big = _BIG
     if key == "ITEM1_3":
         _pull_engraved(svg, look)
     elif key == "ITEM10_3":

@@ -46,14 +46,14 @@ def plain_button(fill):
     return draw
 
 
-registry.draws_each({n: plain_button(FACE_MAIN) for n in ("newgame", "continue")})
+registry.draws_each({n: plain_button(FACE_MAIN) for n in ("newgame", "continue", "button_back")})
 registry.draws_each({n: plain_button(FACE_LINK) for n in (
     "privacy", "twitter", "facebook", "youtube", "follow", "review", "moregames",
     "button_twitter", "button_facebook", "button_youtube", "button_othergames",
-    "button_hintvideo", "button_board")})
+    "button_hintvideo", "button_board", "button_share")})
 registry.draws_each({n: plain_button(FACE_PLAIN) for n in (
     "button_howtoplay", "button_hints", "button_links", "button_save", "button_backtotitle",
-    "button_share", "button_musicon", "button_musicoff", "button_close", "totitle")})
+    "button_musicon", "button_musicoff", "button_close", "totitle")})
 registry.draws_each({n: plain_button(FACE_YES) for n in ("button_yes", "quityes")})
 registry.draws_each({n: plain_button(FACE_NO) for n in ("button_no", "quitno")})
 

@@ -223,14 +223,24 @@ def title_cover(svg, world, name):
 
 
 # ---- endings -------------------------------------------------------------------------------
+# Where the ending scenes write their caption and story (tools/make_scenes.py), and the
+# signboard and paper they are written on: each text keeps a margin inside its border in
+# every language (the story runs long in Korean and Chinese).
+ENDING_CAPTION = (0, 700, 880, 110)      # centre x, y (y up), width, height
+ENDING_STORY = (0, 150, 840, 640)
+ENDING_MARGIN = 60
+
+
 def ending_texts(svg):
-    """The caption's signboard and the story's paper, through which the picture shows a
-    little; the buttons stand on the ground below."""
-    card(svg, centred(0, 700, 1040, 170), fill=P.PAPER, rx=24)
-    x, y, w, h = centred(0, 150, 1000, 740)
-    svg.rect(x + 10, y + 14, w, h, rx=36, fill=P.SHADOW, fill_opacity=0.15)
-    svg.rect(x, y, w, h, rx=36, fill=P.PAPER, fill_opacity=0.86, stroke=P.WOOD_DARK,
-             stroke_width=14)
+    """The caption's signboard and the story's paper, both opaque, so nothing of the picture
+    shows through the words; the buttons stand on the ground below."""
+    cx, cy, w, h = ENDING_CAPTION
+    card(svg, centred(cx, cy, w + 2 * ENDING_MARGIN, h + 80), fill=P.PAPER, rx=24)
+    cx, cy, w, h = ENDING_STORY
+    x, y, w, h = centred(cx, cy, w + 2 * ENDING_MARGIN + 20, h + 2 * ENDING_MARGIN)
+    svg.rect(x + 10, y + 14, w, h, rx=36, fill=P.SHADOW, fill_opacity=0.3)
+    svg.rect(x, y, w, h, rx=36, fill=P.PAPER, stroke=P.WOOD_DARK, stroke_width=14)
+    svg.rect(x - 7, y - 7, w + 14, h + 14, rx=40, stroke=P.INK, stroke_width=P.THIN)
 
 
 def chain(svg, x, y, links, dx=34, colour=P.IRON_LIGHT):

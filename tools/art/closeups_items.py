@@ -1,0 +1,334 @@
+"""Items drawn for their close-ups where the close-up must say more than the bar's icon can:
+the winding key whole and in halves, the pail empty, cold or hot, the music box shut and
+playing, the cat teaser. Each keeps the icon's outline, colours and way up, so the item in
+the bar, in the room and in the close-up is one thing.
+
+Everything is designed in the 100-unit square of items.draw_item and drawn with its pen.
+No dashed strokes: SDL2_image's reader draws a dashed curve in a scaled group as a line
+across the whole screen at some sizes, so stitches and ghost outlines are short strokes of
+their own (dashes())."""
+import math
+
+import items
+import palette as P
+
+
+def place(svg, box, drawer, *args):
+    """drawer(pen, *args) in the 100-unit square fitted (centred) in box, as draw_item does."""
+    x, y, w, h = box
+    s = min(w, h) / 100
+    ox, oy = x + (w - 100 * s) / 2, y + (h - 100 * s) / 2
+    with svg.group(f"translate({ox:.1f} {oy:.1f}) scale({s:.4f})"):
+        drawer(items._Pen(svg, (3 + 0.8 * s) / s), *args)
+
+
+def to_screen(box, ux, uy):
+    """A point of the 100-unit square placed in box, on the screen."""
+    x, y, w, h = box
+    s = min(w, h) / 100
+    return x + (w - 100 * s) / 2 + ux * s, y + (h - 100 * s) / 2 + uy * s
+
+
+def dashes(svg, points, dash, gap, **style):
+    """Short strokes along the polyline points, dash long with gap between them."""
+    style.setdefault("stroke_linecap", "round")
+    at, on = 0.0, True
+    left = dash
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        seg = math.hypot(x1 - x0, y1 - y0)
+        t = 0.0
+        while seg - t > 1e-6:
+            step = min(left, seg - t)
+            if on:
+                a, b = t / seg, (t + step) / seg
+                svg.line(x0 + (x1 - x0) * a, y0 + (y1 - y0) * a,
+                         x0 + (x1 - x0) * b, y0 + (y1 - y0) * b, **style)
+            t += step
+            left -= step
+            if left <= 1e-6:
+                on = not on
+                left = dash if on else gap
+        at += seg
+
+
+def ellipse_points(cx, cy, rx, ry, a0=0, a1=360, steps=48):
+    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * k / steps)),
+             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * k / steps)))
+            for k in range(steps + 1)]
+
+
+def wave_points(x0, x1, y, amp, waves, steps=40):
+    return [(x0 + (x1 - x0) * k / steps,
+             y + amp * math.sin(2 * math.pi * waves * k / steps)) for k in range(steps + 1)]
+
+
+def steam(svg, x, y, height, width, n=3, opacity=0.6):
+    """Wisps rising from a hot surface at (x, y): n soft curls, the middle one tallest,
+    fading as they rise (each wisp a broad faint stroke under a narrow brighter one)."""
+    for k in range(n):
+        cx = x + (k - (n - 1) / 2) * width / max(n - 1, 1)
+        h = height * (1.0 if k == (n - 1) // 2 else 0.75)
+        sway = width * 0.14 * (1 if k % 2 else -1)
+        low = (f"M {cx:.1f} {y:.1f} C {cx - sway:.1f} {y - h * 0.2:.1f} "
+               f"{cx + sway:.1f} {y - h * 0.35:.1f} {cx:.1f} {y - h * 0.5:.1f}")
+        high = (f"M {cx:.1f} {y - h * 0.5:.1f} C {cx - sway:.1f} {y - h * 0.65:.1f} "
+                f"{cx + sway * 0.6:.1f} {y - h * 0.85:.1f} {cx - sway * 0.3:.1f} {y - h:.1f}")
+        for d, fade in ((low, 1.0), (high, 0.55)):
+            svg.path(d, stroke=P.STEAM, stroke_width=width * 0.1, stroke_opacity=opacity * fade * 0.6,
+                     stroke_linecap="round")
+            svg.path(d, stroke=P.WHITE, stroke_width=width * 0.035, stroke_opacity=opacity * fade,
+                     stroke_linecap="round")
+
+
+# ---- the winding key ------------------------------------------------------------------------
+# Bow at the left (two pierced wings round a boss, like a wing nut: what a music box's key
+# is turned by), a collar, the shaft to the right, the square socket at its end. The key
+# broke at x 60: the bow half ends in a tongue, the socket half in the slot it fits.
+BREAK = 60
+TONGUE = 8
+
+
+def _key_bow(p):
+    s = p.svg
+    for sign in (-1, 1):
+        tip = 50 + sign * 38
+        s.path(f"M 17 {50 + sign * 5} C 6 {50 + sign * 14} 4 {tip} 14 {tip} "
+               f"C 26 {tip} 30 {50 + sign * 16} 27 {50 + sign * 5} Z", fill=P.BRASS, **p.o)
+        s.circle(15.5, 50 + sign * 26, 4.5, fill=P.WOOD_DEEP, **p.thin)
+        s.path(f"M 10 {50 + sign * 18} C 9 {50 + sign * 26} 10 {50 + sign * 31} 13 "
+               f"{50 + sign * 33}", stroke=P.GOLD, stroke_width=2.2)
+    s.circle(22, 50, 9, fill=P.BRASS, **p.o)
+    s.circle(22, 50, 4, fill=P.GOLD, **p.thin)
+    s.rect(29, 43, 6, 14, rx=2, fill=P.BRASS_DARK, **p.o)
+
+
+def _shaft(p, x0, x1, fill=P.BRASS):
+    s = p.svg
+    s.rect(x0, 45, x1 - x0, 10, fill=fill, **p.o)
+    s.line(x0 + 2, 47.8, x1 - 2, 47.8, stroke=P.GOLD, stroke_width=2)
+
+
+def _broken_end(p, x):
+    """The bow half's end at x: a jagged face with the tongue standing out of it."""
+    s = p.svg
+    s.polygon([(x, 45), (x, 47.5), (x + TONGUE, 47.5), (x + TONGUE, 52.5), (x, 52.5),
+               (x, 55)], fill=P.BRASS, **p.thin)
+    for y0 in (45, 52.5):
+        s.polyline([(x, y0), (x + 1.6, y0 + 0.8), (x - 0.6, y0 + 1.6), (x + 1.2, y0 + 2.5)],
+                   stroke=P.INK, stroke_width=p.ink * 0.5)
+
+
+def _socket(p, x0):
+    s = p.svg
+    s.rect(x0, 41, 12, 18, rx=2, fill=P.BRASS_DARK, **p.o)
+    s.rect(x0 + 9, 46, 4, 8, fill=P.INK)
+
+
+def winding_key(p, whole):
+    s = p.svg
+    p.shadow(52, 92, 42, 4)
+    if whole:
+        _shaft(p, 34, 86)
+        _socket(p, 84)
+        # where the halves joined: a fine stepped seam
+        s.polyline([(BREAK, 45), (BREAK, 47.5), (BREAK + TONGUE, 47.5), (BREAK + TONGUE, 52.5),
+                    (BREAK, 52.5), (BREAK, 55)], stroke=P.BRASS_DARK, stroke_width=1.4)
+    else:
+        _shaft(p, 34, BREAK)
+        _broken_end(p, BREAK)
+        # the missing half, as a faint outline
+        ghost = dict(stroke=P.PAPER_SHADE, stroke_width=1.6, stroke_opacity=0.7)
+        dashes(s, [(BREAK + TONGUE + 2, 45), (84, 45), (84, 41), (96, 41), (96, 59), (84, 59),
+                   (84, 55), (BREAK + TONGUE + 2, 55)], 3, 2.5, **ghost)
+    _key_bow(p)
+
+
+def key_break(p, joined):
+    """The shaft where it broke, large: the bow half's tongue; joined, the socket half fitted
+    over it."""
+    s = p.svg
+    tongue = [(50, 30), (50, 42), (70, 42), (70, 58), (50, 58), (50, 70)]
+    if joined:
+        s.rect(0, 30, 52, 40, fill=P.BRASS, **p.o)
+        s.rect(4, 35, 44, 6, rx=3, fill=P.GOLD)
+        s.polygon([(50, 30), (100, 30), (100, 70), (50, 70)], fill=P.BRASS, **p.o)
+        s.polyline(tongue, stroke=P.BRASS_DARK, stroke_width=2.5)
+        s.rect(56, 35, 40, 6, rx=3, fill=P.GOLD)
+        for a in (-40, 0, 40):
+            r0, r1 = 24, 34
+            s.line(60 + r0 * math.sin(math.radians(a)), 24 - r0 * math.cos(math.radians(a)) + 4,
+                   60 + r1 * math.sin(math.radians(a)), 24 - r1 * math.cos(math.radians(a)) + 4,
+                   stroke=P.WHITE, stroke_width=3)
+    else:
+        s.polygon([(0, 30), (50, 30), (54, 33), (49, 36.5), (54, 39.5), (50, 42), (70, 42),
+                   (70, 58), (50, 58), (54, 60.5), (49, 63.5), (54, 67), (50, 70), (0, 70)],
+                  fill=P.BRASS, **p.o)
+        s.rect(4, 35, 44, 6, rx=3, fill=P.GOLD)
+        ghost = dict(stroke=P.PAPER_SHADE, stroke_width=2.2, stroke_opacity=0.7)
+        dashes(s, [(76, 30), (100, 30), (100, 70), (76, 70)], 5, 4, **ghost)
+
+
+# ---- the pail -------------------------------------------------------------------------------
+def pail(p, full):
+    """The wooden pail as the icon draws it, its mouth seen a little from above: empty, the
+    dark inside and its bottom; full, the water (cold or hot is the close-up's to say)."""
+    s = p.svg
+    p.shadow(50, 94, 32, 5)
+    s.polygon([(20, 10), (28, 10), (28, 40), (20, 40)], fill=P.WOOD_LIGHT, **p.o)
+    s.polygon([(72, 10), (80, 10), (80, 40), (72, 40)], fill=P.WOOD_LIGHT, **p.o)
+    s.rect(18, 12, 64, 8, rx=3, fill=P.WOOD, **p.o)
+    s.polygon([(18, 40), (82, 40), (74, 90), (26, 90)], fill=P.WOOD_LIGHT, **p.o)
+    for x in (33, 44, 56, 67):
+        s.line(x, 46, x - (x - 50) * 0.2, 89, stroke=P.WOOD, stroke_width=1.8)
+    for y0, y1 in ((52, 58), (78, 84)):
+        k0, k1 = (y0 - 40) / 50 * 8, (y1 - 40) / 50 * 8
+        s.polygon([(18 + k0, y0), (82 - k0, y0), (82 - k1, y1), (18 + k1, y1)],
+                  fill=P.BRASS_DARK, **p.thin)
+    s.ellipse(50, 40, 32, 9, fill=P.WOOD, **p.o)
+    if full:
+        s.ellipse(50, 41, 27, 6.5, fill=P.WATER)
+        s.ellipse(43, 39.5, 11, 2.2, fill=P.WATER_LIGHT)
+        s.path("M 52 43 C 56 41.5 62 41.5 66 43", stroke=P.WATER_LIGHT, stroke_width=1.4)
+    else:
+        s.ellipse(50, 41, 27, 6.5, fill=P.WOOD_DEEP)
+        for x in (36, 50, 64):
+            s.line(x, 35.5, x, 39, stroke=P.WOOD_DARK, stroke_width=1.4)
+        s.ellipse(50, 44, 17, 3, fill=P.WOOD_DARK)
+    s.ellipse(50, 40, 32, 9, **p.o)
+
+
+# ---- the music box --------------------------------------------------------------------------
+def _works_window(p):
+    """The glass front: the brass cylinder with its pins over the steel comb."""
+    s = p.svg
+    s.rect(18, 47, 64, 24, rx=2, fill="#3a261c", **p.thin)
+    s.rect(24, 50, 52, 10, rx=5, fill=P.BRASS, **p.thin)
+    for k in range(12):
+        x = 27 + k * 4.2
+        s.circle(x, 52.5 + (k * 7 % 5), 0.9, fill=P.INK)
+    s.rect(24, 63, 52, 5, fill=P.IRON_LIGHT, **p.thin)
+    for k in range(13):
+        x = 26 + k * 4
+        s.line(x, 60.5, x, 63, stroke=P.STONE_LIGHT, stroke_width=1.6, stroke_linecap="butt")
+    s.line(22, 69, 34, 48, stroke=P.WHITE, stroke_width=2.4, stroke_opacity=0.45)
+
+
+def _blossom(s, cx, cy, r):
+    for k in range(5):
+        a = math.radians(90 + 72 * k)
+        s.circle(cx + r * math.cos(a), cy - r * math.sin(a), r * 0.7, fill=P.GOLD)
+    s.circle(cx, cy, r * 0.45, fill=P.BRASS_DARK)
+
+
+def music_box(p, open_):
+    """The lacquered music box: the works behind glass in its front, the letter's drawer in
+    its base; shut, the blossom on the lid; open, the mirror in the lid and the dancer."""
+    s = p.svg
+    p.shadow(52, 93, 42, 5)
+    s.rect(10, 42, 80, 48, rx=3, fill=P.LACQUER, **p.o)
+    _works_window(p)
+    s.rect(10, 75, 80, 15, rx=2, fill=P.RED_DARK, **p.thin)
+    s.rect(43, 80, 14, 5, rx=2.5, fill=P.GOLD, **p.thin)
+    if open_:
+        s.polygon([(10, 42), (90, 42), (85, 6), (15, 6)], fill=P.LACQUER, **p.o)
+        s.polygon([(19, 38), (81, 38), (77, 11), (23, 11)], fill=P.WATER_LIGHT,
+                  fill_opacity=0.75, stroke=P.GOLD, stroke_width=1.6)
+        s.line(28, 34, 40, 14, stroke=P.WHITE, stroke_width=2, stroke_opacity=0.6)
+        s.rect(12, 38, 76, 6, fill=P.RED_DARK, **p.thin)
+        # the dancer on her turning post, arms up
+        s.line(50, 40, 50, 31, stroke=P.BRASS, stroke_width=2.4)
+        s.ellipse(50, 39.5, 7, 1.8, fill=P.GOLD, **p.thin)
+        s.polygon([(42, 31), (58, 31), (52, 24), (48, 24)], fill=P.WHITE, **p.thin)
+        s.rect(48, 17, 4, 8, rx=2, fill=P.PAPER, **p.thin)
+        s.circle(50, 14.5, 3.2, fill=P.PAPER, **p.thin)
+        s.path("M 48.5 19 C 44 16 43 12 45 9 M 51.5 19 C 56 16 57 12 55 9", stroke=P.INK,
+               stroke_width=1.3)
+    else:
+        s.rect(6, 30, 88, 14, rx=3, fill=P.LACQUER, **p.o)
+        s.line(10, 40, 90, 40, stroke=P.GOLD, stroke_width=1.6)
+        _blossom(s, 50, 35.5, 3.2)
+    s.line(14, 45, 86, 45, stroke=P.GOLD, stroke_width=1.4)
+
+
+def box_back(p):
+    """The music box from behind: the same lid and base, and in the middle the brass plate of
+    its winding hole, square and empty."""
+    s = p.svg
+    s.rect(6, 24, 88, 16, rx=3, fill=P.LACQUER, **p.o)
+    s.rect(10, 38, 80, 48, rx=3, fill=P.LACQUER, **p.o)
+    s.rect(10, 74, 80, 12, rx=2, fill=P.RED_DARK, **p.thin)
+    s.line(14, 42, 86, 42, stroke=P.GOLD, stroke_width=1.4)
+    s.circle(50, 57, 13, fill=P.BRASS, **p.o)
+    s.circle(50, 57, 9, fill=P.GOLD, **p.thin)
+    s.rect(46, 53, 8, 8, fill=P.INK)
+    for cx in (39.5, 60.5):          # the plate's two screws
+        s.circle(cx, 57, 1.6, fill=P.BRASS_DARK)
+
+
+def notes(svg, spots, size):
+    """Musical notes floating round a playing box: (x, y) of each note's head."""
+    for k, (x, y) in enumerate(spots):
+        stem = size * 2.6
+        svg.line(x + size * 0.9, y, x + size * 0.9, y - stem, stroke=P.GOLD,
+                 stroke_width=size * 0.42)
+        if k % 2:
+            svg.path(f"M {x + size * 0.9:.1f} {y - stem:.1f} C {x + size * 1.8:.1f} "
+                     f"{y - stem + size * 0.4:.1f} {x + size * 2.2:.1f} {y - stem + size:.1f} "
+                     f"{x + size * 1.7:.1f} {y - stem + size * 1.8:.1f}", stroke=P.GOLD,
+                     stroke_width=size * 0.42)
+        svg.ellipse(x, y, size * 1.1, size * 0.8, fill=P.GOLD, stroke=P.INK,
+                    stroke_width=P.THIN)
+
+
+# ---- the cat teaser -------------------------------------------------------------------------
+def felt_fish_body(s, cx, cy, rx, ry, ink, thin):
+    """The felt fish lying along x: body, tail to the right, stitched eye and seam."""
+    s.polygon([(cx + rx * 0.8, cy), (cx + rx * 1.5, cy - ry * 1.1), (cx + rx * 1.4, cy),
+               (cx + rx * 1.5, cy + ry * 1.1)], fill=P.FIRE, stroke=P.INK, stroke_width=thin)
+    s.ellipse(cx, cy, rx, ry, fill=P.FIRE, stroke=P.INK, stroke_width=ink)
+    dashes(s, ellipse_points(cx, cy, rx * 0.8, ry * 0.7, 200, 340, 24), rx * 0.12, rx * 0.09,
+           stroke=P.FIRE_LIGHT, stroke_width=max(rx * 0.05, 1.2))
+    e = rx * 0.16
+    ex, ey = cx - rx * 0.55, cy - ry * 0.2
+    s.path(f"M {ex - e} {ey - e} l {2 * e} {2 * e} m 0 {-2 * e} l {-2 * e} {2 * e}",
+           stroke=P.INK, stroke_width=max(rx * 0.07, 1.4))
+
+
+def teaser(p):
+    """The icon's teaser (bamboo stick, string, felt fish), its seam stitched in strokes."""
+    s = p.svg
+    p.shadow(50, 94, 38, 4)
+    s.path("M 56 16 C 72 18 74 36 72 52", stroke=P.INK, stroke_width=1.6)
+    p.bar([(12, 92), (56, 14)], P.BRASS, 5)
+    for t in (0.3, 0.6):
+        s.line(12 + 44 * t - 4, 92 - 78 * t - 2, 12 + 44 * t + 4, 92 - 78 * t + 2,
+               stroke=P.BRASS_DARK, stroke_width=2)
+    with s.group("rotate(70 74 70)"):
+        felt_fish_body(s, 76, 70, 16, 10, p.ink, p.ink * 0.6)
+
+
+# ---- the close-ups' ground ------------------------------------------------------------------
+def cloth(svg, region):
+    """The close-ups' dark cloth (backdrop.closeup) over a state picture at region, matching
+    the picture under it: the same radial gradient, placed in screen units. The reader's
+    objectBoundingBox radius is 0.7 of the screen's diagonal over the square root of 2."""
+    x, y, w, h = region
+    svg._ids += 1
+    gid = f"g{svg._ids}"
+    r = 0.7 * math.hypot(1080, 1920) / math.sqrt(2)
+    svg._defs.append(f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse" cx="{540 - x}" '
+                     f'cy="{960 - y}" r="{r:.1f}"><stop offset="0" stop-color="#5a4a3c"/>'
+                     f'<stop offset="1" stop-color="#2a211b"/></radialGradient>')
+    svg.rect(0, 0, w, h, fill=f"url(#{gid})")
+
+
+def place_transform(box):
+    """The transform place() draws the 100-unit square with."""
+    x, y, w, h = box
+    s = min(w, h) / 100
+    return f"translate({x + (w - 100 * s) / 2:.1f} {y + (h - 100 * s) / 2:.1f}) scale({s:.4f})"
+
+
+def pen_width(box):
+    s = min(box[2], box[3]) / 100
+    return (3 + 0.8 * s) / s

@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""What players saw go wrong on the item close-ups and the screens around them: a dashed
+stroke that SDL2_image's reader draws as a line across the whole screen, ending texts over
+see-through paper or against its border, and a menu button that leaves the game lying where
+a player's thumb taps to step back."""
+import json
+import pathlib
+import sys
+import unittest
+import xml.etree.ElementTree as ET
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+
+import make_art  # noqa: E402
+import palette as P  # noqa: E402
+import registry  # noqa: E402
+import svg as svgmod  # noqa: E402
+import world as worldmod  # noqa: E402
+
+NS = "{http://www.w3.org/2000/svg}"
+MARGIN = 30   # the least room between a text's box and the border of what it is written on
+
+
+def scene(name):
+    return json.loads((worldmod.SCENES / f"{name}.json").read_text(encoding="utf-8"))
+
+
+def screen_box(obj):
+    """A scene object's box (centre position, y up) as [x, y, w, h] on the screen."""
+    (cx, cy), (w, h) = obj.get("position", [0, 0]), obj["size"]
+    return [540 + cx - w / 2, 960 - cy - h / 2, w, h]
+
+
+def inside(inner, outer, margin):
+    return (inner[0] >= outer[0] + margin and inner[1] >= outer[1] + margin
+            and inner[0] + inner[2] <= outer[0] + outer[2] - margin
+            and inner[1] + inner[3] <= outer[1] + outer[3] - margin)
+
+
+def overlap(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def child(obj, name):
+    return next(c for c in obj.get("children", []) if c["name"] == name)
+
+
+class CloseUpsAndScreens(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.world = worldmod.World()
+        make_art.load_drawers()
+
+    def draw(self, name):
+        w, h = self.world.sizes[name]
+        pic = svgmod.Svg(w, h)
+        registry.DRAWERS[name](pic, self.world, name)
+        return ET.fromstring(pic.to_string())
+
+    def test_no_close_up_draws_a_dashed_stroke(self):
+        names = [n for n in self.world.sizes
+                 if n.startswith("closeup_") or n.startswith("state_item")]
+        for name in names:
+            with self.subTest(picture=name):
+                dashed = [el.tag[len(NS):] for el in self.draw(name).iter()
+                          if el.get("stroke-dasharray")]
+                self.assertEqual(dashed, [])
+        self.assertIn("state_item9_2_hot", names)   # the close-ups' state pictures too
+
+    def test_ending_texts_lie_on_opaque_paper_inside_its_border(self):
+        for number in (1, 2):
+            canvas = scene(f"vexaending{number}")["objects"][0]
+            papers = [[float(el.get(k)) for k in ("x", "y", "width", "height")]
+                      for el in self.draw(f"ending{number}").iter(f"{NS}rect")
+                      if el.get("fill") == P.PAPER and el.get("fill-opacity") is None
+                      and el.get("opacity") is None]
+            for label in ("Caption", "Story"):
+                with self.subTest(ending=number, text=label):
+                    box = screen_box(child(canvas, label))
+                    self.assertTrue(any(inside(box, p, MARGIN) for p in papers),
+                                    f"{box} on none of the opaque sheets {papers}")
+
+    def test_menu_buttons_keep_off_the_arrows_places(self):
+        """Only "Back to the game" may lie where a room's arrow is: a habitual tap there
+        steps back, which is what it does."""
+        arrows = self.world.level["screen"]["arrows"]
+        room = scene("vexaroom1")["objects"][0]
+        menu = child(room, "MenuWindow")
+        for button in (c for c in menu["children"] if "button" in c):
+            for side, place in arrows.items():
+                with self.subTest(button=button["name"], arrow=side):
+                    if button["name"] == "Back":
+                        continue
+                    self.assertFalse(overlap(screen_box(button), place))
+        back = child(menu, "Back")
+        self.assertTrue(inside(arrows["down"], screen_box(back), 0))
+        self.assertEqual([c["op"] for c in back["button"]["calls"]], ["MenuClose"])
+
+
+if __name__ == "__main__":
+    unittest.main()
