@@ -18,6 +18,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import level as level_data  # noqa: E402
 from scene_common import DESIGN, MissingText, button, call, label, use_texts  # noqa: E402
 from scene_room import room_scene  # noqa: E402
+from scene_save_notices import saving_off  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SCENES = ROOT / "assets" / "scenes"
@@ -141,6 +142,10 @@ def title_scene():
          "image": {"picture": "tap_hand", "blocksTaps": False},
          "components": [{"class": "Tenmetsu", "fields": {"interval": 0.6}}]},
         {"name": "Kakushi", "size": DESIGN, "image": {"picture": "title_cover"}},
+        saving_off((0, 560)),
+        {"name": "SavingOffNotice", "components": [
+            {"class": "SavingOffVexa", "fields": {"Notice": "Canvas/SavingOff",
+                                                  "Reasons": "Canvas/SavingOff/Reason"}}]},
         music_button({"position": [460, 860], "size": [150, 150]}),
         music_window(),
         {"name": "TitleBgm", "sound": {"clip": "bgm_title", "loop": True, "volume": 0.8}},

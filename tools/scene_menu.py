@@ -4,6 +4,7 @@ Every panel lies at its parked position outside the screen until an operation mo
 (0, 0); panels later in the list draw over earlier ones, so the quit confirmation comes last.
 """
 from scene_common import DESIGN, button, call, label
+from scene_save_notices import not_saved
 
 WINDOW = "Canvas/MenuController"
 TITLE_DIALOG = "Canvas/TitleDialog"
@@ -77,7 +78,7 @@ def _room_objects():
         # The story opens over the how-to-play window when both are unseen.
         _panel("HowtoWindow", -3000, _text_window("howto.title", "howto.body") + [_close("CloseHowtoplay")]),
         _panel("StoryWindow", -7500, _text_window("story.title", "story.body", 42) + [_close("CloseStory")]),
-        _panel("MenuWindow", 3000, menu + [saved, _close("MenuClose")]),
+        _panel("MenuWindow", 3000, menu + [saved, not_saved((0, -700)), _close("MenuClose")]),
         _panel("SNSWindow", -6500, links + [_close("SNSClose")]),
         _panel("HintWindow", -9000, hints + [_close("HintClose")]),
         _panel("TitleBackWindow", 6500, title_back),
@@ -87,6 +88,7 @@ def _room_objects():
         {"class": "MovesWindowVexa", "fields": {
             "storywindow": "Canvas/StoryWindow",
             "seikou": "Canvas/MenuWindow/Saved",
+            "NotSaved": "Canvas/MenuWindow/NotSaved",
             "Howto": "Canvas/HowtoWindow",
             "Menuwindow": "Canvas/MenuWindow",
             "SNSwindow": "Canvas/SNSWindow",

@@ -34,6 +34,7 @@ struct PlatformFacts {
     int screenHeight = 1920;
     std::filesystem::path cacheDir;            // the app's temporary cache; empty: userCacheDir()
     std::vector<std::string> openedAddresses;  // the front end opens them (EngineServices)
+    bool savingOffTold = false;  // the player has been told this run that nothing is saved
 };
 
 }  // namespace vexa

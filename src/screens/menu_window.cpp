@@ -4,6 +4,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/panel_motion.hpp"
+#include "screens/save_notice.hpp"
 #include "state/save_game.hpp"
 #include "state/vexa_audio_manager.hpp"
 #include "state/vexa_flag_manager.hpp"
@@ -42,10 +43,17 @@ constexpr auto kPanelMoves = std::to_array<PanelMove>({
     {"TitleBackClose", &W::TITLEBACKWINDOW, {6500, 0, 0}, false, -1, false},
 });
 
+void hideNotSaved(MovesWindowVexa& w) {
+    if (w.NotSaved.valid()) w.NotSaved->setActive(false);
+}
+
 void movePanel(MovesWindowVexa& w, const PanelMove& move) {
     if (move.seenFlag >= 0) flagStore()[std::size_t(move.seenFlag)] = true;
     playSE(kClick);
-    if (move.hidesSaved) w.seikou->setActive(false);
+    if (move.hidesSaved) {
+        w.seikou->setActive(false);
+        hideNotSaved(w);
+    }
     slideTo(w.*move.panel, move.target, move.slide ? kSlideSeconds : 0);
 }
 
@@ -69,13 +77,21 @@ constexpr auto kLinks = std::to_array<Link>({
 // in every save of that game.
 void MovesWindowVexa::onStart() {
     seikou->setActive(false);
+    hideNotSaved(*this);
     if (!flagStore()[flag::HowToPlaySeen]) jumpTo(Howto, kShown);
     if (!flagStore()[flag::StorySeen]) jumpTo(storywindow, kShown);
 }
 
-// A save that did not reach the store has already logged why; the notice would be a lie.
+// A save that did not reach the store says so where "Saved" would be: the notice would be
+// a lie, and silence lets the player believe it.
 void MovesWindowVexa::Save() {
-    if (!saveGame(engine(), "MovesWindowVexa.Save")) return;
+    std::string cause;
+    if (!saveGame(engine(), "MovesWindowVexa.Save", &cause)) {
+        seikou->setActive(false);
+        showSaveProblem(engine(), NotSaved, cause);
+        return;
+    }
+    hideNotSaved(*this);
     playSE(kSaved);
     seikou->setActive(true);
 }
@@ -83,6 +99,7 @@ void MovesWindowVexa::Save() {
 VEXA_COMPONENT(MovesWindowVexa) {
     c.field(VEXA_MEMBER(storywindow))
         .field(VEXA_MEMBER(seikou))
+        .field(VEXA_MEMBER(NotSaved))
         .field(VEXA_MEMBER(Howto))
         .field(VEXA_MEMBER(Menuwindow))
         .field(VEXA_MEMBER(SNSwindow))

@@ -13,6 +13,9 @@ class MovesWindowVexa final : public Component {
 public:
     ObjectRef storywindow;
     ObjectRef seikou;  // the "saved" notice, shown and hidden by activation
+    // In its place when a save fails: one child per kind of problem, named as
+    // saveProblemName says, so that the player is told the truth in their language.
+    ObjectRef NotSaved;
     ObjectRef Howto;
     ObjectRef Menuwindow;
     ObjectRef SNSwindow;

@@ -4,6 +4,7 @@
 #include "screens/dim_without_save.hpp"
 #include "screens/ending_screen.hpp"
 #include "screens/menu_window.hpp"
+#include "screens/save_notice.hpp"
 #include "screens/scene_flow.hpp"
 #include "screens/share.hpp"
 #include "screens/small_displays.hpp"
@@ -22,6 +23,7 @@ void registerScreenComponents(Registry& registry) {
     registry.add<TitleDaiarogu>();
     registry.add<Daiarogu>();
     registry.add<MovesWindowVexa>();
+    registry.add<SavingOffVexa>();
     registry.add<MoveEndVexa>();
     registry.add<Share>();
     registry.add<Tenmetsu>();

@@ -42,10 +42,11 @@ void readGdTable(const KeyValueStore& store, std::vector<bool>& table) {
     readTable(store, table, "gd");
 }
 
-bool saveGame(Engine& engine, std::string_view who) {
+bool saveGame(Engine& engine, std::string_view who, std::string* cause) {
     const std::optional<std::string> failure = writeFlags(engine.store(), flagStore());
     if (!failure) return true;
     engine.log().error(std::string(who) + ": the game was not saved: " + *failure);
+    if (cause) *cause = *failure;
     return false;
 }
 

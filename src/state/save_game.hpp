@@ -23,6 +23,7 @@ void readGdTable(const KeyValueStore& store, std::vector<bool>& table);
 
 // What both Save operations do with the flag store. A save that did not reach the store
 // is one error line naming the cause, and false: the previous save stays whole.
-bool saveGame(Engine& engine, std::string_view who);
+// `cause`, when given, receives the store's reason.
+bool saveGame(Engine& engine, std::string_view who, std::string* cause = nullptr);
 
 }  // namespace vexa

@@ -130,26 +130,35 @@ TEST_F(MenuWindow, SavedNoticeGoesWithTheMenuAndLinksButStaysThroughTheHints) {
     }
 }
 
-TEST_F(MenuWindow, SaveThatDoesNotCommitIsSilentShowsNoNoticeAndKeepsTheOldSave) {
+// A save that did not commit says why where "Saved" would be, in the player's language,
+// and keeps the old save.
+TEST_F(MenuWindow, SaveThatDoesNotCommitSaysWhyAndKeepsTheOldSave) {
     flags()[5] = true;
     run("Save");
     run("MenuClose");
     effects();
     flags()[6] = true;
-    store().failNextCommit("disk full");
+    store().failNextCommit("store.sqlite3 cannot be written: the disk is full (disk I/O)");
     const std::size_t errors = errorCount();
     run("Save");
     EXPECT_TRUE(effects().empty());
     EXPECT_FALSE(noticeShown());
+    EXPECT_TRUE(object("Canvas/MenuWindow/NotSaved").activeSelf());
+    for (const char* line :
+         {"DiskFull", "FolderNotWritable", "PathTooLong", "BrowserRefuses", "Other"})
+        EXPECT_EQ(object(std::string("Canvas/MenuWindow/NotSaved/") + line).activeSelf(),
+                  std::string(line) == "DiskFull")
+            << line;
     EXPECT_EQ(errorCount(), errors + 1);
     EXPECT_TRUE(engine().log().contains("MovesWindowVexa.Save"));
-    EXPECT_TRUE(engine().log().contains("disk full"));
+    EXPECT_TRUE(engine().log().contains("disk is full"));
     EXPECT_EQ(store().getInt(saveKey(5)), 1);
     EXPECT_EQ(store().getInt(saveKey(6)), 0);
 
     run("Save");  // the store recovered
     EXPECT_EQ(effects(), std::vector<int>{0});
     EXPECT_TRUE(noticeShown());
+    EXPECT_FALSE(object("Canvas/MenuWindow/NotSaved").activeSelf());
     EXPECT_EQ(store().getInt(saveKey(6)), 1);
 }
 
@@ -216,6 +225,10 @@ TEST(MenuWindowSave, SaveThatReachesNoFileIsAFailedSave) {
             const std::size_t lines = engine.log().lines().size();
             ASSERT_TRUE(engine.call(window, "Save"));
             EXPECT_FALSE(window.seikou->activeSelf());
+            EXPECT_TRUE(window.NotSaved->activeSelf());
+            EXPECT_TRUE(
+                engine.find(engine.findByPath("Canvas/MenuWindow/NotSaved/FolderNotWritable"))
+                    ->activeSelf());
             EXPECT_EQ(engine.soundEvents().size(), sounds);
             ASSERT_EQ(engine.log().lines().size(), lines + 1);
             const LogLine& line = engine.log().lines().back();

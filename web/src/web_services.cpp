@@ -56,6 +56,7 @@ public:
         const std::function<void(KeyValueStore&)>& writes) override {
         return inner().writeGroup(writes);
     }
+    std::optional<std::string> refusal() const override { return inner().refusal(); }
 
 private:
     KeyValueStore& inner() const {

@@ -22,6 +22,10 @@ public:
     // so that a save can tell the player the truth. A group inside a group joins it.
     [[nodiscard]] virtual std::optional<std::string> writeGroup(
         const std::function<void(KeyValueStore&)>& writes) = 0;
+
+    // Why every save of this run will fail, when that is known from the start (the store
+    // file could not be opened for writing): the player is told once, before playing.
+    virtual std::optional<std::string> refusal() const { return std::nullopt; }
 };
 
 }  // namespace vexa

@@ -21,6 +21,7 @@ public:
     // Stands in for a store file that cannot be written: every group fails with this cause
     // and keeps nothing, so that no save is reported as kept when it reached no file.
     void refuseGroups(std::string cause) { refusal_ = std::move(cause); }
+    std::optional<std::string> refusal() const override { return refusal_; }
 
 private:
     std::map<std::string, int, std::less<>> values_;

@@ -59,6 +59,8 @@ public:
         return std::nullopt;
     }
 
+    std::optional<std::string> refusal() const override { return refusal_; }
+
 private:
     void put(std::string_view key, int value) {
         auto it = values_.find(key);
