@@ -113,16 +113,18 @@ FIREBOX_40 = Box((320, 1100, 400, 260))
 LEVER_40 = (805, 1290)
 
 
-def wall_north(svg, world, name=None, burning=False, hot=False):
-    """View 40. burning: the charcoal is in (the door's slot glows); hot: the bellows
-    lever has been pulled, the gauge has risen and the heat has swung the hatch open."""
+def wall_north(svg, world, name=None, burning=False, hatch_open=False, gauge_up=False,
+               lever_pulled=False):
+    """View 40. burning: the charcoal is in (the door's slot glows); once the sequence has
+    played, the bellows lever is pulled, the gauge has risen and the heat has swung the
+    hatch open (one state picture each, as each lies in a place of its own)."""
     backdrop.wall_view(svg, ROOM)
     # the flue: up from the boiler's left, a dog-leg, up through the ceiling
     _pipe(svg, [(350, 1010), (350, 700), (540, 560), (540, 150)], width=200,
           colour=P.IRON)
     for y in (300, 640):
         svg.rect(430 if y < 600 else 240, y - 16, 220, 32, fill=P.IRON_LIGHT, **T)
-    _hatch(svg, HATCH_40, open_=hot)
+    _hatch(svg, HATCH_40, open_=hatch_open)
     # the boiler: the firebox body, the drum with its gauge
     body = Box((190, 1000, 700, 400))
     _plate(svg, body)
@@ -130,9 +132,9 @@ def wall_north(svg, world, name=None, burning=False, hot=False):
     drum = Box((560, 660, 330, 360))
     _plate(svg, drum, rx=60)
     _rivets(svg, drum, step=70)
-    _gauge(svg, *GAUGE_40, 120, needle=60 if hot else 210)
-    _firebox_door(svg, FIREBOX_40, burning=burning or hot)
-    _lever(svg, LEVER_40, 150, 26, pulled=hot)
+    _gauge(svg, *GAUGE_40, 120, needle=60 if gauge_up else 210)
+    _firebox_door(svg, FIREBOX_40, burning=burning)
+    _lever(svg, LEVER_40, 150, 26, pulled=lever_pulled)
     svg.rect(170, 1390, 740, 30, rx=8, fill=P.STONE_DARK, **T)
 
 
@@ -152,6 +154,8 @@ def wall_east(svg, world, name=None, locker_open=False, bag=True):
     svg.rect(w.x + 6, top, w.w - 12, 40, rx=6, fill=P.WOOD, **O)
     svg.rect(w.x + 40, top - 110, 70, 110, fill=P.IRON, **O)           # the vice
     svg.rect(w.x + 20, top - 150, 110, 40, rx=6, fill=P.IRON_LIGHT, **T)
+    svg.polyline([(w.x + 75, top - 150), (w.x + 75, top - 175), (w.x + 90, top - 188)],
+                 stroke=P.INK, stroke_width=5)                          # its bent nail
     svg.rect(w.x + 150, top - 80, 70, 80, rx=6, fill=P.STONE_LIGHT, **O)  # tin of nails
     svg.rect(w.x + 240, top - 40, 100, 40, rx=4, fill=P.NOREN_BLUE, **O)  # the logbook
     # the tool locker: a green cabinet on the wall, its lock-bar cut-out
@@ -380,6 +384,13 @@ def wall_west(svg, world, name=None, hot=False):
     for k, x in enumerate((p.x + 120, p.cx, p.right - 120)):
         _pipe(svg, [(x, p.y + 90), (x, 1330)], width=50)
         _valve(svg, x, p.y + 170, 60, (P.RED, P.NOREN_BLUE, P.IRON_LIGHT)[k])
+        if k < 2:   # the tags that the pipes' close view (79) reads: big tub, cold tub
+            svg.line(x, p.y + 280, x, p.y + 310, stroke=P.INK, stroke_width=3)
+            tag = Box((x - 45, p.y + 310, 90, 70))
+            svg.rect(*tag, rx=6, fill=P.PAPER, **T)
+            svg.path(f"M {tag.x + 15} {tag.y + 38} C {tag.x + 18} {tag.bottom - 6} "
+                     f"{tag.right - 18} {tag.bottom - 6} {tag.right - 15} {tag.y + 38} Z",
+                     fill=(P.RED, P.NOREN_BLUE)[k])
 
 
 def _valve(svg, cx, cy, r, colour):
@@ -650,6 +661,8 @@ def workbench(svg, world, name):
     svg.rect(0, 1020, 1080, 90, fill=P.WOOD, **O)
     svg.rect(0, 1110, 1080, 480, fill=P.WOOD_DARK)
     _vice(svg, Box((200, 300, 260, 720)), nail=False)
+    for colour, width in ((P.INK, 14), (P.STONE_LIGHT, 8)):   # the bent nail of view 192
+        svg.polyline([(330, 470), (330, 370), (372, 330)], stroke=colour, stroke_width=width)
     svg.rect(510, 820, 160, 200, rx=14, fill=P.STONE_LIGHT, **O)   # the tin of nails
     for k in range(5):
         svg.line(530 + k * 28, 820, 550 + k * 26, 760 - (k % 2) * 20, stroke=P.IRON,
@@ -793,9 +806,9 @@ registry.draws_each({
 
 # What the player changes here, drawn over the views (the flags are in the level data).
 boiler_states.state(40, "FireLit", lambda svg, world: wall_north(svg, world, burning=True))
-boiler_states.state(40, "HatchOpen", lambda svg, world: wall_north(svg, world, hot=True))
-boiler_states.state(40, "GaugeUp", lambda svg, world: wall_north(svg, world, hot=True))
-boiler_states.state(40, "LeverPulled", lambda svg, world: wall_north(svg, world, hot=True))
+boiler_states.state(40, "HatchOpen", lambda svg, world: wall_north(svg, world, hatch_open=True))
+boiler_states.state(40, "GaugeUp", lambda svg, world: wall_north(svg, world, gauge_up=True))
+boiler_states.state(40, "LeverPulled", lambda svg, world: wall_north(svg, world, lever_pulled=True))
 for _n in (57, 59):
     boiler_states.state(_n, "LeverPulled", lambda svg, world, n=_n: firebox(
         svg, world, f"view{n:03d}", pulled=True))

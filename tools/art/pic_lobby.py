@@ -502,6 +502,7 @@ def east(svg, world, name=None, drawer_open=False):
         pulled_drawer(svg, box(200, 1070, 680, 230), world.level["locks"]["Vexabox3Answer"]["answer"])
     else:
         drawer_front(svg, box(200, 1070, 680, 230), small=True)
+    ticket_stub(svg, box(235, 893, 90, 56))     # behind the tray, as in its close view
     coin_tray(svg, box(220, 920, 260, 110))
     lucky_cat(svg, box(640, 760, 180, 240))
 
@@ -519,7 +520,7 @@ def south(svg, world, name=None, owner_open=False):
 
 def west(svg, world, name):
     wall(svg)
-    price_board(svg, box(190, 220, 700, 340), slip=False)
+    price_board(svg, box(190, 220, 700, 340))
     shoe_lockers(svg, box(190, 640, 320, 340), numbers=False)
     milk_fridge(svg, box(600, 620, 260, 710))
     platform_scale(svg, box(200, 1130, 300, 210))
