@@ -759,7 +759,7 @@ def door_back(svg, world, name):
     """View 88: the door's edge with its handle, and on the wall beside it the plate whose
     arrow points at the handle, as on the south wall."""
     backdrop.near_view(svg, ROOM)
-    d = Box((-20, 240, 460, 1350))
+    d = Box((0, 240, 440, 1350))
     svg.rect(*d, fill=P.IRON, **O)
     _rivets(svg, d, step=100)
     svg.rect(320, 760, 90, 340, rx=30, fill=P.BRASS, **O)
