@@ -5,6 +5,7 @@ small things a tap looks at. A place seen in several states is drawn by one func
 import math
 
 import backdrop
+import boiler_states
 import furniture
 import items
 import palette as P
@@ -36,15 +37,38 @@ def _pipe(svg, points, width=60, colour=P.IRON_LIGHT):
     svg.polyline(points, stroke=colour, stroke_width=width, stroke_linecap="butt")
 
 
-def _firebox_door(svg, b):
-    """The firebox door in the boiler's front, shut tight: a solid riveted plate, so the
-    wall looks the same whether the fire behind it burns or not."""
+def _firebox_door(svg, b, burning=False):
+    """The firebox door in the boiler's front, shut tight; its draught slot glows while the
+    charcoal burns behind it."""
+    if burning:
+        svg.rect(b.x - 14, b.y - 14, b.w + 28, b.h + 28, rx=30, fill=P.FIRE, fill_opacity=0.3)
     svg.rect(*b, rx=20, fill=P.COAL, **O)
     inner = b.inset(26)
     svg.rect(*inner, rx=12, fill=P.IRON, **T)
     _rivets(svg, inner, step=70, r=6, inset=22)
-    svg.rect(inner.x + 50, inner.cy - 14, inner.w - 140, 28, rx=12, fill=P.IRON_LIGHT, **T)
+    slot = Box((inner.x + 50, inner.cy - 14, inner.w - 140, 28))
+    svg.rect(*slot, rx=12, fill=P.FIRE if burning else P.IRON_LIGHT, **T)
+    if burning:
+        svg.rect(slot.x + 14, slot.y + 8, slot.w - 28, slot.h - 16, rx=6, fill=P.FIRE_LIGHT)
     svg.rect(b.right - 30, b.cy - 50, 24, 100, rx=10, fill=P.BRASS, **T)
+
+
+def _lever(svg, pivot, length, knob, pulled, up_mark=None):
+    """The bellows lever on its iron base: standing up, or pulled down to the right."""
+    x, y = pivot
+    svg.rect(x - knob * 1.05, y - knob * 0.4, knob * 2.1, knob * 2.5, rx=knob * 0.2,
+             fill=P.IRON_LIGHT, **O)
+    if pulled:
+        end = (x + length * 0.45, y + length * 0.35)
+    else:
+        end = (x + length * 0.06, y - length)
+    svg.line(x, y, *end, stroke=P.INK, stroke_width=knob * 0.84)
+    svg.line(x, y, *end, stroke=P.IRON_LIGHT, stroke_width=knob * 0.54)
+    svg.circle(*end, knob, fill=P.RED, **O)
+    if up_mark and not pulled:   # the painted arrow that says which way to pull
+        ex, ey = end
+        svg.polygon([(ex - knob * 1.25, ey - knob * 1.25), (ex, ey - knob * 2.3),
+                     (ex + knob * 1.25, ey - knob * 1.25)], fill=up_mark, **T)
 
 
 def _gauge(svg, cx, cy, r, needle=210):
@@ -64,9 +88,15 @@ def _gauge(svg, cx, cy, r, needle=210):
 
 
 def _hatch(svg, b, open_=False):
-    """The small iron hatch in the flue: shut, or swung aside showing the dark flue."""
+    """The small iron hatch in the flue: shut, or swung aside showing the dark flue and its
+    rungs, warm light rising from below."""
     if open_:
         svg.rect(*b, rx=10, fill=P.NIGHT, **O)
+        svg.rect(b.x + 8, b.bottom - b.h * 0.35, b.w - 16, b.h * 0.35 - 8,
+                 fill=svg.linear([(0, P.NIGHT), (1, P.FIRE)]), opacity=0.6)
+        for k in range(3):
+            y = b.y + b.h * (0.25 + 0.25 * k)
+            svg.rect(b.x + b.w * 0.2, y, b.w * 0.6, 12, rx=6, fill=P.IRON_LIGHT, **T)
         svg.polygon([(b.x, b.y), (b.x - b.w * 0.3, b.y + 20), (b.x - b.w * 0.3, b.bottom - 20),
                      (b.x, b.bottom)], fill=P.IRON, **O)
         return
@@ -76,16 +106,25 @@ def _hatch(svg, b, open_=False):
              fill=P.IRON_LIGHT, **T)
 
 
-def wall_north(svg, world, name):
-    look = world.views[40]
+# Where the boiler's parts stand on the north wall (the hotspots are laid over them).
+HATCH_40 = Box((450, 270, 180, 220))
+GAUGE_40 = (750, 810)
+FIREBOX_40 = Box((320, 1100, 400, 260))
+LEVER_40 = (805, 1290)
+
+
+def wall_north(svg, world, name=None, burning=False, hatch_open=False, gauge_up=False,
+               lever_pulled=False):
+    """View 40. burning: the charcoal is in (the door's slot glows); once the sequence has
+    played, the bellows lever is pulled, the gauge has risen and the heat has swung the
+    hatch open (one state picture each, as each lies in a place of its own)."""
     backdrop.wall_view(svg, ROOM)
     # the flue: up from the boiler's left, a dog-leg, up through the ceiling
     _pipe(svg, [(350, 1010), (350, 700), (540, 560), (540, 150)], width=200,
           colour=P.IRON)
     for y in (300, 640):
         svg.rect(430 if y < 600 else 240, y - 16, 220, 32, fill=P.IRON_LIGHT, **T)
-    hatch = look.spot("Hatch")
-    _hatch(svg, Box((hatch.x + 100, hatch.y + 70, hatch.w - 200, hatch.h - 160)))
+    _hatch(svg, HATCH_40, open_=hatch_open)
     # the boiler: the firebox body, the drum with its gauge
     body = Box((190, 1000, 700, 400))
     _plate(svg, body)
@@ -93,10 +132,9 @@ def wall_north(svg, world, name):
     drum = Box((560, 660, 330, 360))
     _plate(svg, drum, rx=60)
     _rivets(svg, drum, step=70)
-    g = look.spot("Gauge")
-    _gauge(svg, g.cx + 10, g.cy, 120)
-    f = look.spot("Firebox")
-    _firebox_door(svg, Box((f.cx - 200, f.y + 60, 400, 260)))
+    _gauge(svg, *GAUGE_40, 120, needle=60 if gauge_up else 210)
+    _firebox_door(svg, FIREBOX_40, burning=burning)
+    _lever(svg, LEVER_40, 150, 26, pulled=lever_pulled)
     svg.rect(170, 1390, 740, 30, rx=8, fill=P.STONE_DARK, **T)
 
 
@@ -104,24 +142,30 @@ def _sign(svg, b):
     furniture.plaque(svg, b)
 
 
-def wall_east(svg, world, name):
-    look = world.views[75]
+def wall_east(svg, world, name=None, locker_open=False, bag=True):
+    """View 75. locker_open: the bell has been taken and the locker stands open (as view 91
+    shows it); bag: the charcoal bag still sits on the coal."""
     backdrop.wall_view(svg, ROOM)
     # the workbench: a stout board on brackets, its vice, a tin, the logbook
-    w = look.spot("Workbench")
+    w = Box((550, 200, 360, 380))
     top = w.bottom - 90
     svg.rect(w.x + 30, top + 36, 24, 60, fill=P.IRON, **T)
     svg.rect(w.right - 54, top + 36, 24, 60, fill=P.IRON, **T)
     svg.rect(w.x + 6, top, w.w - 12, 40, rx=6, fill=P.WOOD, **O)
     svg.rect(w.x + 40, top - 110, 70, 110, fill=P.IRON, **O)           # the vice
     svg.rect(w.x + 20, top - 150, 110, 40, rx=6, fill=P.IRON_LIGHT, **T)
+    svg.polyline([(w.x + 75, top - 150), (w.x + 75, top - 175), (w.x + 90, top - 188)],
+                 stroke=P.INK, stroke_width=5)                          # its bent nail
     svg.rect(w.x + 150, top - 80, 70, 80, rx=6, fill=P.STONE_LIGHT, **O)  # tin of nails
     svg.rect(w.x + 240, top - 40, 100, 40, rx=4, fill=P.NOREN_BLUE, **O)  # the logbook
     # the tool locker: a green cabinet on the wall, its lock-bar cut-out
-    t = look.spot("ToolLocker").inset(24)
-    _tool_locker_front(svg, t)
+    t = Box((194, 644, 312, 332))
+    if locker_open:
+        _tool_locker_open(svg, t, bell=False)
+    else:
+        _tool_locker_front(svg, t)
     # the shovel and the bucket on the floor
-    s = look.spot("Shovel")
+    s = Box((170, 1040, 360, 370))
     svg.line(s.x + 90, s.y + 20, s.x + 150, s.bottom - 110, stroke=P.INK, stroke_width=30)
     svg.line(s.x + 90, s.y + 20, s.x + 150, s.bottom - 110, stroke=P.WOOD, stroke_width=18)
     svg.polygon([(s.x + 100, s.bottom - 130), (s.x + 210, s.bottom - 150),
@@ -129,9 +173,7 @@ def wall_east(svg, world, name):
                 **O)
     _bucket(svg, Box((s.x + 220, s.bottom - 200, 120, 170)))
     # the coal bin, the charcoal bag on it while it is there
-    c = look.spot("CoalBin")
-    bin_ = Box((c.x + 20, c.y + 110, c.w - 40, c.h - 130))
-    _coal_bin(svg, bin_, bag=False)
+    _coal_bin(svg, Box((570, 1150, 320, 240)), bag=bag)
 
 
 def _bucket(svg, b, holes=False):
@@ -153,8 +195,8 @@ def _coal_bin(svg, b, bag):
     for k in (1, 2):
         y = b.y + 20 + (b.h - 20) * k / 3
         svg.line(b.x + 10, y, b.right - 10, y, stroke=P.WOOD_DEEP, stroke_width=4)
-    if bag:
-        items.draw_item(svg, 5, 1, Box((b.cx - 110, b.y - 200, 220, 220)))
+    if bag:   # as big against the bin as in the bin's close view (106)
+        items.draw_item(svg, 5, 1, Box((b.cx - 80, b.y - 140, 160, 160)))
 
 
 def _tool_locker_front(svg, b):
@@ -171,28 +213,36 @@ def _tool_locker_front(svg, b):
              fill=P.IRON_LIGHT, **T)
 
 
-def wall_south(svg, world, name):
-    look = world.views[76]
+# The south wall's things; the hotspots of view 76 are laid over them.
+DOOR_76 = Box((190, 220, 320, 1110))
+CALENDAR_76 = Box((215, 665, 270, 350))
+CRATE_76 = Box((260, 1190, 560, 210))
+
+
+def wall_south(svg, world, name=None, crate="closed"):
+    """View 76. crate: "closed" (the cat asleep on it is kesi8, drawn over), "fan" (the cat
+    lured away, the lid off, the fan inside) or "empty"."""
     backdrop.wall_view(svg, ROOM)
     # the iron door to the bath hall, behind the crate
-    d = look.spot("Door")
-    door = Box((d.x + 20, d.y + 20, d.w - 40, 1330 - d.y - 20))
+    door = DOOR_76
     _plate(svg, door, fill=P.IRON, rx=6)
     _rivets(svg, door, step=80)
-    svg.rect(door.right - 70, d.bottom - 60, 40, 120, rx=12, fill=P.BRASS, **T)
-    # the maintenance calendar on the door
-    c = look.spot("Calendar").inset(50)
-    _calendar(svg, c)
+    svg.rect(door.right - 70, 520, 40, 120, rx=12, fill=P.BRASS, **T)
+    # the maintenance calendar hung on the door
+    _calendar(svg, CALENDAR_76)
     # the "pull" plate beside the door: an arrow drawn towards the handle
-    p = look.spot("DoorBack").inset(70)
-    _pull_sign(svg, p)
+    _pull_sign(svg, Box((620, 690, 220, 240)))
     # the cat's bowl on a shelf
-    b = look.spot("Bowl")
+    b = Box((550, 200, 360, 380))
     svg.rect(b.x + 30, b.bottom - 110, b.w - 60, 26, fill=P.WOOD, **O)
     _bowl(svg, Box((b.cx - 110, b.bottom - 210, 220, 100)))
-    # the crate the cat sleeps on (the cat itself is kesi8, drawn over)
-    cr = look.spot("Crate")
-    _crate(svg, Box((cr.x + 90, 1190, cr.w - 180, 210)), open_=False)
+    cr = CRATE_76
+    if crate == "closed":
+        _crate(svg, cr, open_=False)
+        return
+    fan = (lambda: items.draw_item(svg, 2, 1, Box((cr.cx - 70, cr.y - 130, 140, 140)))
+           if crate == "fan" else None)
+    _crate(svg, cr, open_=True, inside=fan, lid=0.6)
 
 
 def _calendar(svg, b, ticks=25):
@@ -245,13 +295,14 @@ def _bowl(svg, b):
     svg.circle(cx + r * 0.4, cy - r * 0.1, r * 0.18, fill=P.GOLD)
 
 
-def _crate(svg, b, open_, inside=None):
-    """The wooden crate seen from the front; open, its lid leans against the wall behind."""
+def _crate(svg, b, open_, inside=None, lid=1.0):
+    """The wooden crate seen from the front; open, its lid leans against the wall behind
+    (lid < 1: seen lower, as from across the room)."""
     if open_:
-        svg.rect(b.x + 30, b.y - b.h * 1.05, b.w - 60, b.h * 0.9, rx=8, fill=P.WOOD_LIGHT,
-                 **O)
+        top, h = b.y - b.h * 1.05 * lid, b.h * 0.9 * lid
+        svg.rect(b.x + 30, top, b.w - 60, h, rx=8, fill=P.WOOD_LIGHT, **O)
         for k in (1, 2):
-            y = b.y - b.h * 1.05 + b.h * 0.9 * k / 3
+            y = top + h * k / 3
             svg.line(b.x + 40, y, b.right - 40, y, stroke=P.WOOD, stroke_width=5)
         svg.polygon([(b.x, b.y), (b.right, b.y), (b.right - 40, b.y - b.h * 0.35),
                      (b.x + 40, b.y - b.h * 0.35)], fill=P.WOOD_DEEP, **O)
@@ -317,7 +368,8 @@ def kesi_cat(svg, world, name):
     _cat(svg, Box((10, 10, svg.width - 20, svg.height - 20)))
 
 
-def wall_west(svg, world, name):
+def wall_west(svg, world, name=None, hot=False):
+    """View 77; hot: the thermometer on the pipes has risen."""
     look = world.views[77]
     backdrop.wall_view(svg, ROOM)
     w = look.spot("Window").inset(40)
@@ -325,13 +377,20 @@ def wall_west(svg, world, name):
     _frost(svg, w.inset(30), 5)
     t = look.spot("Thermometer")
     _pipe(svg, [(t.cx, 170), (t.cx, t.bottom + 70)], width=70)
-    _thermometer(svg, Box((t.cx - 50, t.y + 30, 100, t.h - 60)))
+    _thermometer(svg, Box((t.cx - 50, t.y + 30, 100, t.h - 60)), level=0.8 if hot else 0.15)
     p = look.spot("Pipes")
     for k, y in enumerate((p.y + 90, p.y + 250)):
         _pipe(svg, [(0, y), (1080, y)], width=70)
     for k, x in enumerate((p.x + 120, p.cx, p.right - 120)):
         _pipe(svg, [(x, p.y + 90), (x, 1330)], width=50)
         _valve(svg, x, p.y + 170, 60, (P.RED, P.NOREN_BLUE, P.IRON_LIGHT)[k])
+        if k < 2:   # the tags that the pipes' close view (79) reads: big tub, cold tub
+            svg.line(x, p.y + 280, x, p.y + 310, stroke=P.INK, stroke_width=3)
+            tag = Box((x - 45, p.y + 310, 90, 70))
+            svg.rect(*tag, rx=6, fill=P.PAPER, **T)
+            svg.path(f"M {tag.x + 15} {tag.y + 38} C {tag.x + 18} {tag.bottom - 6} "
+                     f"{tag.right - 18} {tag.bottom - 6} {tag.right - 15} {tag.y + 38} Z",
+                     fill=(P.RED, P.NOREN_BLUE)[k])
 
 
 def _valve(svg, cx, cy, r, colour):
@@ -382,8 +441,9 @@ def _flower(svg, cx, cy, r, colour=P.WHITE):
 
 # --- close views -------------------------------------------------------------------------
 
-def firebox(svg, world, name):
-    """Views 55 (cold and empty), 57 and 59 (charcoal burning; the bellows lever beside)."""
+def firebox(svg, world, name, pulled=False):
+    """Views 55 (cold and empty), 57 and 59 (charcoal burning; the bellows lever beside,
+    standing up until the sequence has been played, then pulled down)."""
     n = int(name[4:])
     burning = n in (57, 59)
     backdrop.near_view(svg, ROOM)
@@ -418,14 +478,8 @@ def firebox(svg, world, name):
                  (mouth.x - 110, mouth.bottom + 60), (mouth.x, mouth.bottom + 20)],
                 fill=P.IRON, **O)
     # the bellows lever at the right
-    lv = Box((700, 640, 180, 460))
-    svg.rect(lv.x + 40, lv.bottom - 120, 100, 120, rx=10, fill=P.IRON_LIGHT, **O)
-    svg.line(lv.cx, lv.bottom - 100, lv.cx + 20, lv.y + 60, stroke=P.INK, stroke_width=40)
-    svg.line(lv.cx, lv.bottom - 100, lv.cx + 20, lv.y + 60, stroke=P.IRON_LIGHT,
-             stroke_width=26)
-    svg.circle(lv.cx + 20, lv.y + 50, 48, fill=P.RED, **O)
-    svg.polygon([(lv.cx - 40, lv.y - 10), (lv.cx + 20, lv.y - 60), (lv.cx + 80, lv.y - 10)],
-                fill=P.GOLD if burning else P.STONE_LIGHT, **T)
+    _lever(svg, (790, 1010), 320, 48, pulled=pulled,
+           up_mark=P.GOLD if burning else P.STONE_LIGHT)
 
 
 def pipes_frost(svg, world, name):
@@ -514,32 +568,44 @@ def tool_locker(svg, world, name):
     if n == 84:
         _tool_locker_front(svg, b)
         return
+    _tool_locker_open(svg, b, bell=n == 90)
+
+
+def _tool_locker_open(svg, b, bell):
+    """The locker open: spanners on pegs, the bell's hook in the middle, tins on the lower
+    shelf, the door swung open at the right. Drawn in proportion to b, so the east wall
+    shows the same locker as its close view."""
+    k_ = b.w / 680     # the close view's locker is 680 wide
     furniture.shadow(svg, b)
-    svg.rect(*b, rx=10, fill=P.GREEN_DARK, **O)
-    inner = b.inset(30)
+    svg.rect(*b, rx=10 * k_, fill=P.GREEN_DARK, **O)
+    inner = b.inset(30 * k_)
     svg.rect(*inner, fill=P.WOOD_DEEP, **T)
-    svg.rect(inner.x, inner.y + 60, inner.w, 24, fill=P.WOOD, **T)
-    for k, x in enumerate((inner.x + 90, inner.x + 190, inner.right - 190, inner.right - 90)):
-        svg.circle(x, inner.y + 72, 10, fill=P.IRON_LIGHT)
-        _spanner(svg, x, inner.y + 90, 260 + 60 * (k % 2))
-    svg.circle(540, 690, 12, fill=P.IRON_LIGHT, **T)
-    svg.path("M 540 690 v 40 a 16 16 0 0 1 -24 10", stroke=P.IRON_LIGHT, stroke_width=8)
-    if n == 90:
-        items.draw_item(svg, 3, 2, Box((380, 640, 320, 320)))
-    svg.rect(inner.x, inner.bottom - 200, inner.w, 24, fill=P.WOOD, **T)
+    svg.rect(inner.x, inner.y + 60 * k_, inner.w, 24 * k_, fill=P.WOOD, **T)
+    for k, f in enumerate((0.145, 0.306, 0.694, 0.855)):
+        x = inner.x + inner.w * f
+        svg.circle(x, inner.y + 72 * k_, 10 * k_, fill=P.IRON_LIGHT)
+        _spanner(svg, x, inner.y + 90 * k_, (260 + 60 * (k % 2)) * k_, k_)
+    hx, hy = inner.cx, inner.y + 300 * k_
+    svg.circle(hx, hy, 12 * k_, fill=P.IRON_LIGHT, **T)
+    svg.path(f"M {hx:.1f} {hy:.1f} v {40 * k_:.1f} a {16 * k_:.1f} {16 * k_:.1f} 0 0 1 "
+             f"{-24 * k_:.1f} {10 * k_:.1f}", stroke=P.IRON_LIGHT, stroke_width=max(3, 8 * k_))
+    if bell:
+        items.draw_item(svg, 3, 2, Box((hx - 160 * k_, inner.y + 250 * k_, 320 * k_, 320 * k_)))
+    svg.rect(inner.x, inner.bottom - 200 * k_, inner.w, 24 * k_, fill=P.WOOD, **T)
     for k in range(4):
-        svg.rect(inner.x + 40 + k * 140, inner.bottom - 290, 110, 90, rx=8,
-                 fill=(P.RED, P.IRON_LIGHT, P.BRASS, P.STONE)[k], **T)
+        svg.rect(inner.x + (40 + k * 140) * k_, inner.bottom - 290 * k_, 110 * k_, 90 * k_,
+                 rx=8 * k_, fill=(P.RED, P.IRON_LIGHT, P.BRASS, P.STONE)[k], **T)
     # the door swung open at the right
-    svg.polygon([(b.right, b.y), (b.right + 140, b.y + 60), (b.right + 140, b.bottom - 60),
+    d = 140 * k_
+    svg.polygon([(b.right, b.y), (b.right + d, b.y + 60 * k_), (b.right + d, b.bottom - 60 * k_),
                  (b.right, b.bottom)], fill=P.GREEN, **O)
 
 
-def _spanner(svg, x, y, length):
-    svg.line(x, y, x, y + length, stroke=P.INK, stroke_width=34)
-    svg.line(x, y, x, y + length, stroke=P.IRON_LIGHT, stroke_width=22)
-    svg.circle(x, y + length, 30, fill=P.IRON_LIGHT, **T)
-    svg.rect(x - 10, y + length + 6, 20, 30, fill=P.WOOD_DEEP)
+def _spanner(svg, x, y, length, k=1.0):
+    svg.line(x, y, x, y + length, stroke=P.INK, stroke_width=34 * k)
+    svg.line(x, y, x, y + length, stroke=P.IRON_LIGHT, stroke_width=22 * k)
+    svg.circle(x, y + length, 30 * k, fill=P.IRON_LIGHT, **T)
+    svg.rect(x - 10 * k, y + length + 6 * k, 20 * k, 30 * k, fill=P.WOOD_DEEP)
 
 
 def coal_bin(svg, world, name):
@@ -560,10 +626,11 @@ def coal_bin(svg, world, name):
         items.draw_item(svg, 5, 1, Box((350, 560, 380, 380)))
 
 
-def gauge(svg, world, name):
+def gauge(svg, world, name=None, hot=False):
+    """View 78: the needle on zero, or up in the working range once the boiler is lit."""
     backdrop.near_view(svg, ROOM)
     _plate(svg, Box((140, 420, 800, 900)), rx=120)
-    _gauge(svg, 540, 860, 340)
+    _gauge(svg, 540, 860, 340, needle=60 if hot else 210)
 
 
 def pipes_close(svg, world, name):
@@ -589,18 +656,18 @@ def pipes_close(svg, world, name):
 
 
 def workbench(svg, world, name):
-    look = world.views[80]
+    """View 80: the vice, the tin of nails and the logbook, left to right as on the wall."""
     backdrop.near_view(svg, ROOM)
     svg.rect(0, 1020, 1080, 90, fill=P.WOOD, **O)
     svg.rect(0, 1110, 1080, 480, fill=P.WOOD_DARK)
-    v = look.spot("ViceOnTheWorkbench")
-    _vice(svg, Box((v.x + 30, v.y + 60, v.w - 60, 1020 - v.y - 60)), nail=False)
-    lb = look.spot("Logbook")
-    _book(svg, Box((lb.x + 30, 1020 - 300, lb.w - 60, 300)))
-    svg.rect(760, 820, 160, 200, rx=14, fill=P.STONE_LIGHT, **O)   # the tin of nails
+    _vice(svg, Box((200, 300, 260, 720)), nail=False)
+    for colour, width in ((P.INK, 14), (P.STONE_LIGHT, 8)):   # the bent nail of view 192
+        svg.polyline([(330, 470), (330, 370), (372, 330)], stroke=colour, stroke_width=width)
+    svg.rect(510, 820, 160, 200, rx=14, fill=P.STONE_LIGHT, **O)   # the tin of nails
     for k in range(5):
-        svg.line(780 + k * 28, 820, 800 + k * 26, 760 - (k % 2) * 20, stroke=P.IRON,
+        svg.line(530 + k * 28, 820, 550 + k * 26, 760 - (k % 2) * 20, stroke=P.IRON,
                  stroke_width=8)
+    _book(svg, Box((710, 720, 260, 300)))
 
 
 def _vice(svg, b, nail):
@@ -625,15 +692,14 @@ def _book(svg, b, colour=P.NOREN_BLUE):
 
 
 def shovel(svg, world, name):
-    look = world.views[81]
+    """View 81: the shovel leaning at the left, the bucket on the floor beside it, as the
+    east wall has them."""
     backdrop.near_view(svg, ROOM)
-    b = look.spot("EmptyBucketsBottom")
-    svg.circle(b.cx, b.y + 30, 14, fill=P.IRON, **T)
-    _bucket(svg, Box((b.x + 60, b.y + 110, b.w - 120, b.h - 140)))
     svg.rect(0, 1400, 1080, 190, fill=P.ROOMS[ROOM][2])
-    svg.line(800, 260, 760, 1080, stroke=P.INK, stroke_width=44)
-    svg.line(800, 260, 760, 1080, stroke=P.WOOD, stroke_width=30)
-    svg.polygon([(640, 1060), (880, 1060), (900, 1380), (620, 1380)], fill=P.IRON_LIGHT, **O)
+    svg.line(260, 260, 340, 1080, stroke=P.INK, stroke_width=44)
+    svg.line(260, 260, 340, 1080, stroke=P.WOOD, stroke_width=30)
+    svg.polygon([(200, 1060), (440, 1040), (470, 1360), (230, 1380)], fill=P.IRON_LIGHT, **O)
+    _bucket(svg, Box((560, 980, 360, 420)))
 
 
 def logbook(svg, world, name):
@@ -658,15 +724,17 @@ def flue(svg, world, name):
         svg.rect(r.x + 60, y, 300, 26, rx=12, fill=P.IRON_LIGHT, **T)
 
 
-def rungs(svg, world, name):
+def rungs(svg, world, name=None, warm=False):
+    """View 193: the rungs, cold; warm: heat rising off them once the boiler burns."""
     backdrop.near_view(svg, ROOM)
     _pipe(svg, [(700, 180), (700, 1590)], width=500, colour=P.IRON)
     for k in range(4):
         y = 330 + k * 330
         svg.rect(200, y, 440, 60, rx=28, fill=P.IRON_LIGHT, **O)
         svg.rect(420, y - 20, 60, 100, fill=P.IRON, **O)
-        svg.path(f"M 260 {y - 30} c -20 -30 20 -50 0 -80", stroke=P.FIRE_LIGHT,
-                 stroke_width=8, opacity=0.7)
+        if warm:
+            svg.path(f"M 260 {y - 30} c -20 -30 20 -50 0 -80", stroke=P.FIRE_LIGHT,
+                     stroke_width=8, opacity=0.7)
 
 
 def calendar(svg, world, name):
@@ -688,19 +756,24 @@ def small_window(svg, world, name):
 
 
 def door_back(svg, world, name):
+    """View 88: the door's edge with its handle, and on the wall beside it the plate whose
+    arrow points at the handle, as on the south wall."""
     backdrop.near_view(svg, ROOM)
-    d = Box((140, 280, 800, 1310))
+    d = Box((0, 240, 440, 1350))
     svg.rect(*d, fill=P.IRON, **O)
     _rivets(svg, d, step=100)
-    svg.rect(200, 760, 90, 340, rx=30, fill=P.BRASS, **O)
-    _pull_sign(svg, Box((400, 820, 440, 220)))
+    svg.rect(320, 760, 90, 340, rx=30, fill=P.BRASS, **O)
+    _pull_sign(svg, Box((540, 700, 440, 480)))
 
 
-def thermometer(svg, world, name):
+def thermometer(svg, world, name=None, hot=False):
+    """View 160: the mercury low and frost on the pipe; once the boiler is lit, high and
+    the frost gone."""
     backdrop.near_view(svg, ROOM)
     _pipe(svg, [(540, 180), (540, 1590)], width=200)
-    _thermometer(svg, Box((420, 340, 240, 1080)))
-    _flower(svg, 300, 600, 60)
+    _thermometer(svg, Box((420, 340, 240, 1080)), level=0.8 if hot else 0.15)
+    if not hot:
+        _flower(svg, 300, 600, 60)
 
 
 def vice(svg, world, name):
@@ -730,3 +803,20 @@ registry.draws_each({
     "kesi8": kesi_cat,
     **{f"sequence_panel{k}": frost_panel for k in range(1, 10)},
 })
+
+# What the player changes here, drawn over the views (the flags are in the level data).
+boiler_states.state(40, "FireLit", lambda svg, world: wall_north(svg, world, burning=True))
+boiler_states.state(40, "HatchOpen", lambda svg, world: wall_north(svg, world, hatch_open=True))
+boiler_states.state(40, "GaugeUp", lambda svg, world: wall_north(svg, world, gauge_up=True))
+boiler_states.state(40, "LeverPulled", lambda svg, world: wall_north(svg, world, lever_pulled=True))
+for _n in (57, 59):
+    boiler_states.state(_n, "LeverPulled", lambda svg, world, n=_n: firebox(
+        svg, world, f"view{n:03d}", pulled=True))
+boiler_states.state(75, "LockerOpen", lambda svg, world: wall_east(svg, world, locker_open=True))
+boiler_states.state(75, "CharcoalTaken", lambda svg, world: wall_east(svg, world, bag=False))
+boiler_states.state(76, "CrateOpenFan", lambda svg, world: wall_south(svg, world, crate="fan"))
+boiler_states.state(76, "CrateOpenEmpty", lambda svg, world: wall_south(svg, world, crate="empty"))
+boiler_states.state(77, "ThermometerUp", lambda svg, world: wall_west(svg, world, hot=True))
+boiler_states.state(78, "NeedleUp", lambda svg, world: gauge(svg, world, hot=True))
+boiler_states.state(160, "MercuryUp", lambda svg, world: thermometer(svg, world, hot=True))
+boiler_states.state(193, "Warm", lambda svg, world: rungs(svg, world, warm=True))

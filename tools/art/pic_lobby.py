@@ -5,6 +5,7 @@ one place share one function; VIEWS at the end says which view is which state.""
 import math
 
 import backdrop
+import boiler_states
 import furniture as F
 import items
 import palette as P
@@ -36,15 +37,18 @@ def scaled(svg, b, w, h):
 
 def glass_doors(svg, b, outside=P.NIGHT, apart=0.0):
     """The front door: two wooden sliding leaves with glass; `apart` 0..1 slides them to
-    the sides, showing `outside` between them."""
+    the sides, showing `outside` between them: the street at first light, drawn inside the
+    doorway only, so the frame and the leaves' edges stand in front of it."""
     svg.rect(b.x - 24, b.y - 24, b.w + 48, b.h + 24, fill=P.WOOD_DARK, stroke=P.INK,
              stroke_width=P.OUTLINE)
     svg.rect(*b, fill=outside)
     half = b.w / 2
     if apart:
+        edge = b.w * .07
+        street(svg, box(b.x + edge, b.y, b.w - 2 * edge, b.h))
         # the leaves slid back into the walls: only their edges show at the frame
-        for x in (b.x, b.right - b.w * .07):
-            svg.rect(x, b.y, b.w * .07, b.h, fill=P.WOOD, stroke=P.INK,
+        for x in (b.x, b.right - edge):
+            svg.rect(x, b.y, edge, b.h, fill=P.WOOD, stroke=P.INK,
                      stroke_width=P.OUTLINE)
         return
     for k in range(2):
@@ -56,6 +60,32 @@ def glass_doors(svg, b, outside=P.NIGHT, apart=0.0):
         svg.line(g.cx, g.y, g.cx, g.bottom, stroke=P.WOOD, stroke_width=P.OUTLINE)
         svg.rect(d.x + d.w * .1, d.y + d.h * .72, d.w * .8, d.h * .22, stroke=P.WOOD_DARK,
                  stroke_width=P.THIN)
+
+
+def street(svg, o):
+    """The street outside the front door at first light, kept within the opening o: the
+    roofs of the houses opposite on the horizon and the road running away between them."""
+    horizon = o.y + o.h * .57
+    houses = ((.02, .19, .17), (.24, .16, .13), (.68, .2, .19), (.86, .12, .14))
+    for x, w, h in houses:
+        svg.rect(o.x + o.w * x, horizon - o.h * h, o.w * w, o.h * h, fill="#7a6a72")
+    svg.rect(o.x, horizon, o.w, o.bottom - horizon, fill="#c9b9a6")
+    svg.polygon([(o.x + o.w * .2, o.bottom), (o.x + o.w * .8, o.bottom),
+                 (o.x + o.w * .58, horizon), (o.x + o.w * .42, horizon)], fill="#9a9890")
+
+
+def hanging_chain(svg, x, y1, y2, link=44):
+    """The chain let down: its links hanging straight from the bracket at (x, y1)."""
+    n = max(1, int((y2 - y1) / (link * .8)))
+    for k in range(n + 1):
+        y = y1 + (y2 - y1) * k / n
+        if k % 2 == 0:
+            svg.ellipse(x, y, link * .32, link * .55, stroke=P.IRON_LIGHT,
+                        stroke_width=link * .16)
+            svg.ellipse(x, y, link * .32, link * .55, stroke=P.INK, stroke_width=2)
+        else:
+            svg.rect(x - link * .07, y - link * .45, link * .14, link * .9, rx=link * .07,
+                     fill=P.IRON_LIGHT, stroke=P.INK, stroke_width=2)
 
 
 def chain(svg, x1, x2, y_end, y_mid, link=44, sag=True):
@@ -184,8 +214,12 @@ def high_seat(svg, b):
     svg.rect(b.x, b.y + 36, b.w, b.h - 36, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
 
 
-def drawer_front(svg, b, small=False):
-    """The high seat's drawer with eight dial windows and a knob."""
+DIAL_COLOURS = {"wave": P.WATER_LIGHT, "mountain": P.STONE_LIGHT, "sun": P.RED}
+
+
+def drawer_front(svg, b, small=False, dials=("wave",) * 8):
+    """The high seat's drawer with eight dial windows and a knob; small: the dials' symbols
+    drawn in the windows (each dial starts at the wave)."""
     svg.rect(*b, rx=10, fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
     n = 8
     w = b.w / n
@@ -193,10 +227,22 @@ def drawer_front(svg, b, small=False):
         svg.rect(b.x + k * w + w * .15, b.y + b.h * .3, w * .7, b.h * .32, rx=4,
                  fill=P.WOOD_DEEP, stroke=P.INK, stroke_width=2)
         if small:
-            symbols.draw(svg, "wave", (b.x + k * w + w * .2, b.y + b.h * .33, w * .6,
-                                       b.h * .26), P.WATER_LIGHT)
+            symbols.draw(svg, dials[k], (b.x + k * w + w * .2, b.y + b.h * .33, w * .6,
+                                         b.h * .26), DIAL_COLOURS[dials[k]])
     svg.circle(b.cx, b.y + b.h * .8, b.h * .08, fill=P.BRASS, stroke=P.INK,
                stroke_width=P.THIN)
+
+
+def pulled_drawer(svg, b, dials):
+    """The drawer at b pulled out towards the viewer: the dark slot it came from, its empty
+    inside, and its front a little lower and larger, the dials at `dials`."""
+    svg.rect(*b, rx=10, fill="#2a1a0e", stroke=P.INK, stroke_width=P.OUTLINE)
+    front = box(b.x - 14, b.y + 70, b.w + 28, b.h + 16)
+    svg.polygon([(b.x + 6, b.y + 10), (b.right - 6, b.y + 10), (front.right - 10, front.y + 4),
+                 (front.x + 10, front.y + 4)], fill=P.WOOD_DEEP, stroke=P.INK,
+                stroke_width=P.THIN)
+    F.shadow(svg, front, 12)
+    drawer_front(svg, front, small=True, dials=dials)
 
 
 def coin_tray(svg, b, stub=True):
@@ -423,40 +469,58 @@ def milk_cap(svg, cx, cy, r):
 
 # --- views --------------------------------------------------------------------------------
 
-def north(svg, world, name):
+DAWN = [(0, "#f2b58a"), (.6, "#f7dcb4"), (1, "#c9b9a6")]
+
+
+def north(svg, world, name=None, open_=False):
+    """View 166; open_: the door unlocked (the chain and padlock, kesi 6 and 7, are gone
+    from across it): the leaves slid apart on the street, the chain hanging from its
+    bracket with the open padlock, as the door's close view 148 shows it."""
     wall(svg)
     notice(svg, box(220, 240, 260, 300))
     lamp(svg, 730, 200, 90)
-    glass_doors(svg, DOOR_166)
+    glass_doors(svg, DOOR_166, outside=svg.linear(DAWN) if open_ else P.NIGHT,
+                apart=1.0 if open_ else 0.0)
     r = props.region(world, 6)
     for x in (r.x + 10, r.right - 10):      # the chain's brackets stay when it is gone
         svg.rect(x - 14, r.y + 10, 28, 44, rx=6, fill=P.IRON, stroke=P.INK,
                  stroke_width=P.THIN)
+    if open_:
+        hanging_chain(svg, r.x + 10, r.y + 60, r.y + 240, link=30)
+        fish_padlock(svg, r.x + 10, r.y + 290, 70, open_=True)
     umbrella_stand(svg, box(200, 1060, 240, 300))
 
 
-def east(svg, world, name):
+def east(svg, world, name=None, drawer_open=False):
+    """View 167; drawer_open: the pull has been taken and the drawer stands pulled out,
+    empty, its dials at the setting that opened it."""
     wall(svg)
     with scaled(svg, box(380, 196, 320, 390), 800, 1230):
         karakuri_clock(svg, detail=False)
     high_seat(svg, box(170, 1000, 740, 330))
-    drawer_front(svg, box(200, 1070, 680, 230), small=True)
+    if drawer_open:
+        pulled_drawer(svg, box(200, 1070, 680, 230), world.level["locks"]["Vexabox3Answer"]["answer"])
+    else:
+        drawer_front(svg, box(200, 1070, 680, 230), small=True)
+    ticket_stub(svg, box(235, 893, 90, 56))     # behind the tray, as in its close view
     coin_tray(svg, box(220, 920, 260, 110))
     lucky_cat(svg, box(640, 760, 180, 240))
 
 
-def south(svg, world, name):
+def south(svg, world, name=None, owner_open=False):
+    """View 168; owner_open: the brass pull fitted and the owner's door slid open on the
+    tatami room, as its close views 101 and 120 show it."""
     wall(svg)
     plaque_beam(svg, box(0, 230, 1080, 60))
     svg.rect(600, 320, 280, 150, rx=10, fill=P.WOOD_LIGHT, stroke=P.INK,
              stroke_width=P.OUTLINE)
     changing_door(svg, box(200, 330, 300, 1000))
-    paper_door(svg, box(580, 540, 300, 790))
+    paper_door(svg, box(580, 540, 300, 790), "fitted" if owner_open else "nopull")
 
 
 def west(svg, world, name):
     wall(svg)
-    price_board(svg, box(190, 220, 700, 340), slip=False)
+    price_board(svg, box(190, 220, 700, 340))
     shoe_lockers(svg, box(190, 640, 320, 340), numbers=False)
     milk_fridge(svg, box(600, 620, 260, 710))
     platform_scale(svg, box(200, 1130, 300, 210))
@@ -504,10 +568,18 @@ def notice_near(svg, world, name):
 
 
 def clock_near(open_):
+    """Views 171 (doors shut) and 70 (the playing music box held up to it, set in front of
+    its winding hole: the doors open, the dolls out)."""
     def draw(svg, world, name):
         near(svg)
         with svg.group("translate(150 190)"):
             karakuri_clock(svg, open_=open_)
+        if open_:
+            items.draw_item(svg, 10, 2, box(170, 1110, 260, 260))
+            for k in range(3):      # the tune rising from it
+                x, y = 420 + k * 40, 1130 - k * 50
+                svg.path(f"M {x} {y} v -34 l 16 -6 v 34", stroke=P.GOLD, stroke_width=6)
+                svg.circle(x - 5, y, 7, fill=P.GOLD)
     return draw
 
 
@@ -532,17 +604,16 @@ def front_door(state):
     shaking), open (the leaves apart, the street at first light)."""
     def draw(svg, world, name):
         near(svg)
-        dawn = svg.linear([(0, "#f2b58a"), (.6, "#f7dcb4"), (1, "#c9b9a6")])
         b = box(110, 220, 860, 1190)
-        glass_doors(svg, b, outside=dawn if state == "open" else P.NIGHT,
+        glass_doors(svg, b, outside=svg.linear(DAWN) if state == "open" else P.NIGHT,
                     apart=1.0 if state == "open" else 0.0)
         if state == "open":
-            svg.polygon([(300, 1410), (780, 1410), (620, 900), (460, 900)], fill="#9a9890")
-            for x, h in ((150, 200), (330, 150), (700, 230), (840, 170)):
-                svg.rect(x, 900 - h, 140, h, fill="#7a6a72")
-            chain(svg, 160, 300, 760, 760, link=48, sag=False)
-            svg.line(300, 760, 320, 1200, stroke=P.IRON_LIGHT, stroke_width=14)
-            fish_padlock(svg, 330, 1280, 150, open_=True)
+            # the chain let down from its bracket on the left, the padlock open at its end
+            x = b.x + b.w * .07
+            svg.rect(x - 20, 730, 40, 60, rx=8, fill=P.IRON, stroke=P.INK,
+                     stroke_width=P.THIN)
+            hanging_chain(svg, x, 800, 1120, link=48)
+            fish_padlock(svg, x, 1210, 150, open_=True)
             return
         svg.rect(760, 640, 60, 340, rx=20, fill=P.WOOD_DEEP, stroke=P.INK,
                  stroke_width=P.OUTLINE)               # the handle
@@ -633,7 +704,8 @@ VIEWS = {
     203: coin_near, 73: noren_near,
     147: front_door("locked"), 74: front_door("rattled"), 148: front_door("open"),
     89: scale_near,
-    119: owner_door("nopull"), 101: owner_door("fitted"), 120: owner_door("open"),
+    # once fitted, the pull stays on the door: 120 (the door open, seen again) shows it
+    119: owner_door("nopull"), 101: owner_door("fitted"), 120: owner_door("fitted"),
     116: drawer("locked"), 117: drawer("pull"), 118: drawer("empty"),
     159: beam_near,
 }
@@ -643,3 +715,8 @@ registry.draws_each({
     "kesi6": lambda svg, world, name: props.kesi(svg, world, 6, chain_166),
     "kesi7": lambda svg, world, name: props.kesi(svg, world, 7, padlock_166),
 })
+
+# What the player changes here, drawn over the walls (the flags are in the level data).
+boiler_states.state(166, "DoorOpen", lambda svg, world: north(svg, world, open_=True))
+boiler_states.state(167, "DrawerOpen", lambda svg, world: east(svg, world, drawer_open=True))
+boiler_states.state(168, "OwnersDoorOpen", lambda svg, world: south(svg, world, owner_open=True))

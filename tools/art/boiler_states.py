@@ -1,0 +1,31 @@
+"""State pictures of the boiler room and the lobby: each is its view drawn whole as it looks
+in that state, shifted so that the state's own frame (its region in the level data) holds
+exactly the part of the view that changes. Drawing the whole view, rather than the changed
+thing alone, keeps the wall, the shadows and whatever stands in front the same as on the
+view under it, so the overlay cannot drift from its surroundings.
+
+    state(40, "HatchOpen", lambda svg, world: wall_north(svg, world, hot=True))
+
+registers `state_view040_hatchopen`. STATES keeps every one for the tests."""
+import registry
+from world import Box
+
+STATES = {}   # (view, state name) -> draw(svg, world): the whole view in that state
+
+
+def region(world, view, name):
+    for s in world.views[view].entry.get("states", []):
+        if s["name"] == name:
+            return Box(s["region"])
+    raise KeyError(f"view {view} has no state {name!r} in the level data")
+
+
+def state(view, name, draw_view):
+    STATES[(view, name)] = draw_view
+
+    def draw(svg, world, _picture):
+        r = region(world, view, name)
+        with svg.group(f"translate({-r.x} {-r.y})"):
+            draw_view(svg, world)
+
+    registry.draws_each({f"state_view{view:03d}_{name.lower()}": draw})
