@@ -1,6 +1,6 @@
 """The play scene "vexaroom1", built from the level data: the room panel with its views,
 the item panel with its close-ups, the inventory bar and the play scene's controllers."""
-from level import close_up_names, split_call
+from level import STATE_SOUNDS, close_up_names, split_call
 from scene_common import DESIGN, button, call, label, placed
 from scene_locks import lock_objects
 
@@ -57,7 +57,10 @@ def _states(place, prefix):
 
 
 def state_rule(state):
-    return " ".join([str(f) for f in state.get("when", [])] + [f"!{f}" for f in state.get("unless", [])])
+    sound = {name: f"sound{k}" for k, name in enumerate(STATE_SOUNDS)}
+    return " ".join([str(f) for f in state.get("when", [])] + [f"!{f}" for f in state.get("unless", [])]
+                    + [sound[n] for n in state.get("whilePlaying", [])]
+                    + [f"!{sound[n]}" for n in state.get("whileSilent", [])])
 
 
 def _writing(place):
@@ -144,7 +147,7 @@ def _state_fields(level):
         for st in c.get("states", []):
             pictures.append(f"Canvas/PanelItems/{c['name']}/{st['name']}")
             rules.append(state_rule(st))
-    return {"Pictures": pictures, "Rules": rules}
+    return {"Pictures": pictures, "Rules": rules, "Sounds": [f"Canvas/{n}" for n in STATE_SOUNDS]}
 
 
 def _captions(level):

@@ -22,6 +22,15 @@ int flagNumber(std::string_view word, const std::string& rule) {
     return n;
 }
 
+std::size_t soundNumber(std::string_view digits, const std::string& rule, std::size_t sounds) {
+    std::size_t k = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), k);
+    if (ec != std::errc{} || end != digits.data() + digits.size() || k >= sounds)
+        throw DataError("rule \"" + rule + "\": sound" + std::string(digits) +
+                        " is not one of the " + std::to_string(sounds) + " sounds");
+    return k;
+}
+
 }  // namespace
 
 void StatePicturesVexa::onStart() {
@@ -33,10 +42,14 @@ void StatePicturesVexa::onStart() {
         Rule rule;
         std::istringstream words(text);
         for (std::string word; words >> word;) {
-            if (word.starts_with('!'))
-                rule.clear.push_back(flagNumber(std::string_view(word).substr(1), text));
-            else
-                rule.set.push_back(flagNumber(word, text));
+            const bool negated = word.starts_with('!');
+            std::string_view what = std::string_view(word).substr(negated ? 1 : 0);
+            if (what.starts_with("sound")) {
+                const std::size_t k = soundNumber(what.substr(5), text, Sounds.size());
+                (negated ? rule.silent : rule.playing).push_back(k);
+            } else {
+                (negated ? rule.clear : rule.set).push_back(flagNumber(what, text));
+            }
         }
         parsed_.push_back(std::move(rule));
     }
@@ -50,12 +63,16 @@ void StatePicturesVexa::onFrame() {
             holds = holds && flags[std::size_t(f)];
         for (int f : parsed_[i].clear)
             holds = holds && !flags[std::size_t(f)];
+        for (std::size_t k : parsed_[i].playing)
+            holds = holds && Sounds[k]->playing();
+        for (std::size_t k : parsed_[i].silent)
+            holds = holds && !Sounds[k]->playing();
         if (Pictures[i]->activeSelf() != holds) Pictures[i]->setActive(holds);
     }
 }
 
 VEXA_COMPONENT(StatePicturesVexa) {
-    c.field(VEXA_MEMBER(Pictures)).field(VEXA_MEMBER(Rules));
+    c.field(VEXA_MEMBER(Pictures)).field(VEXA_MEMBER(Rules)).field(VEXA_MEMBER(Sounds));
 }
 
 }  // namespace vexa

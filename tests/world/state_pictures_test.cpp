@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 
 #include "support/play_scene.hpp"
@@ -18,21 +19,31 @@ TEST_F(StatePictures, EachShowsExactlyWhileItsRuleHolds) {
     auto& states = first<StatePicturesVexa>();
     ASSERT_EQ(states.Pictures.size(), states.Rules.size());
     for (std::size_t i = 0; i < states.Rules.size(); ++i) {
-        std::vector<std::pair<int, bool>> wants;
+        // Each word as a switch: a flag, or a sound source playing.
+        std::vector<std::pair<std::function<void(bool)>, bool>> wants;
         std::istringstream words(states.Rules[i]);
-        for (std::string w; words >> w;)
-            wants.emplace_back(std::stoi(w.starts_with('!') ? w.substr(1) : w),
-                               !w.starts_with('!'));
+        for (std::string w; words >> w;) {
+            const bool on = !w.starts_with('!');
+            const std::string what = on ? w : w.substr(1);
+            if (what.starts_with("sound")) {
+                SoundRef source = states.Sounds.at(std::stoul(what.substr(5)));
+                wants.emplace_back([source](bool play) { play ? source->play() : source->stop(); },
+                                   on);
+            } else {
+                const auto f = std::size_t(std::stoi(what));
+                wants.emplace_back([this, f](bool set) { flags()[f] = set; }, on);
+            }
+        }
         std::fill(flags().begin(), flags().end(), false);
-        for (auto [f, v] : wants)
-            flags()[std::size_t(f)] = v;
+        for (auto& [turn, v] : wants)
+            turn(v);
         engine().runFrame();
         EXPECT_TRUE(states.Pictures[i]->activeSelf()) << states.Rules[i];
-        for (auto [f, v] : wants) {
-            flags()[std::size_t(f)] = !v;
+        for (auto& [turn, v] : wants) {
+            turn(!v);
             engine().runFrame();
-            EXPECT_FALSE(states.Pictures[i]->activeSelf()) << states.Rules[i] << " flag " << f;
-            flags()[std::size_t(f)] = v;
+            EXPECT_FALSE(states.Pictures[i]->activeSelf()) << states.Rules[i];
+            turn(v);
         }
     }
 }
@@ -43,6 +54,8 @@ TEST_F(StatePictures, ARuleThatNamesNoFlagIsAnErrorNamingIt) {
     states.Pictures.resize(1);
     EXPECT_THROW(states.onStart(), DataError);
     states.Rules = {"256"};
+    EXPECT_THROW(states.onStart(), DataError);
+    states.Rules = {"sound9"};  // no such sound
     EXPECT_THROW(states.onStart(), DataError);
 }
 

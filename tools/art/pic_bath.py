@@ -431,8 +431,9 @@ def south(svg, world, name, shown=frozenset()):
     shampoo(svg, 810, 520, 200)
     svg.rect(150, 1000, 780, 40, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
     props.tap(svg, 320, 780, 260, P.RED)
-    props.tap(svg, 700, 780, 260, P.NOREN_BLUE, running=False)
-    props.stream(svg, 820, 920, 1000, 30)
+    props.tap(svg, 700, 780, 260, P.NOREN_BLUE, running=False, drip="tap_off" in shown)
+    if "tap_off" not in shown:   # the cold tap runs until the player turns it off
+        props.stream(svg, 820, 920, 1000, 30)
     # the pail (kesi 4) stands on the floor in front; the tag (kesi 1) hangs on the red tap
 
 
@@ -457,7 +458,9 @@ def west(svg, world, name, shown=frozenset()):
 
 
 def tap_near(colour, state):
-    def draw(svg, world, name, shown=frozenset()):
+    def draw(svg, world, name, shown=frozenset(), state=state):
+        if "tap_off" in shown:
+            state = "off"
         near(svg)
         svg.rect(0, 1380, 1080, 50, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
         # a white tiled drain in the counter under the spout, not a wooden pail
@@ -709,4 +712,6 @@ changing_states.register(VIEWS, [
     (49, "BigTubFull", {"hot"}), (49, "ColdTubOpen", {"koi"}),
     (31, "FloatingBoxOpen", {"opened"}), (111, "FloatingBoxOpen", {"opened"}),
     (33, "BoilerDoorUnlocked", {"unlocked"}),
+    # the cold tap stands dripping once the player has turned it off (its sound is silent)
+    (32, "ColdTapOff", {"tap_off"}), (34, "ColdTapOff", {"tap_off"}),
 ])
