@@ -6,6 +6,8 @@ of them at once, before any scene is written.
 import json
 import pathlib
 
+import level_shape
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LEVEL = ROOT / "assets" / "level" / "world.json"
 COMPONENTS_DOC = ROOT / "docs" / "components.md"
@@ -117,8 +119,11 @@ def lock_regions(level, view):
 
 
 def load():
-    level = json.loads(LEVEL.read_text(encoding="utf-8"))
-    texts = json.loads(TEXTS.read_text(encoding="utf-8"))["texts"]
+    try:
+        level = level_shape.load(LEVEL, level_shape.WORLD, str(LEVEL.relative_to(ROOT)))
+        texts = level_shape.load(TEXTS, level_shape.TEXTS, str(TEXTS.relative_to(ROOT)))["texts"]
+    except level_shape.ShapeError as e:
+        raise LevelError(str(e)) from None
     problems = check(level, texts)
     if problems:
         raise LevelError("\n".join(f"{LEVEL.relative_to(ROOT)}: {p}" for p in problems))

@@ -4,10 +4,12 @@ import copy
 import json
 import pathlib
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import level  # noqa: E402
+import level_shape  # noqa: E402
 
 LEVEL = json.loads(level.LEVEL.read_text(encoding="utf-8"))
 TEXTS = json.loads(level.TEXTS.read_text(encoding="utf-8"))["texts"]
@@ -63,6 +65,46 @@ class LevelCheck(unittest.TestCase):
             with self.subTest(what):
                 found = self.problems(change)
                 self.assertTrue(any(expected in p for p in found), found)
+
+
+class HostileFiles(unittest.TestCase):
+    """A broken or hostile world.json is one message per mistake naming the place, checked
+    before anything is built: no traceback, no run that builds a billion views."""
+
+    def message(self, content):
+        with tempfile.TemporaryDirectory() as d:
+            path = pathlib.Path(d) / "world.json"
+            path.write_bytes(content if isinstance(content, bytes) else content.encode("utf-8"))
+            with self.assertRaises(level_shape.ShapeError) as caught:
+                level_shape.load(path, level_shape.WORLD, "world.json")
+            return str(caught.exception)
+
+    def changed(self, change):
+        data = copy.deepcopy(LEVEL)
+        change(data)
+        return json.dumps(data)
+
+    def test_each_names_the_file_and_the_place(self):
+        text = level.LEVEL.read_text(encoding="utf-8")
+        cases = [
+            ("truncated", text[:5000], "world.json: line "),
+            ("deep nesting", '{"views": ' + "[" * 100000 + "]" * 100000 + "}", "nested deeper than"),
+            ("binary bytes", b"\x89PNG\r\n\x1a\n\x00\xff", "world.json: byte 0 is not UTF-8"),
+            ("views as a text", self.changed(lambda d: d.__setitem__("views", "all of them")),
+             "world.json: views: expected a list, found a text"),
+            ("a bad region", self.changed(lambda d: d["views"][0]["hotspots"][0].__setitem__("region", [1, 2, 3])),
+             "world.json: views[0].hotspots[0].region: expected a list of 4"),
+            ("a null arrow", self.changed(lambda d: d["views"][0]["arrows"].__setitem__("left", None)),
+             "world.json: views[0].arrows.left: expected a text, found null"),
+            ("NaN", text.replace('"cellWidth": 2500', '"cellWidth": NaN'), "NaN is not a number JSON allows"),
+            ("a billion views", self.changed(lambda d: d.__setitem__("viewCount", 1000000000)),
+             "world.json: viewCount: 1000000000 is outside 1..1000"),
+        ]
+        for what, content, expected in cases:
+            with self.subTest(what):
+                found = self.message(content)
+                self.assertIn(expected, found)
+                self.assertNotIn("Traceback", found)
 
 
 if __name__ == "__main__":
