@@ -6,30 +6,26 @@
 
 namespace vexa {
 
-// The engine drops an SDK's answer once this component has ended, so `this` is live
-// whenever one runs.
+namespace {
 
-void GdprDoui::onStart() {
-    ads::ConsentRequestParameters parameters;
-    parameters.tagForUnderAgeOfConsent = false;
-    ads::consentSdk().requestConsentInfoUpdate(
-        parameters,
-        {id(), "OnConsentInfoUpdated", [this](const auto& error) { OnConsentInfoUpdated(error); }});
-}
+// The step belongs to the run, not to the splash that starts it: an answer that comes after
+// the splash has gone still ends the step, which the ads of later scenes wait for. So its
+// answers are posted for no component, and nothing here uses the component that began it.
+constexpr ComponentId kTheRun{};
 
-void GdprDoui::OnConsentInfoUpdated(const std::optional<ads::ConsentError>& consentError) {
-    if (consentError) {
-        engine().log().error(consentError->toString());
-        consentGate().end(ConsentGate::Outcome::Failed);
-        return;
+void initialized(const ads::InitializationStatus& status) {
+    Log& log = Engine::current().log();
+    for (const auto& [name, adapter] : status.adapters) {
+        if (adapter.state == ads::AdapterState::NotReady)
+            log.info("Adapter: " + name + " not ready.");
+        else if (adapter.state == ads::AdapterState::Ready)
+            log.info("Adapter: " + name + " is initialized.");
     }
-    ads::consentSdk().loadAndShowConsentFormIfRequired(
-        {id(), "consent form dismissed", [this](const auto& error) { onFormDismissed(error); }});
 }
 
-void GdprDoui::onFormDismissed(const std::optional<ads::ConsentError>& formError) {
+void formDismissed(const std::optional<ads::ConsentError>& formError) {
     if (formError) {
-        engine().log().error(formError->toString());
+        Engine::current().log().error(formError->toString());
         consentGate().end(ConsentGate::Outcome::Failed);
         return;
     }
@@ -39,17 +35,31 @@ void GdprDoui::onFormDismissed(const std::optional<ads::ConsentError>& formError
     }
     consentGate().end(ConsentGate::Outcome::Allowed);
     ads::advertisingSdk().initialize(
-        {id(), "initialization complete", [this](const auto& status) { onInitialized(status); }});
+        {kTheRun, "initialization complete", [](const auto& status) { initialized(status); }});
 }
 
-void GdprDoui::onInitialized(const ads::InitializationStatus& status) {
-    Log& log = engine().log();
-    for (const auto& [name, adapter] : status.adapters) {
-        if (adapter.state == ads::AdapterState::NotReady)
-            log.info("Adapter: " + name + " not ready.");
-        else if (adapter.state == ads::AdapterState::Ready)
-            log.info("Adapter: " + name + " is initialized.");
+void infoUpdated(const std::optional<ads::ConsentError>& consentError) {
+    if (consentError) {
+        Engine::current().log().error(consentError->toString());
+        consentGate().end(ConsentGate::Outcome::Failed);
+        return;
     }
+    ads::consentSdk().loadAndShowConsentFormIfRequired(
+        {kTheRun, "consent form dismissed", [](const auto& error) { formDismissed(error); }});
+}
+
+}  // namespace
+
+void GdprDoui::onStart() {
+    ads::ConsentRequestParameters parameters;
+    parameters.tagForUnderAgeOfConsent = false;
+    ads::consentSdk().requestConsentInfoUpdate(
+        parameters,
+        {kTheRun, "GdprDoui.OnConsentInfoUpdated", [](const auto& error) { infoUpdated(error); }});
+}
+
+void GdprDoui::OnConsentInfoUpdated(const std::optional<ads::ConsentError>& consentError) {
+    infoUpdated(consentError);
 }
 
 VEXA_COMPONENT(GdprDoui) {

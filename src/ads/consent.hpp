@@ -11,15 +11,12 @@ namespace vexa {
 
 // The consent step at each start of its scene: update the consent information, let the
 // consent SDK show its form when it must, and initialise the advertising SDK only when ads
-// may then be requested. Its end opens the consent gate that the ads wait at.
+// may then be requested. Its end opens the consent gate that the ads wait at. The step is
+// the run's: it goes on when its scene has ended.
 class GdprDoui final : public Component {
 public:
     void onStart() override;
     void OnConsentInfoUpdated(const std::optional<ads::ConsentError>& consentError);
-
-private:
-    void onFormDismissed(const std::optional<ads::ConsentError>& formError);
-    void onInitialized(const ads::InitializationStatus& status);
 };
 VEXA_DECLARE_COMPONENT(GdprDoui);
 

@@ -153,8 +153,8 @@ public:
         scheduler_.start(owner, std::move(routine), name);
     }
     // Runs `callback` on the main thread at the start of the next frame, guarded like any
-    // call into game code, unless `owner` has ended by then. Safe from any thread: SDK
-    // completion callbacks arrive this way.
+    // call into game code, unless `owner` has ended by then; an empty `owner` is the run,
+    // which never ends. Safe from any thread: SDK completion callbacks arrive this way.
     void post(ComponentId owner, std::function<void()> callback, std::string what) {
         scheduler_.post(owner, std::move(callback), std::move(what));
     }

@@ -111,5 +111,23 @@ TEST_F(ConsentWait, ASceneThatStartsAfterTheConsentStepEndedRequestsAtOnce) {
     EXPECT_EQ(requests(), Lines{banner("non-personalised")});
 }
 
+// Each consent step may take longer than the splash that starts it: its answers still end
+// the step once the splash has gone, and the ads of the next scene, waiting, go then.
+TEST_F(ConsentWait, AnAnswerAfterTheSplashHasGoneStillReachesTheAds) {
+    consent().settings().formAnswer = ConsentStatus::Refused;
+    loadAds(kConsent);
+    engine().runFrames(kLatency / 2);
+    unloadAds();  // the splash ends before the update has answered
+    loadAds(kAds);
+    EXPECT_TRUE(requests().empty());
+    EXPECT_FALSE(consentGate().ended());
+    settle();
+    EXPECT_TRUE(consentGate().ended());
+    EXPECT_EQ(requests(),
+              (Lines{banner("non-personalised"),
+                     interstitial("sim-interstitial-resume-0003", "non-personalised"),
+                     interstitial("sim-interstitial-opening-0004", "non-personalised")}));
+}
+
 }  // namespace
 }  // namespace vexa

@@ -99,8 +99,12 @@ void Scheduler::runPosted() {
         due.swap(posted_);
         anyPosted_.store(false, std::memory_order_release);
     }
-    for (Posted& p : due)
-        if (Component* c = objects_.find(p.owner)) calls_.guarded(c, p.what, p.callback);
+    for (Posted& p : due) {
+        if (p.owner.empty())
+            calls_.guarded(nullptr, p.what, p.callback);
+        else if (Component* c = objects_.find(p.owner))
+            calls_.guarded(c, p.what, p.callback);
+    }
 }
 
 void Scheduler::dropEnded() {
