@@ -89,6 +89,18 @@ const host = {
   storageRead(name) {
     try { return localStorage.getItem(name); } catch (e) { return null; }
   },
+  // A broken record is kept aside as it is, NUL bytes and all: it never leaves the page.
+  storageCopy(from, to) {
+    try {
+      const text = localStorage.getItem(from);
+      if (text === null) return `there is no record ${from}`;
+      localStorage.setItem(to, text);
+      return null;
+    } catch (e) {
+      stats.saveProblems.push(String(e.message || e));
+      return `the browser does not keep it (${e.name || 'error'}: ${e.message || e})`;
+    }
+  },
   storageWrite(name, text) {
     try {
       localStorage.setItem(name, text);

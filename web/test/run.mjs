@@ -414,6 +414,28 @@ async function brokenSave(browser, url) {
       await context.close();
     }
   });
+
+  // A record with a NUL byte in it is kept aside whole, not cut at the NUL.
+  await check('page.a_broken_save_with_a_nul_is_kept_aside_whole', async () => {
+    const broken = '{"format":"vexa-store",\u0000"version":1,"values":{}} and after';
+    const context = await localContext(browser);
+    try {
+      await context.addInitScript(text => {
+        if (!sessionStorage.getItem('seeded')) {
+          localStorage.setItem('vexa.store', text);
+          sessionStorage.setItem('seeded', '1');
+        }
+      }, broken);
+      const page = await context.newPage();
+      await page.goto(url);
+      await waitFor(page, () => window.vexa && window.vexa.scene() === 'vexatitle', null);
+      const kept = await page.evaluate(() => localStorage.getItem('vexa.store.broken'));
+      if (kept !== broken) return `the record kept aside differs: ${JSON.stringify(kept)}`;
+      return null;
+    } finally {
+      await context.close();
+    }
+  });
 }
 
 // --- run --------------------------------------------------------------------------------

@@ -124,7 +124,7 @@ std::unique_ptr<KeyValueStore> openRecordStore(std::unique_ptr<RecordStorage> st
             std::string aside = name + ".broken";
             for (int n = 2; storage->read(aside); ++n)
                 aside = name + ".broken-" + std::to_string(n);
-            if (auto failed = storage->write(aside, *text)) {
+            if (auto failed = storage->copy(name, aside)) {
                 refusal = "the unreadable saved game " + name + " could not be kept aside";
                 log.error("the saved game " + name + " cannot be read (" + *problem +
                           ") nor kept aside as " + aside + " (" + *failed +

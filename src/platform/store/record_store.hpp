@@ -21,6 +21,15 @@ public:
     // Nothing once the text is kept, else why it was not (and the old text stays).
     [[nodiscard]] virtual std::optional<std::string> write(std::string_view name,
                                                            const std::string& text) = 0;
+    // Copies a record as it is kept, byte for byte, to another name (a broken record is kept
+    // aside so: a copy that passed through a C string would be cut at its first NUL).
+    // Nothing once copied, else why not.
+    [[nodiscard]] virtual std::optional<std::string> copy(std::string_view from,
+                                                          std::string_view to) {
+        const std::optional<std::string> text = read(from);
+        if (!text) return "there is no record " + std::string(from);
+        return write(to, *text);
+    }
 };
 
 // A store kept as one record: every key and value in one text under `name`, written whole

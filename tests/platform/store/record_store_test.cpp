@@ -15,6 +15,8 @@ using vexa::Log;
 using Values = std::map<std::string, int, std::less<>>;
 
 // The browser's storage as a map: counts writes and can refuse them, as a full quota does.
+// Like the page's, a record read into the game passes through a C string, and a copy inside
+// the storage does not.
 struct Shelf {
     std::map<std::string, std::string, std::less<>> records;
     int writes = 0;
@@ -27,7 +29,13 @@ public:
     std::optional<std::string> read(std::string_view name) override {
         auto it = shelf_.records.find(name);
         if (it == shelf_.records.end()) return std::nullopt;
-        return it->second;
+        return it->second.substr(0, it->second.find('\0'));
+    }
+    std::optional<std::string> copy(std::string_view from, std::string_view to) override {
+        auto it = shelf_.records.find(from);
+        if (it == shelf_.records.end()) return "no record";
+        const std::string text = it->second;
+        return write(to, text);
     }
     std::optional<std::string> write(std::string_view name, const std::string& text) override {
         if (shelf_.refuseWrites > 0) {
@@ -133,6 +141,14 @@ TEST_F(RecordStoreTest, ABrokenRecordIsKeptAsideAndReported) {
         store->setInt("flag1", 5);
         EXPECT_EQ(open(s, log)->getInt("flag1"), 5);
     }
+}
+
+TEST_F(RecordStoreTest, ABrokenRecordIsKeptAsideByteForByteNulsAndAll) {
+    const std::string broken("{\"format\":\"vexa-store\",\0\"version\":1} and more", 45);
+    shelf.records["vexa.store"] = broken;
+    auto store = open(shelf, log);
+    ASSERT_EQ(shelf.records.count("vexa.store.broken"), 1u);
+    EXPECT_EQ(shelf.records["vexa.store.broken"], broken);
 }
 
 TEST_F(RecordStoreTest, ABrokenRecordThatCannotBeKeptAsideIsNeverOverwritten) {
