@@ -89,6 +89,18 @@ const host = {
   storageRead(name) {
     try { return localStorage.getItem(name); } catch (e) { return null; }
   },
+  // A browser that keeps nothing for the page (storage blocked with its cookies) says so at
+  // once, so the game can tell the player before they play.
+  storageRefusal() {
+    try {
+      const probe = 'vexa.probe';
+      localStorage.setItem(probe, '1');
+      localStorage.removeItem(probe);
+      return null;
+    } catch (e) {
+      return `${e.name || 'error'}: ${e.message || e}`;
+    }
+  },
   // A broken record is kept aside as it is, NUL bytes and all: it never leaves the page.
   storageCopy(from, to) {
     try {

@@ -43,6 +43,14 @@ EM_JS(char*, vexa_js_storage_write, (const char* name, const char* text), {
     stringToUTF8(problem, at, size);
     return at;
 });
+EM_JS(char*, vexa_js_storage_refusal, (), {
+    const problem = Module.vexaHost.storageRefusal();
+    if (problem == null) return 0;
+    const size = lengthBytesUTF8(problem) + 1;
+    const at = _malloc(size);
+    stringToUTF8(problem, at, size);
+    return at;
+});
 EM_JS(char*, vexa_js_storage_copy, (const char* from, const char* to), {
     const problem = Module.vexaHost.storageCopy(UTF8ToString(from), UTF8ToString(to));
     if (problem == null) return 0;
@@ -99,6 +107,9 @@ std::optional<std::string> storageRead(const std::string& name) {
 }
 std::optional<std::string> storageWrite(const std::string& name, const std::string& text) {
     return taken(vexa_js_storage_write(name.c_str(), text.c_str()));
+}
+std::optional<std::string> storageRefusal() {
+    return taken(vexa_js_storage_refusal());
 }
 std::optional<std::string> storageCopy(const std::string& from, const std::string& to) {
     return taken(vexa_js_storage_copy(from.c_str(), to.c_str()));

@@ -27,6 +27,8 @@ bool capture(std::uint8_t* rgb, int width, int height);
 std::optional<std::string> storageRead(const std::string& name);
 // Nothing once kept, else why not.
 std::optional<std::string> storageWrite(const std::string& name, const std::string& text);
+// Why the page may keep nothing in the browser's storage; nothing when it may.
+std::optional<std::string> storageRefusal();
 // Copies an item to another name inside the page, as it is: nothing once copied, else why.
 std::optional<std::string> storageCopy(const std::string& from, const std::string& to);
 

@@ -29,6 +29,7 @@ public:
     std::optional<std::string> write(std::string_view name, const std::string& text) override {
         return page::storageWrite(std::string(name), text);
     }
+    std::optional<std::string> refusal() override { return page::storageRefusal(); }
     std::optional<std::string> copy(std::string_view from, std::string_view to) override {
         return page::storageCopy(std::string(from), std::string(to));
     }

@@ -415,6 +415,25 @@ async function brokenSave(browser, url) {
     }
   });
 
+  // A browser that keeps nothing for the page: the title says so before the player plays.
+  await check('page.a_browser_that_refuses_storage_is_told_at_the_title', async () => {
+    const context = await localContext(browser);
+    try {
+      await context.addInitScript(() => {
+        Storage.prototype.setItem = () => { throw new DOMException('The operation is insecure.', 'SecurityError'); };
+      });
+      const page = await context.newPage();
+      await page.goto(url);
+      await waitFor(page, () => window.vexa && window.vexa.scene() === 'vexatitle', null);
+      await page.waitForTimeout(300);
+      if (!(await page.evaluate(() => window.vexa.where('Canvas/SavingOff/Reason/BrowserRefuses'))))
+        return 'the title does not say that this browser does not allow saving';
+      return null;
+    } finally {
+      await context.close();
+    }
+  });
+
   // A record with a NUL byte in it is kept aside whole, not cut at the NUL.
   await check('page.a_broken_save_with_a_nul_is_kept_aside_whole', async () => {
     const broken = '{"format":"vexa-store",\u0000"version":1,"values":{}} and after';

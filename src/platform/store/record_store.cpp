@@ -119,7 +119,10 @@ std::unique_ptr<KeyValueStore> openRecordStore(std::unique_ptr<RecordStorage> st
                                                std::string name, Log& log) {
     Values values;
     std::optional<std::string> refusal;
-    if (const std::optional<std::string> text = storage->read(name)) {
+    if (const std::optional<std::string> why = storage->refusal()) {
+        refusal = "the browser does not allow saving (" + *why + ")";
+        log.error("the store " + name + ": " + *refusal + "; saving is off");
+    } else if (const std::optional<std::string> text = storage->read(name)) {
         if (auto problem = parseRecord(*text, values)) {
             std::string aside = name + ".broken";
             for (int n = 2; storage->read(aside); ++n)

@@ -21,6 +21,9 @@ public:
     // Nothing once the text is kept, else why it was not (and the old text stays).
     [[nodiscard]] virtual std::optional<std::string> write(std::string_view name,
                                                            const std::string& text) = 0;
+    // Why nothing can be kept at all (a browser that refuses its storage to the page), when
+    // that is known before any save; nothing when records may be kept.
+    virtual std::optional<std::string> refusal() { return std::nullopt; }
     // Copies a record as it is kept, byte for byte, to another name (a broken record is kept
     // aside so: a copy that passed through a C string would be cut at its first NUL).
     // Nothing once copied, else why not.

@@ -21,6 +21,7 @@ struct Shelf {
     std::map<std::string, std::string, std::less<>> records;
     int writes = 0;
     int refuseWrites = 0;
+    std::optional<std::string> blocked;  // the browser keeps nothing for the page
 };
 
 class ShelfStorage final : public vexa::RecordStorage {
@@ -31,6 +32,7 @@ public:
         if (it == shelf_.records.end()) return std::nullopt;
         return it->second.substr(0, it->second.find('\0'));
     }
+    std::optional<std::string> refusal() override { return shelf_.blocked; }
     std::optional<std::string> copy(std::string_view from, std::string_view to) override {
         auto it = shelf_.records.find(from);
         if (it == shelf_.records.end()) return "no record";
@@ -149,6 +151,15 @@ TEST_F(RecordStoreTest, ABrokenRecordIsKeptAsideByteForByteNulsAndAll) {
     auto store = open(shelf, log);
     ASSERT_EQ(shelf.records.count("vexa.store.broken"), 1u);
     EXPECT_EQ(shelf.records["vexa.store.broken"], broken);
+}
+
+TEST_F(RecordStoreTest, ABrowserThatKeepsNothingTurnsSavingOffFromTheStart) {
+    shelf.blocked = "SecurityError: The operation is insecure.";
+    auto store = open(shelf, log);
+    ASSERT_TRUE(store->refusal());
+    EXPECT_NE(store->refusal()->find("the browser does not allow saving"), std::string::npos);
+    EXPECT_TRUE(store->writeGroup([](KeyValueStore& s) { s.setInt("flag1", 1); }));
+    EXPECT_EQ(shelf.writes, 0);
 }
 
 TEST_F(RecordStoreTest, ABrokenRecordThatCannotBeKeptAsideIsNeverOverwritten) {
