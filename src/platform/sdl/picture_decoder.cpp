@@ -6,14 +6,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string_view>
+
+#include "platform/png_read.hpp"
 
 namespace vexa::sdl {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::uintmax_t kMaxSvgBytes = 2 * 1024 * 1024;
 
 bool isSvg(const fs::path& file) {
     std::string ext = file.extension().string();
@@ -111,6 +116,14 @@ PixelSize decodeSize(const fs::path& file, PixelSize own, PixelSize want) {
 
 SDL_Surface* decodePicture(const fs::path& file, PixelSize size, std::string& problem) {
     if (isSvg(file)) {
+        // The SVG reader's time and memory grow with the file: a picture of this game is tens
+        // of kilobytes, and a file of millions of shapes would hold up its thread for long.
+        std::error_code ec;
+        if (const auto bytes = fs::file_size(file, ec); !ec && bytes > kMaxSvgBytes) {
+            problem = "the SVG file is " + std::to_string(bytes / 1024) + " KB, more than " +
+                      std::to_string(kMaxSvgBytes / 1024) + " KB";
+            return nullptr;
+        }
         // SDL_image keeps what it parsed of an SVG with no size of its own.
         if (svgSize(file).width <= 0) {
             problem = "no width and height or viewBox in its <svg> element";
@@ -122,31 +135,20 @@ SDL_Surface* decodePicture(const fs::path& file, PixelSize size, std::string& pr
         if (!s) problem = rw ? IMG_GetError() : SDL_GetError();
         return s;
     }
-    SDL_Surface* full = IMG_Load(file.c_str());
-    if (!full) {
-        problem = IMG_GetError();
+    // Read row by row at the drawn size: the header's claim never decides what it costs.
+    RgbaImage image;
+    if (!readPngScaled(file, size.width, size.height, image, problem)) return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        problem = SDL_GetError();
         return nullptr;
     }
-    if (size.width <= 0 || size.height <= 0 || (full->w <= size.width && full->h <= size.height))
-        return full;
-    SDL_Surface* source = full;
-    if (full->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        source = SDL_ConvertSurfaceFormat(full, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(full);
-        if (!source) {
-            problem = SDL_GetError();
-            return nullptr;
-        }
-    }
-    SDL_Surface* scaled =
-        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (scaled && SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) != 0) {
-        SDL_FreeSurface(scaled);
-        scaled = nullptr;
-    }
-    if (!scaled) problem = SDL_GetError();
-    SDL_FreeSurface(source);
-    return scaled;
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch,
+                    image.pixels.data() + std::size_t(y) * std::size_t(image.width) * 4,
+                    std::size_t(image.width) * 4);
+    return surface;
 }
 
 // An SDL thread rather than a std::thread: SDL keeps a failed decode's message per thread
