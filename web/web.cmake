@@ -16,7 +16,7 @@ file(MAKE_DIRECTORY ${VEXA_WEB_INCLUDE})
 file(CREATE_LINK ${VEXA_NLOHMANN_DIR}/nlohmann ${VEXA_WEB_INCLUDE}/nlohmann SYMBOLIC)
 
 set(VEXA_WEB_CORE_SOURCES ${VEXA_CORE_SOURCES})
-list(FILTER VEXA_WEB_CORE_SOURCES EXCLUDE REGEX "/src/platform/(store/sqlite_store|png_encode)\\.cpp$")
+list(FILTER VEXA_WEB_CORE_SOURCES EXCLUDE REGEX "/src/platform/(store/sqlite_store|png_encode|png_read)\\.cpp$")
 # The level checker is a command-line tool; the page has no use for it.
 list(FILTER VEXA_WEB_CORE_SOURCES EXCLUDE REGEX "/src/checker/")
 
