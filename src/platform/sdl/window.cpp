@@ -111,13 +111,18 @@ SDL_Renderer* makeRenderer(SDL_Window*& window, bool vsync,
     return renderer;
 }
 
+// The event a picture decoded ahead sends; (Uint32)-1 when SDL has none to spare.
+Uint32 decodedEvent() {
+    static const Uint32 decoded = SDL_RegisterEvents(1);
+    return decoded;
+}
+
 // A picture decoded ahead wakes the loop, which takes it while the screen stays still.
 PainterOptions wakingOnDecodes(PainterOptions options) {
-    static const Uint32 decoded = SDL_RegisterEvents(1);
-    if (decoded != Uint32(-1))
+    if (decodedEvent() != Uint32(-1))
         options.pictureDecoded = [] {
             SDL_Event e{};
-            e.type = decoded;
+            e.type = decodedEvent();
             SDL_PushEvent(&e);
         };
     return options;
@@ -185,7 +190,8 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, SDL_Window* window, SDL_Renderer*
       painter_(std::make_unique<Painter>(renderer, wakingOnDecodes(options.painter), engine.log())),
       audio_(std::make_unique<SdlAudio>(options.painter.assetsDir / "sounds", engine.log())),
       input_(engine),
-      mode_(window) {
+      mode_(window),
+      waking_(std::make_unique<SDL_Event>()) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -282,12 +288,29 @@ void WindowFrontEnd::present() {
     painter_->prefetch(list_, kAheadPerFrame);
 }
 
-bool WindowFrontEnd::frame() {
+bool WindowFrontEnd::handleEvents() {
+    bool heard = false;
+    auto take = [&](const SDL_Event& e) {
+        handle(e);
+        heard = heard || e.type != decodedEvent();
+    };
+    if (woken_) {
+        woken_ = false;
+        take(*waking_);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e))
-        handle(e);
-    if (engine_.platform().quitRequested) return false;
+        take(e);
+    return heard;
+}
+
+bool WindowFrontEnd::frame() {
+    // The frame's clock moves before input is handed on: after the loop slept, a tap counts
+    // from when it came, so that what it starts (delayed calls, slides) runs from then and
+    // not all at once from the frame before the sleep.
     engine_.runFrame();
+    const bool heard = handleEvents();
+    if (engine_.platform().quitRequested) return false;
     audio_->follow(engine_);
     if (input_.minimised()) {
         // Nothing is seen: idle rather than spin. (SDL_WaitEventTimeout with no event to
@@ -304,7 +327,8 @@ bool WindowFrontEnd::frame() {
         draw(*area);
     }
     painter_->prefetch(changed ? list_ : next_, kAheadPerFrame);
-    if (limitFrameRate_) rest(changed);
+    // Input may start what only the next frame's steps show (the back key's dialog).
+    if (limitFrameRate_) rest(changed || heard);
     return !engine_.platform().quitRequested;
 }
 
@@ -323,8 +347,9 @@ void WindowFrontEnd::rest(bool moving) {
         // Just past the due time, so that the frame that wakes is the one it falls in.
         wait = std::uint64_t(std::ceil((due - now) * 1000.0)) + 1;
     }
-    SDL_Event e;
-    if (wait > 0 && SDL_WaitEventTimeout(&e, int(std::min(wait, kWaitForInput))) == 1) handle(e);
+    // What wakes the loop waits for the next frame, whose clock will have caught up.
+    if (wait > 0 && SDL_WaitEventTimeout(waking_.get(), int(std::min(wait, kWaitForInput))) == 1)
+        woken_ = true;
     lastTurn_ = SDL_GetTicks64();
 }
 

@@ -39,9 +39,9 @@ struct WindowOptions {
 };
 
 // The game in a window: a portrait window showing the design screen scaled to fit, with
-// black bars where the window's shape differs. Each turn of the loop handles the window's
-// events, runs the engine's frame, follows its sounds, draws and presents the frame if it
-// differs from the one on screen, then decodes a picture that the next frames may need.
+// black bars where the window's shape differs. Each turn of the loop runs the engine's
+// frame, hands it the window's events, follows its sounds, draws and presents the frame if
+// it differs from the one on screen, then decodes a picture that the next frames may need.
 // A still screen costs nothing but the wait for the next tap or the next due change.
 class WindowFrontEnd {
 public:
@@ -77,6 +77,9 @@ private:
                    const WindowOptions& options);
     void measure();
     void handle(const SDL_Event& e);
+    // The events since the last turn, the one that woke the loop first; true when one
+    // reached the game (a decoded picture's wake does not).
+    bool handleEvents();
     // Draws again what lies in `area` (window pixels) and presents.
     void draw(const draw::Rect& area);
     SDL_Texture* canvas();
@@ -105,6 +108,8 @@ private:
     std::uint64_t presents_ = 0;
     std::uint64_t lastPresentAt_ = 0;
     std::uint64_t lastTurn_ = 0;
+    std::unique_ptr<SDL_Event> waking_;  // the event that ended the last rest
+    bool woken_ = false;
 };
 
 }  // namespace vexa::sdl

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "manual_clock.hpp"
 #include "platform/scene_loader.hpp"
 #include "platform/sdl/offscreen.hpp"
 #include "platform/sdl/painter.hpp"
@@ -28,12 +29,17 @@ namespace vexa {
 class FrontEndProbe final : public Component {
 public:
     std::vector<int> hits;
+    double hitAt = -1;  // the engine's time of the last hit
     std::vector<std::string> steps;
     int backs = 0;
     int ticks = 0;
     std::chrono::steady_clock::time_point tickedAt;
 
-    void Hit(int n) { hits.push_back(n); }
+    void Hit(int n) {
+        hits.push_back(n);
+        hitAt = engine().time();
+    }
+    void TickSoon() { invoke("Tick", 0.5); }
     void Tick() {
         ++ticks;
         tickedAt = std::chrono::steady_clock::now();
@@ -45,7 +51,7 @@ public:
 };
 
 VEXA_COMPONENT(FrontEndProbe) {
-    c.op(VEXA_MEMBER(Hit)).op(VEXA_MEMBER(Tick));
+    c.op(VEXA_MEMBER(Hit)).op(VEXA_MEMBER(Tick)).op(VEXA_MEMBER(TickSoon));
 }
 
 namespace {
@@ -512,6 +518,8 @@ TEST(PacedFrontEnd, AStillScreenSleepsUntilTheNextDueCallThenUntilInput) {
     later.join();
     EXPECT_EQ(probe.ticks, 1);
     EXPECT_EQ(probe.hits, (std::vector<int>{1}));
+    // The click reached the game in a frame of its own time, not the one before the sleep.
+    EXPECT_GE(probe.hitAt, 0.85);
     // A few turns rather than one per sixtieth of a second; the call no sooner than due and
     // well before the click.
     EXPECT_LT(turns, 10);
@@ -519,6 +527,56 @@ TEST(PacedFrontEnd, AStillScreenSleepsUntilTheNextDueCallThenUntilInput) {
     EXPECT_GE(probe.tickedAt - start, std::chrono::milliseconds(300));
     EXPECT_LT(probe.tickedAt - start, std::chrono::milliseconds(850));
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(890));
+}
+
+// A player reads a view for a while, the loop asleep, then taps: what the tap starts runs
+// from the tap, as on a device, not from the last frame before the sleep.
+TEST(PacedFrontEnd, WhatATapStartsAfterALongStillnessCountsFromTheTap) {
+    test::registerTestComponent<FrontEndProbe>();
+    double now = 0;
+    EngineConfig config;
+    config.assetsDir = VEXA_ASSETS_DIR;
+    config.quietLog = true;
+    config.clock = std::make_unique<test::ManualClock>(now);
+    Engine engine(std::move(config));
+    engine.runCreationSteps(instantiateScene(engine, parseScene(R"({"objects": [
+      {"name": "Probe", "components": [{"class": "FrontEndProbe"}]},
+      {"name": "Lever", "size": [400, 400], "button": {"calls": [
+        {"target": "Probe", "class": "FrontEndProbe", "op": "Hit", "arg": 1},
+        {"target": "Probe", "class": "FrontEndProbe", "op": "TickSoon"}]}}
+    ]})",
+                                                                "lever.json", Registry::global())));
+    test::TestAssets assets;
+    sdl::WindowOptions options;
+    options.width = kWindowW;
+    options.height = kWindowH;
+    options.limitFrameRate = false;
+    options.painter.assetsDir = assets.dir();
+    std::string problem;
+    auto frontEnd = sdl::WindowFrontEnd::open(engine, options, problem);
+    ASSERT_TRUE(frontEnd) << problem;
+    FrontEndProbe& probe = *engine.findFirstActive<FrontEndProbe>();
+    ASSERT_TRUE(frontEnd->frame());
+
+    now = 12;  // nothing moved for twelve seconds: no frame ran
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = frontEnd->windowId();
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = 270;  // the screen's centre, on Lever
+    e.button.y = 600;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    ASSERT_TRUE(frontEnd->frame());
+    EXPECT_EQ(probe.hits, (std::vector<int>{1}));
+    EXPECT_EQ(probe.hitAt, 12);
+    EXPECT_EQ(probe.ticks, 0) << "the call due half a second after the tap ran with it";
+    now = 12.4;
+    ASSERT_TRUE(frontEnd->frame());
+    EXPECT_EQ(probe.ticks, 0);
+    now = 12.6;
+    ASSERT_TRUE(frontEnd->frame());
+    EXPECT_EQ(probe.ticks, 1);
 }
 
 }  // namespace
