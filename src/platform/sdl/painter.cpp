@@ -141,7 +141,9 @@ Painter::Painter(SDL_Renderer* renderer, const PainterOptions& options, Log& log
       fonts_(fontCandidates(options.assetsDir), log),
       pictures_(renderer, options.assetsDir / "pictures", log, options.pictureBudget,
                 options.pictureDecoded),
-      texts_(renderer, fonts_, options.textBudget) {}
+      texts_(renderer, fonts_, options.textBudget) {
+    pictures_.setWhileWaiting(options.whileWaiting);
+}
 
 void Painter::fill(const Rect& r, Color color, float opacity, float rotation) {
     const Uint8 a = alpha(color, opacity);

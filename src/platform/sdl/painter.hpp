@@ -70,6 +70,8 @@ struct PainterOptions {
     std::size_t textBudget = 16 * kMiB;
     // Runs on the decoding thread when a picture decoded ahead is ready (PictureCache).
     std::function<void()> pictureDecoded;
+    // Runs on the drawing thread now and then while a frame waits for a picture.
+    std::function<void()> whileWaiting;
 };
 
 // Draws a draw list with an SDL renderer, on a window or on a surface alike.

@@ -72,8 +72,15 @@ const PictureCache::Picture* PictureCache::get(std::string_view name, PixelSize 
         if (!file) return nullptr;
         const PixelSize own = pictureFileSize(*file);
         const PixelSize want = drawn.width > 0 && drawn.height > 0 ? drawn : scaled(own, scale_);
-        done = {std::string(name), generation_, nullptr, {}, *file};
-        done.surface = decodePicture(*file, decodeSize(*file, own, want), done.problem);
+        const PixelSize size = decodeSize(*file, own, want);
+        if (slowToDecode(*file, own)) {
+            // On the decoding thread, so that the window stays responsive meanwhile.
+            decoder_.request(std::string(name), *file, size, generation_);
+            if (!decoder_.await(name, done)) return nullptr;
+        } else {
+            done = {std::string(name), generation_, nullptr, {}, *file};
+            done.surface = decodePicture(*file, size, done.problem);
+        }
     }
     ++decodesInFrame_;
     Entry* entry = upload(done);

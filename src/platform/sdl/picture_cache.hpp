@@ -50,6 +50,10 @@ public:
 
     // Starts a frame: what the previous frame used may now be dropped.
     void beginFrame() { ++frame_; }
+    // Runs now and then while a frame waits for a picture (PictureDecoder::setWhileWaiting).
+    void setWhileWaiting(std::function<void()> whileWaiting) {
+        decoder_.setWhileWaiting(std::move(whileWaiting));
+    }
     // Target pixels per design point: pictures are decoded at their own size times this.
     // A change drops every picture held, to be decoded again at the new size, and sets the
     // budget anew when it follows the screen (`screenBytes` for one full screen).

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -114,6 +115,17 @@ PixelSize decodeSize(const fs::path& file, PixelSize own, PixelSize want) {
     return own;
 }
 
+bool slowToDecode(const fs::path& file, PixelSize own) {
+    constexpr std::uintmax_t kLargeSvgBytes = 256 * 1024;
+    constexpr std::int64_t kLargeBitmapPixels = std::int64_t(2) * 1080 * 1920;
+    if (isSvg(file)) {
+        std::error_code ec;
+        const std::uintmax_t bytes = fs::file_size(file, ec);
+        return !ec && bytes > kLargeSvgBytes;
+    }
+    return std::int64_t(own.width) * own.height > kLargeBitmapPixels;
+}
+
 SDL_Surface* decodePicture(const fs::path& file, PixelSize size, std::string& problem) {
     if (isSvg(file)) {
         // The SVG reader's time and memory grow with the file: a picture of this game is tens
@@ -216,7 +228,14 @@ bool PictureDecoder::await(std::string_view name, Done& out) {
         jobs_.erase(it);
         jobs_.push_front(std::move(job));
     }
-    doneSignal_.wait(lock, [&] { return finished() != done_.end() || !queued(); });
+    const auto ready = [&] { return finished() != done_.end() || !queued(); };
+    constexpr auto kSlice = std::chrono::milliseconds(30);
+    while (!doneSignal_.wait_for(lock, kSlice, ready)) {
+        if (!whileWaiting_) continue;
+        lock.unlock();
+        whileWaiting_();
+        lock.lock();
+    }
     const auto it = finished();
     if (it == done_.end()) return false;
     out = std::move(*it);

@@ -30,6 +30,10 @@ PixelSize scaled(PixelSize own, float scale);
 // bitmap only ever made smaller. Zero means the file's own size.
 PixelSize decodeSize(const std::filesystem::path& file, PixelSize own, PixelSize want);
 
+// Whether decoding the file may take long enough to be felt (a bitmap far larger than a
+// screen, a large SVG): such a picture needed now is still decoded on the decoding thread.
+bool slowToDecode(const std::filesystem::path& file, PixelSize own);
+
 // Decodes straight to `size`: an SVG rasterised at that size, a bitmap scaled once and its
 // full-size copy freed at once. Null, with the reason, when the file cannot be read. Safe
 // from any thread.
@@ -57,8 +61,14 @@ public:
                  std::uint64_t generation);
     // Everything finished so far; the caller owns the surfaces.
     void take(std::vector<Done>& into);
-    // Waits until the named picture is finished (or was never asked for) and takes it.
+    // Waits until the named picture is finished (or was never asked for) and takes it,
+    // running `whileWaiting` (set below) every few tens of milliseconds meanwhile.
     bool await(std::string_view name, Done& out);
+    // What a long wait does now and then on the waiting thread: a window takes in the
+    // system's events, so that it stays responsive while a large picture decodes.
+    void setWhileWaiting(std::function<void()> whileWaiting) {
+        whileWaiting_ = std::move(whileWaiting);
+    }
     // Forgets requests not started yet.
     void cancelWaiting();
 
@@ -72,6 +82,7 @@ private:
     void run();
 
     std::function<void()> finished_;
+    std::function<void()> whileWaiting_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable doneSignal_;

@@ -125,6 +125,9 @@ PainterOptions wakingOnDecodes(PainterOptions options) {
             e.type = decodedEvent();
             SDL_PushEvent(&e);
         };
+    // A long decode keeps taking in the system's events (they wait in SDL's queue), so the
+    // desktop never finds the window not responding.
+    options.whileWaiting = [] { SDL_PumpEvents(); };
     return options;
 }
 

@@ -177,5 +177,27 @@ TEST_F(PictureCacheTest, AFrameNeedingAPictureInHandWaitsForItAndABrokenOneIsLog
     EXPECT_EQ(lines, 1);
 }
 
+// A picture that takes long to decode is decoded on the decoding thread even when the frame
+// needs it now, and the frame's wait keeps taking in the window's events meanwhile.
+TEST_F(PictureCacheTest, AFrameWaitingForALargePictureStaysResponsive) {
+    std::string big(300 * 1024, ' ');  // over the size that counts as slow, still one rect
+    std::ofstream(pictures() / "large.svg")
+        << "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1080\" "
+           "height=\"1920\">\n"
+        << big;
+    {
+        std::ofstream out(pictures() / "large.svg", std::ios::app);
+        for (int i = 0; i < 20000; ++i)
+            out << "<rect x=\"" << i % 1000 << "\" y=\"" << i / 10 % 1900
+                << "\" width=\"40\" height=\"40\" fill=\"#10c020\"/>\n";
+        out << "</svg>\n";
+    }
+    sdl::PictureCache cache(renderer_, pictures(), log_, 0);
+    int pumps = 0;
+    cache.setWhileWaiting([&] { ++pumps; });
+    ASSERT_TRUE(cache.get("large", {1080, 1920}));
+    EXPECT_GT(pumps, 0);
+}
+
 }  // namespace
 }  // namespace vexa
