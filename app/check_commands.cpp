@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "checker/dead_ends.hpp"
 #include "checker/level_explorer.hpp"
 #include "checker/level_report.hpp"
 #include "checker/soak.hpp"
@@ -19,8 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kCheckUsage =
-    "usage: vexa check-level [--assets DIR] [--write-walkthrough DIR] [--exhaustive] "
-    "[--max-states N] [--allow-missing-content]";
+    "usage: vexa check-level [--assets DIR] [--write-walkthrough DIR] [--max-places N] "
+    "[--allow-missing-content] [--tap-everything]";
 constexpr const char* kSoakUsage =
     "usage: vexa soak --taps N --seed S [--assets DIR] [--verify-hits]";
 
@@ -34,7 +33,6 @@ int checkLevel(int argc, char** argv) {
     fs::path assets = VEXA_ASSETS_DIR;
     std::optional<fs::path> walkthroughs;
     vexa::checker::ExploreOptions explore;
-    explore.width = 2;
     vexa::checker::ReportOptions report;
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -43,10 +41,10 @@ int checkLevel(int argc, char** argv) {
             assets = argv[++i];
         } else if (arg == "--write-walkthrough" && hasValue) {
             walkthroughs = fs::path(argv[++i]);
-        } else if (arg == "--max-states" && hasValue && number(argv[i + 1], explore.maxStates)) {
+        } else if (arg == "--max-places" && hasValue && number(argv[i + 1], explore.maxPlaces)) {
             ++i;
-        } else if (arg == "--exhaustive") {
-            explore.width = 0;
+        } else if (arg == "--tap-everything") {
+            explore.tapEverything = true;
         } else if (arg == "--allow-missing-content") {
             report.allowMissingContent = true;
         } else {
@@ -63,8 +61,7 @@ int checkLevel(int argc, char** argv) {
         return 1;
     }
     const vexa::checker::Exploration e = vexa::checker::explore(session, explore);
-    const std::vector<bool> dead = vexa::checker::findDeadEnds(session, e);
-    const vexa::checker::LevelFindings f = vexa::checker::analyse(e, session.scene(), dead);
+    const vexa::checker::LevelFindings f = vexa::checker::analyse(e, session.scene());
     const int code = vexa::checker::printReport(std::cout, e, f, session.scene(), report);
     if (walkthroughs) {
         if (!vexa::checker::writeWalkthroughs(session, e, f, *walkthroughs, problem)) {
