@@ -4,8 +4,6 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <queue>
 #include <unordered_map>
@@ -298,7 +296,7 @@ std::uint64_t Explorer::placeKey(const PlayState& s) const {
 void Explorer::see(const PlayState& s) {
     if (const auto v = viewAt(s.objects[scene_.roomIndex].position);
         v && *v > 0 && std::size_t(*v) < out_.viewShown.size())
-        out_.viewShown[std::size_t(*v)] = true;
+        out_.viewShown[std::size_t(*v)] = out_.viewSettled[std::size_t(*v)] = true;
     if (const int k = closeUpOf(s); k >= 0) out_.closeUpShown[std::size_t(k)] = true;
 }
 
@@ -403,22 +401,6 @@ const Change* Explorer::outcome(const PlayState& from, std::uint32_t place, cons
     const std::vector<TapPoint>& points = pointsFor(from, place);
     const std::size_t mark = session_.logSize();
     const std::vector<double> waits = perform(session_, from, move, points);
-    if (getenv("VEXA_DEBUG_TAPS")) {
-        static std::unordered_map<std::string, std::size_t> counts;
-        static std::size_t total = 0;
-        const ButtonInfo& b = scene_.buttons[std::size_t(taps.back())];
-        std::string cat =
-            std::to_string(int(move.kind)) + " " + (b.inRoom ? "room " : "off ") + b.calls[0].op;
-        counts[cat] += waits.size();
-        if (++total % 500000 == 0) {
-            std::vector<std::pair<std::size_t, std::string>> v;
-            for (auto& [k, c] : counts)
-                v.emplace_back(c, k);
-            std::sort(v.rbegin(), v.rend());
-            for (std::size_t i = 0; i < 25 && i < v.size(); ++i)
-                fprintf(stderr, "%zu %s\n", v[i].first, v[i].second.c_str());
-        }
-    }
     enginePlace_ = kNone;
     out_.taps += waits.size();
     if (waits.size() < taps.size()) return nullptr;
@@ -803,6 +785,7 @@ Exploration Explorer::run() {
     const auto started = std::chrono::steady_clock::now();
     out_.buttonShown.assign(scene_.buttons.size(), false);
     out_.viewShown.assign(kViewCount + 1, false);
+    out_.viewSettled.assign(kViewCount + 1, false);
     out_.closeUpShown.assign(kCloseUpCount, false);
     session_.afterFrame = [this] { observe(); };
     session_.restore(session_.newGame());

@@ -75,6 +75,7 @@ struct Exploration {
     std::vector<ProgressNode> nodes;  // 0 is the new game
     std::vector<bool> buttonShown;    // by SceneBinding::buttons index
     std::vector<bool> viewShown;      // by view number (0 unused)
+    std::vector<bool> viewSettled;    // shown when the game had settled, not only in passing
     std::vector<bool> closeUpShown;
     std::vector<ErrorTap> errors;  // the first of each button and line
     std::uint64_t taps = 0;        // taps made by the search

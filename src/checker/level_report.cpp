@@ -165,7 +165,10 @@ LevelFindings analyse(const Exploration& e, const SceneBinding& scene) {
             for (const ButtonCall& c : scene.buttons[b].calls)
                 called.emplace(c.cls, c.op);
         } else {
-            f.buttonsNeverShown.push_back(int(b));
+            const auto [view, rest] = onView(shortPath(scene.buttons[b].path));
+            const bool inPassing =
+                view > 0 && e.viewShown[std::size_t(view)] && !e.viewSettled[std::size_t(view)];
+            (inPassing ? f.buttonsInPassing : f.buttonsNeverShown).push_back(int(b));
         }
     }
     std::set<std::string> classes;
@@ -210,27 +213,6 @@ LevelFindings analyse(const Exploration& e, const SceneBinding& scene) {
     };
     std::sort(f.deadEntries.begin(), f.deadEntries.end(),
               [&](const auto& a, const auto& b) { return partTaps(a) < partTaps(b); });
-    if (getenv("VEXA_DEBUG_DEAD"))
-        for (auto [n, pi] : f.deadEntries) {
-            const ProgressNode& node = e.nodes[n];
-            fprintf(stderr, "node %u flags:", n);
-            for (int k = 0; k < 256; ++k)
-                if (node.flag(k)) fprintf(stderr, " %d", k);
-            fprintf(stderr, "\n parts %zu live %d\n", node.parts.size(), int(node.live));
-            for (std::size_t q = 0; q < node.parts.size(); ++q) {
-                const Part& p = node.parts[q];
-                fprintf(stderr, "  part %zu live %d exits %zu next %zu last:", q, int(p.live),
-                        p.exits.size(), p.next.size());
-                for (std::size_t t = p.way.taps.size() > 4 ? p.way.taps.size() - 4 : 0;
-                     t < p.way.taps.size(); ++t)
-                    fprintf(stderr, " %s", scene.buttons[std::size_t(p.way.taps[t])].path.c_str());
-                for (auto [to, en] : p.exits) {
-                    fprintf(stderr, " ->%u(%s)", to, e.nodes[to].live ? "L" : "D");
-                }
-                fprintf(stderr, "\n");
-            }
-            break;
-        }
     return f;
 }
 
@@ -281,6 +263,11 @@ int printReport(std::ostream& out, const Exploration& e, const LevelFindings& f,
     for (int b : f.buttonsNeverShown)
         never += (never.empty() ? "" : ", ") + shortPath(scene.buttons[std::size_t(b)].path);
     section("buttons no state shows", never, false);
+    std::string passing;
+    for (int b : f.buttonsInPassing)
+        passing += (passing.empty() ? "" : ", ") + shortPath(scene.buttons[std::size_t(b)].path);
+    section("  on views shown only while a timed step runs, never once the game waits for a tap",
+            passing, false);
 
     out << "taps that logged an error:" << (f.errors.empty() ? " none" : "") << "\n";
     for (const ErrorTap& t : f.errors) {

@@ -22,6 +22,8 @@ struct LevelFindings {
     std::vector<std::string> operationsNotCalled;  // "Class.operation"
     std::vector<int> stagesNotNamed;               // STAGE operations no button names
     std::vector<int> buttonsNeverShown;
+    // On views shown only while something runs (a timed sequence): no tap can reach them.
+    std::vector<int> buttonsInPassing;
     std::vector<ErrorTap> errors;
     // Places from which the first ending cannot be reached, by progress state and part;
     // the ways in are those whose progress state before was not one.

@@ -3,6 +3,7 @@
 #include "screens/dialogs.hpp"
 #include "screens/dim_without_save.hpp"
 #include "screens/ending_screen.hpp"
+#include "screens/hint_window.hpp"
 #include "screens/menu_window.hpp"
 #include "screens/scene_flow.hpp"
 #include "screens/share.hpp"
@@ -22,6 +23,7 @@ void registerScreenComponents(Registry& registry) {
     registry.add<TitleDaiarogu>();
     registry.add<Daiarogu>();
     registry.add<MovesWindowVexa>();
+    registry.add<HintsVexa>();
     registry.add<MoveEndVexa>();
     registry.add<Share>();
     registry.add<Tenmetsu>();

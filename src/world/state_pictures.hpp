@@ -7,6 +7,7 @@
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
 #include "platform/registration.hpp"
+#include "state/flag_rule.hpp"
 
 namespace vexa {
 
@@ -22,10 +23,7 @@ public:
     void onFrame() override;
 
 private:
-    struct Rule {
-        std::vector<int> set, clear;
-    };
-    std::vector<Rule> parsed_;
+    std::vector<FlagRule> parsed_;
 };
 VEXA_DECLARE_COMPONENT(StatePicturesVexa);
 
