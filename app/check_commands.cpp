@@ -2,25 +2,28 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "checker/dead_ends.hpp"
+#include "checker/hint_proof.hpp"
 #include "checker/level_explorer.hpp"
 #include "checker/level_report.hpp"
 #include "checker/soak.hpp"
 #include "game_components.hpp"
+#include "platform/handles.hpp"
 #include "platform/registry.hpp"
+#include "screens/hint_window.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* kCheckUsage =
-    "usage: vexa check-level [--assets DIR] [--write-walkthrough DIR] [--exhaustive] "
-    "[--max-states N] [--allow-missing-content]";
+    "usage: vexa check-level [--assets DIR] [--write-walkthrough DIR] [--max-places N] "
+    "[--allow-missing-content] [--tap-everything] [--hints FILE] [--write-hint-table FILE]";
 constexpr const char* kSoakUsage =
     "usage: vexa soak --taps N --seed S [--assets DIR] [--verify-hits]";
 
@@ -30,11 +33,52 @@ bool number(std::string_view text, N& out) {
     return ec == std::errc{} && end == text.data() + text.size();
 }
 
+// Derives the hint table (written when asked) and proves the scene's own table: what the
+// game shows at run time. False when the hint data cannot be read or the table not written.
+bool checkHints(vexa::checker::PlaySession& session, const vexa::checker::Exploration& e,
+                const fs::path& file, const std::optional<fs::path>& tableOut, std::string& lines,
+                bool& failed) {
+    std::vector<vexa::checker::HintStep> steps;
+    try {
+        steps = vexa::checker::readHintSteps(file);
+    } catch (const vexa::DataError& error) {
+        std::fprintf(stderr, "vexa check-level: %s\n", error.what());
+        return false;
+    }
+    vexa::checker::HintTable table;
+    std::string problem;
+    if (!vexa::checker::deriveHintTable(e, steps, table, problem)) {
+        lines += "hints: no table can be derived: " + problem + "\n";
+        failed = true;
+    } else if (tableOut) {
+        std::ofstream out(*tableOut, std::ios::binary);
+        out << vexa::checker::hintTableJson(table, steps);
+        if (!out) {
+            std::fprintf(stderr, "vexa check-level: cannot write %s\n", tableOut->string().c_str());
+            return false;
+        }
+    }
+    session.restore(session.newGame());
+    const vexa::checker::SceneBinding& scene = session.scene();
+    for (std::size_t c = 0; c < scene.components.size(); ++c)
+        if (scene.classNames[c] == "HintsVexa")
+            if (auto* shown =
+                    static_cast<vexa::HintsVexa*>(session.engine().find(scene.components[c]))) {
+                bool proofFailed = false;
+                lines += vexa::checker::describeProof(
+                    vexa::checker::proveHints(e, scene, steps, *shown), proofFailed);
+                failed = failed || proofFailed;
+                return true;
+            }
+    lines += "hints: the play scene has no hint table (HintsVexa)\n";
+    failed = true;
+    return true;
+}
+
 int checkLevel(int argc, char** argv) {
     fs::path assets = VEXA_ASSETS_DIR;
-    std::optional<fs::path> walkthroughs;
+    std::optional<fs::path> walkthroughs, hints, hintTable;
     vexa::checker::ExploreOptions explore;
-    explore.width = 2;
     vexa::checker::ReportOptions report;
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -43,10 +87,14 @@ int checkLevel(int argc, char** argv) {
             assets = argv[++i];
         } else if (arg == "--write-walkthrough" && hasValue) {
             walkthroughs = fs::path(argv[++i]);
-        } else if (arg == "--max-states" && hasValue && number(argv[i + 1], explore.maxStates)) {
+        } else if (arg == "--max-places" && hasValue && number(argv[i + 1], explore.maxPlaces)) {
             ++i;
-        } else if (arg == "--exhaustive") {
-            explore.width = 0;
+        } else if (arg == "--hints" && hasValue) {
+            hints = fs::path(argv[++i]);
+        } else if (arg == "--write-hint-table" && hasValue) {
+            hintTable = fs::path(argv[++i]);
+        } else if (arg == "--tap-everything") {
+            explore.tapEverything = true;
         } else if (arg == "--allow-missing-content") {
             report.allowMissingContent = true;
         } else {
@@ -63,9 +111,14 @@ int checkLevel(int argc, char** argv) {
         return 1;
     }
     const vexa::checker::Exploration e = vexa::checker::explore(session, explore);
-    const std::vector<bool> dead = vexa::checker::findDeadEnds(session, e);
-    const vexa::checker::LevelFindings f = vexa::checker::analyse(e, session.scene(), dead);
-    const int code = vexa::checker::printReport(std::cout, e, f, session.scene(), report);
+    const vexa::checker::LevelFindings f = vexa::checker::analyse(e, session.scene());
+    std::string hintLines;
+    bool hintsFail = false;
+    if (!hints && fs::exists(assets / "level" / "hints.json"))
+        hints = assets / "level" / "hints.json";
+    if (hints && !checkHints(session, e, *hints, hintTable, hintLines, hintsFail)) return 1;
+    const int code =
+        vexa::checker::printReport(std::cout, e, f, session.scene(), report, hintLines, hintsFail);
     if (walkthroughs) {
         if (!vexa::checker::writeWalkthroughs(session, e, f, *walkthroughs, problem)) {
             std::fprintf(stderr, "vexa check-level: %s\n", problem.c_str());

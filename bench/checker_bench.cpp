@@ -1,14 +1,14 @@
 #include <benchmark/benchmark.h>
 
-#include "checker/dead_ends.hpp"
 #include "checker/level_explorer.hpp"
+#include "checker/level_report.hpp"
 #include "checker/shown_buttons.hpp"
 #include "checker/soak.hpp"
 
 namespace vexa::checker {
 namespace {
 
-// The whole check of the bundled level: new game, width-2 search, dead-end replays.
+// The whole check of the bundled level: new game, every progress state walked, liveness.
 void BM_CheckLevel(benchmark::State& state) {
     double states = 0, taps = 0, searchSeconds = 0;
     for (auto _ : state) {
@@ -18,11 +18,9 @@ void BM_CheckLevel(benchmark::State& state) {
             state.SkipWithError(problem.c_str());
             return;
         }
-        ExploreOptions options;
-        options.width = 2;
-        const Exploration e = explore(session, options);
-        benchmark::DoNotOptimize(findDeadEnds(session, e));
-        states += double(e.states.size());
+        const Exploration e = explore(session);
+        benchmark::DoNotOptimize(analyse(e, session.scene()));
+        states += double(e.nodes.size());
         taps += double(e.taps);
         searchSeconds += e.seconds;
     }

@@ -5,13 +5,21 @@ The level (rooms, views, arrows, hotspots, close-ups, locks) is assets/level/wor
 every text is in assets/level/texts.json; this script checks them and generates the scenes.
 Run it after changing either and commit the result.
 
-    tools/make_scenes.py          check the level, then write assets/scenes/*.json
-    tools/make_scenes.py --check  check the level and fail if the committed scenes differ
+    tools/make_scenes.py          check the level, then write assets/scenes/*.json and
+                                  renew the hint table (assets/level/hints_derived.json)
+    tools/make_scenes.py --check  check the level and fail if the committed scenes or the
+                                  hint table differ
+
+The hint table is derived by `vexa check-level` from the level's progress graph: give the
+binary with --vexa PATH (or VEXA=PATH); build/vexa is used when it is there.
 """
 import importlib
 import json
+import os
 import pathlib
+import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
@@ -22,6 +30,7 @@ from scene_save_notices import saving_off  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SCENES = ROOT / "assets" / "scenes"
+HINTS_DERIVED = ROOT / "assets" / "level" / "hints_derived.json"
 EFFECTS = 31
 SCENE_NAMES = ["boot", "splash", "vexatitle", "vexaroom1", "vexaending1", "vexaending2"]
 
@@ -227,23 +236,63 @@ def scenes():
     return files
 
 
-def main(argv):
-    check_only = "--check" in argv[1:]
-    try:
-        files = scenes()
-    except (level_data.LevelError, MissingText) as e:
-        print(e, file=sys.stderr)
-        return 1
-    if check_only:
-        stale = [name for name, text in files.items()
-                 if not (SCENES / name).exists() or (SCENES / name).read_text(encoding="utf-8") != text]
-        for name in stale:
-            print(f"assets/scenes/{name}: differs from what assets/level generates; run tools/make_scenes.py",
-                  file=sys.stderr)
-        return 1 if stale else 0
+def vexa_binary(argv):
+    if "--vexa" in argv:
+        return pathlib.Path(argv[argv.index("--vexa") + 1])
+    if os.environ.get("VEXA"):
+        return pathlib.Path(os.environ["VEXA"])
+    built = ROOT / "build" / "vexa"
+    return built if built.exists() else None
+
+
+def derived_hints(vexa):
+    """The hint table `vexa check-level` derives from the scenes in assets/scenes."""
+    with tempfile.TemporaryDirectory() as tmp:
+        out = pathlib.Path(tmp) / "hints_derived.json"
+        run = subprocess.run([str(vexa), "check-level", "--assets", str(ROOT / "assets"),
+                              "--write-hint-table", str(out)], capture_output=True, text=True)
+        if not out.exists():
+            raise level_data.LevelError(f"{vexa} check-level derived no hint table:\n{run.stdout}{run.stderr}")
+        return out.read_text(encoding="utf-8")
+
+
+def write(files):
     SCENES.mkdir(parents=True, exist_ok=True)
     for name, text in files.items():
         (SCENES / name).write_text(text, encoding="utf-8")
+
+
+def main(argv):
+    check_only = "--check" in argv[1:]
+    vexa = vexa_binary(argv)
+    try:
+        files = scenes()
+        if check_only:
+            stale = [f"assets/scenes/{name}" for name, text in files.items()
+                     if not (SCENES / name).exists() or (SCENES / name).read_text(encoding="utf-8") != text]
+            if vexa is None:
+                print("assets/level/hints_derived.json: not checked: no vexa binary (build it, or "
+                      "give --vexa PATH)", file=sys.stderr)
+                return 1
+            if not stale and derived_hints(vexa) != (HINTS_DERIVED.read_text(encoding="utf-8")
+                                                     if HINTS_DERIVED.exists() else None):
+                stale.append("assets/level/hints_derived.json")
+            for name in stale:
+                print(f"{name}: differs from what assets/level generates; run tools/make_scenes.py",
+                      file=sys.stderr)
+            return 1 if stale else 0
+        write(files)
+        if vexa is None:
+            print("assets/level/hints_derived.json: left as it is: no vexa binary (build it, or give "
+                  "--vexa PATH)", file=sys.stderr)
+            return 1
+        table = derived_hints(vexa)
+        if not HINTS_DERIVED.exists() or HINTS_DERIVED.read_text(encoding="utf-8") != table:
+            HINTS_DERIVED.write_text(table, encoding="utf-8")
+            write(scenes())
+    except (level_data.LevelError, MissingText) as e:
+        print(e, file=sys.stderr)
+        return 1
     return 0
 
 

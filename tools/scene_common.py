@@ -34,8 +34,9 @@ def text_of(key):
 
 
 def label(name, key, position=(0, 0), size=(900, 120), font=48):
-    """A text object in English, switched by TextLocalizer to the system language."""
-    t = text_of(key)
+    """A text object in English, switched by TextLocalizer to the system language. `key` names
+    a text of texts.json, or is the text itself in the four languages."""
+    t = key if isinstance(key, dict) else text_of(key)
     return {"name": name, "position": list(position), "size": list(size),
             "text": {"text": t["en"], "fontSize": font},
             "components": [{"class": "TextLocalizer", "fields": {

@@ -3,6 +3,7 @@
 Every panel lies at its parked position outside the screen until an operation moves it to
 (0, 0); panels later in the list draw over earlier ones, so the quit confirmation comes last.
 """
+import scene_hints
 from scene_common import DESIGN, button, call, label
 from scene_save_notices import not_saved
 
@@ -60,11 +61,7 @@ def _room_objects():
     links = [label("Heading", "links.title", (0, 760), (800, 120), 64)]
     links += _column([("Twitter", "FollowTwitter", "links.twitter"), ("Facebook", "FollowFacebook", "links.facebook"),
                       ("YouTube", "FollowYouTube", "links.youtube"), ("OtherGames", "GamesApp", "links.games")])
-    hints = [label("Heading", "hints.title", (0, 760), (800, 120), 64),
-             label("Body", "hints.body", (0, 64), (920, 1180), 30),
-             # "Discussion board" fills a 440 wide button at the menu's size
-             _window_button("HintVideo", -250, -640, "HintYoutube", "hints.video", (440, 140), 42),
-             _window_button("Board", 250, -640, "OnBBSgoto", "hints.board", (440, 140), 42)]
+    hints = scene_hints.window(_window_button)
     title_back = [label("Question", "dialog.title_back", (0, 100), (960, 300), 52),
                   button("Yes", (-250, -300), (400, 160), [call(TITLE_DIALOG, "TitleDaiarogu", "PushYesBot")],
                          key="dialog.yes"),

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "checker/play_session.hpp"
@@ -20,52 +20,86 @@ struct Move {
     int lock = -1;    // LockAnswer, LockWrong
 };
 
-struct ExploredState {
-    PlayState state;
-    std::uint32_t parent = 0;
-    Move move;               // from the parent
-    std::uint32_t taps = 0;  // shortest number of taps from the new game
+// Moves and the buttons they tapped, in order.
+struct Way {
+    std::vector<Move> moves;
+    std::vector<int> taps;
+};
+
+inline constexpr std::uint32_t kNone = UINT32_MAX;
+
+// Where a progress state was entered: from an entry of an earlier one (kNone: the new
+// game), by a walk there and the step that changed the progress.
+struct Entry {
+    std::uint32_t fromNode = kNone, fromEntry = 0;
+    Way way;
+    std::uint32_t taps = 0;  // from the new game
+};
+
+// Places of one progress state that reach each other; with the steps taken from them and
+// the parts they lead to (a part never leads back to itself through others).
+struct Part {
+    std::vector<std::uint32_t> next;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> exits;  // (node, its entry)
+    std::uint32_t entry = 0;  // the part's first place: this entry, then `way`
+    Way way;
+    bool live = false;
+};
+
+// A progress state: the flags without the selection, and whether the play scene still runs
+// or which ending it reached. Its places are everything the player can walk to from where
+// it was entered without changing the progress.
+struct ProgressNode {
+    std::array<std::uint64_t, 4> flags{};
+    std::string scene;  // kPlayScene, or the ending
+    std::vector<Entry> entries;
+    std::uint32_t best = 0;  // the entry with the fewest taps
+    std::vector<Part> parts;
+    std::vector<std::uint32_t> entryPart;  // by entry
+    std::uint32_t places = 0;
     bool expanded = false;
-    bool open = false;  // a successor was dropped without a state of the same progress
+    bool live = false;  // every part reaches the first ending
+
+    bool flag(int k) const { return (flags[std::size_t(k) / 64] >> (k % 64)) & 1; }
+    bool ended() const { return scene != kPlayScene; }
 };
 
 struct ErrorTap {
-    std::uint32_t from;  // the state tapped in
-    Move move;
+    std::uint32_t node, entry;  // the way there: that entry, then `way`
+    Way way;
     int button;
     std::string line;
 };
 
 struct Exploration {
-    std::vector<ExploredState> states;  // 0 is the new game
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> edges;
-    std::vector<bool> buttonShown;  // by SceneBinding::buttons index
-    std::vector<bool> viewShown;    // by view number (0 unused)
+    std::vector<ProgressNode> nodes;  // 0 is the new game
+    std::vector<bool> buttonShown;    // by SceneBinding::buttons index
+    std::vector<bool> viewShown;      // by view number (0 unused)
+    std::vector<bool> viewSettled;    // shown when the game had settled, not only in passing
     std::vector<bool> closeUpShown;
     std::vector<ErrorTap> errors;  // the first of each button and line
     std::uint64_t taps = 0;        // taps made by the search
+    std::uint64_t places = 0;      // places walked, over all progress states
+    std::uint64_t movesKnown = 0;  // moves answered from an earlier tap of the same kind
     double seconds = 0;
-    bool complete = true;     // false when the state budget ran out
-    std::size_t pruned = 0;   // states dropped as not new (width search)
-    int saturationSteps = 0;  // flag-setting taps the way-following walk took
+    bool complete = true;  // false when the place budget ran out
+    int reopened = 0;      // progress states entered again after they were walked
 };
 
 struct ExploreOptions {
-    std::size_t maxStates = 2'000'000;
-    // 0: every state. 2: a state is kept only when it makes some pair of facts true for
-    // the first time (a set flag, the view, the close-up, a lock's display or dials).
-    int width = 0;
+    std::size_t maxPlaces = 20'000'000;
+    // Every move is tapped, none answered from an earlier tap (tests compare the two).
+    bool tapEverything = false;
 };
 
-// Breadth-first over the states a player reaches from a new game, ordered by the number of
-// taps, so each state's recorded path is a shortest one.
+// Every progress state a player reaches from a new game, each walked over all its places.
 Exploration explore(PlaySession& session, const ExploreOptions& options = {});
 
 // The buttons a move taps, in order, as they would be tapped from the state.
 std::vector<int> tapsOf(const SceneBinding& scene, const PlayState& from, const Move& move);
 
-// The moves from the new game to the state, in order.
-std::vector<Move> pathTo(const Exploration& e, std::uint32_t state);
+// The way from the new game to an entry of a node (by default its best).
+Way wayTo(const Exploration& e, std::uint32_t node, std::uint32_t entry = kNone);
 
 // A button on screen and the point where the hit test finds it.
 struct TapPoint {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <ostream>
@@ -14,12 +16,6 @@
 namespace vexa::checker {
 
 namespace {
-
-int endingOf(const PlayState& s) {
-    for (int k = 0; k < 2; ++k)
-        if (s.scene == kEndingScenes[k]) return k;
-    return -1;
-}
 
 std::string ranges(const std::vector<int>& numbers, const std::string& prefix, int width) {
     std::ostringstream out;
@@ -101,16 +97,10 @@ bool namesOperation(const SceneBinding& scene, std::string_view cls, std::string
 
 }  // namespace
 
-std::vector<int> tapsOfPath(const Exploration& e, const SceneBinding& scene, std::uint32_t state) {
-    std::vector<std::uint32_t> chain;
-    for (std::uint32_t s = state; s != 0; s = e.states[s].parent)
-        chain.push_back(s);
-    std::reverse(chain.begin(), chain.end());
-    std::vector<int> taps;
-    for (std::uint32_t s : chain) {
-        const auto more = tapsOf(scene, e.states[e.states[s].parent].state, e.states[s].move);
-        taps.insert(taps.end(), more.begin(), more.end());
-    }
+std::vector<int> tapsToPart(const Exploration& e, std::uint32_t node, std::uint32_t part) {
+    const Part& p = e.nodes[node].parts[part];
+    std::vector<int> taps = wayTo(e, node, p.entry).taps;
+    taps.insert(taps.end(), p.way.taps.begin(), p.way.taps.end());
     return taps;
 }
 
@@ -155,8 +145,7 @@ std::string describeTaps(const SceneBinding& scene, const std::vector<int>& taps
     return out.str();
 }
 
-LevelFindings analyse(const Exploration& e, const SceneBinding& scene,
-                      const std::vector<bool>& dead) {
+LevelFindings analyse(const Exploration& e, const SceneBinding& scene) {
     LevelFindings f;
     for (int v = 1; v <= kViewCount; ++v)
         if (!e.viewShown[std::size_t(v)])
@@ -176,7 +165,10 @@ LevelFindings analyse(const Exploration& e, const SceneBinding& scene,
             for (const ButtonCall& c : scene.buttons[b].calls)
                 called.emplace(c.cls, c.op);
         } else {
-            f.buttonsNeverShown.push_back(int(b));
+            const auto [view, rest] = onView(shortPath(scene.buttons[b].path));
+            const bool inPassing =
+                view > 0 && e.viewShown[std::size_t(view)] && !e.viewSettled[std::size_t(view)];
+            (inPassing ? f.buttonsInPassing : f.buttonsNeverShown).push_back(int(b));
         }
     }
     std::set<std::string> classes;
@@ -195,36 +187,55 @@ LevelFindings analyse(const Exploration& e, const SceneBinding& scene,
     }
     f.errors = e.errors;
 
-    for (std::uint32_t i = 0; i < e.states.size(); ++i) {
-        const int k = endingOf(e.states[i].state);
-        if (k >= 0 && (!f.ending[k] || e.states[i].taps < e.states[*f.ending[k]].taps))
-            f.ending[k] = i;
+    auto tapsOf = [&](std::uint32_t n) { return e.nodes[n].entries[e.nodes[n].best].taps; };
+    for (std::uint32_t n = 0; n < e.nodes.size(); ++n) {
+        const ProgressNode& node = e.nodes[n];
+        for (int k = 0; k < 2; ++k)
+            if (node.scene == kEndingScenes[k] &&
+                (!f.ending[k] || tapsOf(n) < tapsOf(*f.ending[k])))
+                f.ending[k] = n;
+        if (node.ended() || node.live) continue;
+        ++f.deadNodes;
+        // A way in: the progress state before it was not one, or its part leads there.
+        const Entry& in = node.entries[node.best];
+        const bool enteredLive = in.fromNode == kNone || e.nodes[in.fromNode].live;
+        for (std::uint32_t p = 0; p < node.parts.size(); ++p) {
+            if (node.parts[p].live) continue;
+            ++f.deadParts;
+            if (enteredLive || node.entries[node.parts[p].entry].fromNode == kNone)
+                f.deadEntries.emplace_back(n, p);
+        }
     }
-    for (std::uint32_t i = 0; i < e.states.size(); ++i) {
-        if (!dead[i]) continue;
-        ++f.deadStates;
-        if (i == 0 || !dead[e.states[i].parent]) f.deadEntries.push_back(i);
-    }
+    auto partTaps = [&](const std::pair<std::uint32_t, std::uint32_t>& d) {
+        const ProgressNode& node = e.nodes[d.first];
+        const Part& p = node.parts[d.second];
+        return node.entries[p.entry].taps + p.way.taps.size();
+    };
     std::sort(f.deadEntries.begin(), f.deadEntries.end(),
-              [&](auto a, auto b) { return e.states[a].taps < e.states[b].taps; });
+              [&](const auto& a, const auto& b) { return partTaps(a) < partTaps(b); });
     return f;
 }
 
 int printReport(std::ostream& out, const Exploration& e, const LevelFindings& f,
-                const SceneBinding& scene, const ReportOptions& options) {
+                const SceneBinding& scene, const ReportOptions& options, const std::string& extra,
+                bool extraFails) {
     bool failed = false;
     out << "vexa check-level: " << kPlayScene
         << " from a new game, story and how-to-play windows closed\n";
     const double secs = std::max(e.seconds, 1e-9);
-    out << "search: " << e.states.size() << " states";
-    if (e.pruned) out << " (" << e.pruned << " more seen but not new, width 2)";
-    if (e.saturationSteps)
-        out << " (then " << e.saturationSteps << " flag-setting steps along the way followed)";
-    out << ", " << e.taps << " taps in " << std::fixed;
+    std::size_t steps = 0;
+    for (const ProgressNode& n : e.nodes)
+        for (const Part& p : n.parts)
+            steps += p.exits.size();
+    out << "search: " << e.nodes.size() << " progress states, each walked over every place "
+        << "reached without changing the progress (" << e.places << " places, " << steps
+        << " steps between them); " << e.taps << " taps, " << e.movesKnown
+        << " more moves answered by an earlier tap of the same kind, in " << std::fixed;
     out.precision(2);
-    out << e.seconds << " s: " << std::size_t(double(e.states.size()) / secs) << " states/s, "
-        << std::size_t(double(e.taps) / secs) << " taps/s"
-        << (e.complete ? "" : "; STOPPED at the state budget") << "\n";
+    out << e.seconds << " s: " << std::size_t(double(e.taps) / secs) << " taps/s\n";
+    out << "complete: " << (e.complete ? "yes" : "no, STOPPED at the place budget");
+    if (e.reopened) out << " (" << e.reopened << " progress states entered again after their walk)";
+    out << "\n";
 
     auto section = [&](const char* title, const std::string& body, bool fails) {
         out << title << ": " << (body.empty() ? "none" : body) << "\n";
@@ -252,12 +263,16 @@ int printReport(std::ostream& out, const Exploration& e, const LevelFindings& f,
     for (int b : f.buttonsNeverShown)
         never += (never.empty() ? "" : ", ") + shortPath(scene.buttons[std::size_t(b)].path);
     section("buttons no state shows", never, false);
+    std::string passing;
+    for (int b : f.buttonsInPassing)
+        passing += (passing.empty() ? "" : ", ") + shortPath(scene.buttons[std::size_t(b)].path);
+    section("  on views shown only while a timed step runs, never once the game waits for a tap",
+            passing, false);
 
     out << "taps that logged an error:" << (f.errors.empty() ? " none" : "") << "\n";
     for (const ErrorTap& t : f.errors) {
-        std::vector<int> taps = tapsOfPath(e, scene, t.from);
-        const auto more = tapsOf(scene, e.states[t.from].state, t.move);
-        taps.insert(taps.end(), more.begin(), more.end());
+        std::vector<int> taps = wayTo(e, t.node, t.entry).taps;
+        taps.insert(taps.end(), t.way.taps.begin(), t.way.taps.end());
         out << "  " << shortPath(scene.buttons[std::size_t(t.button)].path) << ": " << t.line
             << "\n    after " << describeTaps(scene, taps) << "\n";
         failed = true;
@@ -271,14 +286,17 @@ int printReport(std::ostream& out, const Exploration& e, const LevelFindings& f,
                "game on (no taps)\n";
         failed = true;
     } else {
-        out << "dead ends: " << (f.deadStates ? std::to_string(f.deadStates) + " states" : "none")
+        out << "dead ends: "
+            << (f.deadParts ? std::to_string(f.deadNodes) + " progress states (" +
+                                  std::to_string(f.deadParts) + " groups of places)"
+                            : "none")
             << "\n";
     }
     constexpr std::size_t kShownEntries = 8;
     for (std::size_t i = 0; f.ending[0] && i < f.deadEntries.size() && i < kShownEntries; ++i) {
-        const std::uint32_t s = f.deadEntries[i];
-        out << "  entered after " << e.states[s].taps
-            << " taps: " << describeTaps(scene, tapsOfPath(e, scene, s)) << "\n";
+        const std::vector<int> taps =
+            tapsToPart(e, f.deadEntries[i].first, f.deadEntries[i].second);
+        out << "  entered after " << taps.size() << " taps: " << describeTaps(scene, taps) << "\n";
         failed = true;
     }
     if (f.ending[0] && f.deadEntries.size() > kShownEntries)
@@ -286,13 +304,15 @@ int printReport(std::ostream& out, const Exploration& e, const LevelFindings& f,
 
     for (int k = 0; k < 2; ++k) {
         out << "shortest way to " << kEndingScenes[k] << ": ";
-        if (f.ending[k])
-            out << e.states[*f.ending[k]].taps
-                << " taps: " << describeTaps(scene, tapsOfPath(e, scene, *f.ending[k])) << "\n";
-        else
+        if (f.ending[k]) {
+            const Way way = wayTo(e, *f.ending[k]);
+            out << way.taps.size() << " taps: " << describeTaps(scene, way.taps) << "\n";
+        } else {
             out << "never reached\n";
+        }
     }
-    failed = failed || !e.complete;
+    out << extra;
+    failed = failed || !e.complete || extraFails;
     out << "result: " << (failed ? "FAIL" : "pass") << "\n";
     return failed ? 1 : 0;
 }
@@ -305,11 +325,11 @@ bool writeWalkthroughs(PlaySession& session, const Exploration& e, const LevelFi
     session.shortEndings = false;
     for (int k = 0; k < 2; ++k) {
         if (!f.ending[k]) continue;
-        const std::vector<Move> moves = pathTo(e, *f.ending[k]);
+        const Way way = wayTo(e, *f.ending[k]);
+        const std::vector<Move>& moves = way.moves;
         std::ostringstream script;
         script << "# The shortest way to " << kEndingScenes[k]
-               << " that vexa check-level found: " << e.states[*f.ending[k]].taps
-               << " taps from a new game.\n";
+               << " that vexa check-level found: " << way.taps.size() << " taps from a new game.\n";
         script << "load " << kPlayScene << "\n";
         for (int b : session.openingTaps())
             script << "tap " << session.scene().buttons[std::size_t(b)].path << "\nwait 1\n";

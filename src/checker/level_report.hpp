@@ -22,15 +22,20 @@ struct LevelFindings {
     std::vector<std::string> operationsNotCalled;  // "Class.operation"
     std::vector<int> stagesNotNamed;               // STAGE operations no button names
     std::vector<int> buttonsNeverShown;
+    // On views shown only while something runs (a timed sequence): no tap can reach them.
+    std::vector<int> buttonsInPassing;
     std::vector<ErrorTap> errors;
-    std::size_t deadStates = 0;
-    std::vector<std::uint32_t> deadEntries;  // the first dead state on a shortest path
-    std::optional<std::uint32_t> ending[2];
+    // Places from which the first ending cannot be reached, by progress state and part;
+    // the ways in are those whose progress state before was not one.
+    std::size_t deadNodes = 0, deadParts = 0;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> deadEntries;  // fewest taps first
+    std::optional<std::uint32_t> ending[2];                            // the ending's node
 };
 
-// `dead` marks the dead ends (findDeadEnds).
-LevelFindings analyse(const Exploration& e, const SceneBinding& scene,
-                      const std::vector<bool>& dead);
+LevelFindings analyse(const Exploration& e, const SceneBinding& scene);
+
+// The taps from the new game to a part of a node.
+std::vector<int> tapsToPart(const Exploration& e, std::uint32_t node, std::uint32_t part);
 
 struct ReportOptions {
     // Views and close-ups that no button names do not fail the check.
@@ -38,14 +43,14 @@ struct ReportOptions {
 };
 
 // The short report; returns the exit code: 1 on a dead end, a view or close-up never
-// shown, an error line, or a first ending never reached; 0 otherwise.
+// shown, an error line, a first ending never reached or a search stopped short; 0
+// otherwise. `extra` is printed before the result and fails it when it says so.
 int printReport(std::ostream& out, const Exploration& e, const LevelFindings& f,
-                const SceneBinding& scene, const ReportOptions& options);
+                const SceneBinding& scene, const ReportOptions& options,
+                const std::string& extra = {}, bool extraFails = false);
 
 // The taps of a path as the report prints them: runs of the same button counted.
 std::string describeTaps(const SceneBinding& scene, const std::vector<int>& taps);
-// The buttons a path taps, from the new game.
-std::vector<int> tapsOfPath(const Exploration& e, const SceneBinding& scene, std::uint32_t state);
 
 // Replays the shortest way to each ending reached and writes it as a play script
 // (ending1.play, ending2.play) that `vexa --script` passes. False with the reason when a

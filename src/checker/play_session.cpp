@@ -7,6 +7,7 @@
 #include "checker/shown_buttons.hpp"
 #include "platform/scene_fader.hpp"
 #include "platform/store/memory_store.hpp"
+#include "world/caption_vexa.hpp"
 #include "world/close_up_table.hpp"
 #include "world/view_at.hpp"
 
@@ -208,6 +209,10 @@ double PlaySession::settle() {
         if (afterFrame) afterFrame();
     }
     clock_->setStep(SteppedClock::kFrameTicks);
+    // A caption would go after a few seconds: the player has read it and waits no longer.
+    if (engine_->currentScene() == kPlayScene)
+        for (ComponentId id : scene_.captions)
+            if (auto* caption = static_cast<CaptionVexa*>(engine_->find(id))) caption->Hide();
     if (ended && lastButton_ >= 0 && engine_->currentScene() != kPlayScene) {
         if (endingOfButton_.size() <= std::size_t(lastButton_))
             endingOfButton_.resize(std::size_t(lastButton_) + 1);

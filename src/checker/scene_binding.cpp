@@ -48,6 +48,14 @@ bool readsNothing(const ButtonCall& call) {
     return stage || closeUp;
 }
 
+bool readsSelection(const ButtonCall& call) {
+    const std::string& op = call.op;
+    if (op.rfind("OpenItem", 0) == 0) return true;
+    if (op.rfind("Item", 0) != 0) return false;
+    const auto digitsEnd = op.find_first_not_of("0123456789", 4);
+    return digitsEnd > 4 && digitsEnd != std::string::npos && op.compare(digitsEnd, 3, "use") == 0;
+}
+
 int slotOf(const ButtonCall& call) {
     // ITEM01waku … ITEM10waku
     if (call.cls != "ItemWakuVexa" || call.op.size() != 10 || call.op.rfind("ITEM", 0) != 0 ||
@@ -69,6 +77,7 @@ void visit(Engine& engine, ObjectId id, SceneBinding& out) {
         b.id = id;
         b.readsNothing = !o->button->calls.empty();
         b.path = engine.pathOf(id);
+        b.inRoom = b.path.rfind("Canvas/PanelRooms/", 0) == 0;
         for (const BoundCall& call : o->button->calls) {
             Component* target = engine.find(call.target);
             ButtonCall c;
@@ -79,6 +88,9 @@ void visit(Engine& engine, ObjectId id, SceneBinding& out) {
             if (const auto* text = std::get_if<std::string>(&call.arg)) c.arg = *text;
             b.level = b.level || isLevelClass(c.cls);
             b.readsNothing = b.readsNothing && readsNothing(c);
+            b.readsSelection = b.readsSelection || readsSelection(c);
+            b.closesCloseUp = b.closesCloseUp || (c.cls == "ItemWakuVexa" && c.op == "ITEM_CLOSE");
+            b.opensCloseUp = b.opensCloseUp || c.op.rfind("OpenItem", 0) == 0;
             if (!b.slot) b.slot = slotOf(c);
             b.calls.push_back(std::move(c));
         }
@@ -116,6 +128,12 @@ SceneBinding bindScene(Engine& engine) {
 
     for (ComponentId cid : out.components) {
         Component* c = engine.find(cid);
+        // A caption goes by itself after a few seconds: the checker hides it after each tap,
+        // as a waiting player sees it go, and its objects are no part of a state.
+        if (c->className() == std::string_view("CaptionVexa")) {
+            out.captions.push_back(cid);
+            continue;
+        }
         for (const FieldInfo& f : c->classInfo().fields) {
             if (!f.objectOf) continue;
             const ObjectId target = f.objectOf(*c);
@@ -149,8 +167,11 @@ SceneBinding bindScene(Engine& engine) {
             out.locks.push_back(std::move(lock));
         }
     }
-    for (ObjectId id : out.tracked)
-        out.decidesHits.push_back(catchesBelow(engine, id));
+    for (std::size_t i = 0; i < out.tracked.size(); ++i) {
+        out.decidesHits.push_back(catchesBelow(engine, out.tracked[i]));
+        if (out.tracked[i] == out.roomPanel) out.roomIndex = i;
+        if (out.tracked[i] == out.itemPanel) out.itemIndex = i;
+    }
 
     // Each lock's controls, found by what their buttons call on that lock.
     for (std::size_t b = 0; b < out.buttons.size(); ++b) {

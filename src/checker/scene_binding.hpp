@@ -27,6 +27,11 @@ struct ButtonInfo {
     // close button (which clears any selection itself). A selection before it changes
     // nothing it does.
     bool readsNothing = false;
+    // Calls a use handler or a close-up opener: the only operations that read the selection.
+    bool readsSelection = false;
+    bool inRoom = false;  // on a view of the room panel; others ignore which view is shown
+    bool closesCloseUp = false;
+    bool opensCloseUp = false;  // the bar's close-up opener
 };
 
 enum class LockKind { Keypad, Dials };
@@ -58,7 +63,9 @@ struct SceneBinding {
     std::vector<LockInfo> locks;
     ComponentId moves;  // MovesVexa
     ObjectId roomPanel, itemPanel;
-    std::vector<int> buttonOfObject;  // by object slot index, -1 when none
+    std::size_t roomIndex = 0, itemIndex = 0;  // of the panels in `tracked`
+    std::vector<ComponentId> captions;         // CaptionVexa: a line that goes by itself
+    std::vector<int> buttonOfObject;           // by object slot index, -1 when none
 
     int buttonAt(ObjectId id) const {
         if (id.index >= buttonOfObject.size()) return -1;

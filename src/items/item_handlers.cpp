@@ -170,7 +170,10 @@ constexpr auto kHandlers = std::to_array<Handler>({
     consume("Item5use1vexa", {{selected(5), Item5Get1}}, Item5Use1, 5, {S(1), V(57)}),
     {"Item5use2vexa", {{selected(5), Item5Get2}}, {Item5Use2}, {}, 0, {S(1), V(154)}},
     {"Item5get1vexa", {{}}, {obtained(5), Item5Get1}, {}, 0, {S(1), C(5, 1), V(108)}},
-    {"Item5get2vexa", {{}}, {Item5Get2}, {usedUp(5)}, 0, {S(1), C(5, 2), V(165)}},
+    // The oil can shares slot 5 with the charcoal: taken while the charcoal waits, it would
+    // be burnt in its place and the storehouse could never be opened. It stays on its shelf
+    // until the boiler is lit.
+    {"Item5get2vexa", {{Item5Use1}}, {Item5Get2}, {usedUp(5)}, 0, {S(1), C(5, 2), V(165)}},
 
     {"Item6get1vexa", {{}}, {obtained(6), Item6Get}, {}, 0, {S(1), V(14), C(6, 1)}},
     {"Item6use1vexa", {{selected(6), Item6Get}}, {}, {}, 0, {S(25), V(107)}},

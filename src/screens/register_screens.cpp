@@ -3,6 +3,7 @@
 #include "screens/dialogs.hpp"
 #include "screens/dim_without_save.hpp"
 #include "screens/ending_screen.hpp"
+#include "screens/hint_window.hpp"
 #include "screens/menu_window.hpp"
 #include "screens/save_notice.hpp"
 #include "screens/scene_flow.hpp"
@@ -24,6 +25,7 @@ void registerScreenComponents(Registry& registry) {
     registry.add<Daiarogu>();
     registry.add<MovesWindowVexa>();
     registry.add<SavingOffVexa>();
+    registry.add<HintsVexa>();
     registry.add<MoveEndVexa>();
     registry.add<Share>();
     registry.add<Tenmetsu>();

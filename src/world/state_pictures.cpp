@@ -11,17 +11,6 @@ namespace vexa {
 
 namespace {
 
-constexpr int kFlagCount = 256;
-
-int flagNumber(std::string_view word, const std::string& rule) {
-    int n = -1;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
-    if (ec != std::errc{} || end != word.data() + word.size() || n < 0 || n >= kFlagCount)
-        throw DataError("rule \"" + rule + "\": \"" + std::string(word) +
-                        "\" is not a flag number 0..255 (\"!n\" for a clear flag)");
-    return n;
-}
-
 std::size_t soundNumber(std::string_view digits, const std::string& rule, std::size_t sounds) {
     std::size_t k = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), k);
@@ -39,18 +28,20 @@ void StatePicturesVexa::onStart() {
                         std::to_string(Rules.size()) + " rules");
     parsed_.clear();
     for (const std::string& text : Rules) {
+        // The sound words are this component's own; the rest is a rule on the flags.
         Rule rule;
+        std::string flagWords;
         std::istringstream words(text);
         for (std::string word; words >> word;) {
             const bool negated = word.starts_with('!');
-            std::string_view what = std::string_view(word).substr(negated ? 1 : 0);
-            if (what.starts_with("sound")) {
-                const std::size_t k = soundNumber(what.substr(5), text, Sounds.size());
-                (negated ? rule.silent : rule.playing).push_back(k);
-            } else {
-                (negated ? rule.clear : rule.set).push_back(flagNumber(what, text));
-            }
+            const std::string_view what = std::string_view(word).substr(negated ? 1 : 0);
+            if (what.starts_with("sound"))
+                (negated ? rule.silent : rule.playing)
+                    .push_back(soundNumber(what.substr(5), text, Sounds.size()));
+            else
+                flagWords += word + ' ';
         }
+        rule.flags = FlagRule::parse(flagWords);
         parsed_.push_back(std::move(rule));
     }
 }
@@ -58,14 +49,11 @@ void StatePicturesVexa::onStart() {
 void StatePicturesVexa::onFrame() {
     const std::vector<bool>& flags = flagStore();
     for (std::size_t i = 0; i < parsed_.size(); ++i) {
-        bool holds = true;
-        for (int f : parsed_[i].set)
-            holds = holds && flags[std::size_t(f)];
-        for (int f : parsed_[i].clear)
-            holds = holds && !flags[std::size_t(f)];
-        for (std::size_t k : parsed_[i].playing)
+        const Rule& rule = parsed_[i];
+        bool holds = rule.flags.holds(flags);
+        for (std::size_t k : rule.playing)
             holds = holds && Sounds[k]->playing();
-        for (std::size_t k : parsed_[i].silent)
+        for (std::size_t k : rule.silent)
             holds = holds && !Sounds[k]->playing();
         if (Pictures[i]->activeSelf() != holds) Pictures[i]->setActive(holds);
     }

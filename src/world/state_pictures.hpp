@@ -7,6 +7,7 @@
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
 #include "platform/registration.hpp"
+#include "state/flag_rule.hpp"
 
 namespace vexa {
 
@@ -26,7 +27,7 @@ public:
 
 private:
     struct Rule {
-        std::vector<int> set, clear;
+        FlagRule flags;
         std::vector<std::size_t> playing, silent;
     };
     std::vector<Rule> parsed_;

@@ -6,12 +6,13 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "checker/dead_ends.hpp"
+#include "checker/hint_proof.hpp"
 #include "checker/level_explorer.hpp"
 #include "checker/level_report.hpp"
 #include "checker/soak.hpp"
 #include "game_script_verbs.hpp"
 #include "platform/script/play_script.hpp"
+#include "screens/hint_window.hpp"
 
 namespace vexa::checker {
 namespace {
@@ -72,13 +73,11 @@ std::pair<int, std::string> checkLevel(const fs::path& assets, LevelFindings* fi
     PlaySession session(assets);
     std::string problem;
     EXPECT_TRUE(session.startNewGame(problem)) << problem;
-    ExploreOptions options;
-    options.width = 2;
-    const Exploration e = explore(session, options);
-    const LevelFindings f = analyse(e, session.scene(), findDeadEnds(session, e));
+    const Exploration e = explore(session);
+    const LevelFindings f = analyse(e, session.scene());
     if (findings) *findings = f;
     std::ostringstream report;
-    const int code = printReport(report, e, f, session.scene(), {true});
+    const int code = printReport(report, e, f, session.scene(), {});
     return {code, report.str()};
 }
 
@@ -142,7 +141,7 @@ TEST(LevelChecker, AUseHotspotWithTheWrongVariantLeavesTheFirstEndingOutOfReach)
     EXPECT_FALSE(f.ending[0]);
     EXPECT_TRUE(f.ending[1]);
     ASSERT_FALSE(f.deadEntries.empty());
-    EXPECT_EQ(f.deadEntries.front(), 0u);  // the new game itself
+    EXPECT_EQ(f.deadEntries.front().first, 0u);  // the new game itself
     EXPECT_NE(report.find("the first ending is never reached"), std::string::npos) << report;
     EXPECT_NE(report.find("shortest way to vexaending1: never reached"), std::string::npos);
 }
@@ -165,76 +164,157 @@ TEST(LevelChecker, ATapWhoseCallLogsAnErrorIsReportedWithItsTaps) {
     EXPECT_NE(report.find(", View034/Tap\n"), std::string::npos) << report;
 }
 
-TEST(LevelChecker, TheWidthSearchFindsWhatTheExhaustiveOneFindsOnASmallLevel) {
-    // Only the ways about (arrows, and taps that only move), item 4's two forms (the
-    // front-door key put in the cold tub beside the koi), the front door and, on the
-    // changing room's bench, the second ending still take taps; the locks stay, without
-    // their buttons.
-    const PatchedAssets assets("small", [](nlohmann::json& scene) {
-        const auto moves = [](const nlohmann::json& button) {
-            for (const auto& c : button["calls"]) {
-                const std::string op = c["op"];
-                if (!op.starts_with("STAGE") && !op.starts_with("Idou") && !op.starts_with("LRbox"))
-                    return false;
-            }
-            return true;
-        };
-        for (auto& view : childNamed(scene["objects"][0], "PanelRooms")["children"]) {
-            auto& children = view["children"];
-            for (std::size_t i = children.size(); i-- > 0;) {
-                auto& child = children[i];
-                const std::string path =
-                    view["name"].get<std::string>() + "/" + child["name"].get<std::string>();
-                if (path == "View046/Koi" || path == "View147/Padlock" || path == "View148/Doorway")
-                    continue;
-                if (path == "View004/Bench") {
-                    child["button"]["calls"][0]["op"] = "GameEnding2";
-                    continue;
-                }
-                if (child.contains("button") && !moves(child["button"])) {
-                    children.erase(i);
-                    continue;
-                }
-                if (child.contains("children"))
-                    for (auto& key : child["children"])
-                        key.erase("button");
-            }
-        }
-        auto& coldTub = viewNamed(scene, "View047");
-        coldTub["children"].push_back(childNamed(viewNamed(scene, "View046"), "Koi"));
-        coldTub["children"].back()["name"] = "DoorKey";
-        coldTub["children"].back()["button"]["calls"][0]["op"] = "Item4get2vexa";
+TEST(LevelChecker, ADeadEndThatOnlyAnotherOrderReachesIsFound) {
+    // With the koi first on the shrine shelf, the fan no longer fits: views 93 and 96 lose
+    // its set-down. Setting the fan first still leads on (95, 98, 99).
+    const PatchedAssets assets("order", [](nlohmann::json& scene) {
+        auto& at93 = childNamed(viewNamed(scene, "View093"), "Hollows")["button"]["calls"];
+        at93.erase(1);
+        childNamed(viewNamed(scene, "View096"), "Hollows")["button"]["calls"][0]["op"] =
+            "Item3use2vexa";
     });
+    LevelFindings f;
+    const auto [code, report] = checkLevel(assets, &f);
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(f.ending[0]);
+    ASSERT_FALSE(f.deadEntries.empty()) << report;
+    EXPECT_NE(report.find("Canvas/Bar/Slot4, View092/Hollows"), std::string::npos) << report;
+    EXPECT_NE(report.find("complete: yes"), std::string::npos) << report;
+}
+
+// A small level: only the ways about (arrows, and taps that only move), item 4's two forms
+// (the front-door key put in the cold tub beside the koi), the front door and, on the
+// changing room's bench, the second ending still take taps; the locks stay, without their
+// buttons. With `caption`, the changing room's right arrow also says a caption.
+void smallLevel(nlohmann::json& scene, bool caption) {
+    const auto moves = [](const nlohmann::json& button) {
+        for (const auto& c : button["calls"]) {
+            const std::string op = c["op"];
+            if (!op.starts_with("STAGE") && !op.starts_with("Idou") && !op.starts_with("LRbox"))
+                return false;
+        }
+        return true;
+    };
+    for (auto& view : childNamed(scene["objects"][0], "PanelRooms")["children"]) {
+        auto& children = view["children"];
+        for (std::size_t i = children.size(); i-- > 0;) {
+            auto& child = children[i];
+            const std::string path =
+                view["name"].get<std::string>() + "/" + child["name"].get<std::string>();
+            if (path == "View046/Koi" || path == "View147/Padlock" || path == "View148/Doorway")
+                continue;
+            if (path == "View004/Bench") {
+                child["button"]["calls"][0]["op"] = "GameEnding2";
+                continue;
+            }
+            if (path == "View001/ArrowRight" && caption) {
+                child["button"]["calls"].push_back({{"target", "Canvas/Captions"},
+                                                    {"class", "CaptionVexa"},
+                                                    {"op", "Say"},
+                                                    {"arg", "MilkCrate"}});
+                continue;
+            }
+            if (child.contains("button") && !moves(child["button"])) {
+                children.erase(i);
+                continue;
+            }
+            if (child.contains("children"))
+                for (auto& key : child["children"])
+                    key.erase("button");
+        }
+    }
+    auto& coldTub = viewNamed(scene, "View047");
+    coldTub["children"].push_back(childNamed(viewNamed(scene, "View046"), "Koi"));
+    coldTub["children"].back()["name"] = "DoorKey";
+    coldTub["children"].back()["button"]["calls"][0]["op"] = "Item4get2vexa";
+}
+
+TEST(LevelChecker, MovesAnsweredFromEarlierTapsFindWhatTappingEveryMoveFinds) {
+    const PatchedAssets assets("small", [](nlohmann::json& s) { smallLevel(s, true); });
     struct Run {
         Exploration e;
         LevelFindings f;
     };
-    auto run = [&](int width) {
-        PlaySession session(assets);
+    auto run = [&](bool tapEverything, const fs::path& level) {
+        PlaySession session(level);
         // Every tap's hit-test snapshot is compared with a walk of the scene, endings and
         // the rebuilt play scene after them included.
         session.verifyHits = true;
         std::string problem;
         EXPECT_TRUE(session.startNewGame(problem)) << problem;
         ExploreOptions options;
-        options.width = width;
+        options.tapEverything = tapEverything;
         Run r{explore(session, options), {}};
-        r.f = analyse(r.e, session.scene(), findDeadEnds(session, r.e));
+        r.f = analyse(r.e, session.scene());
         return r;
     };
-    const Run all = run(0), width = run(2);
+    const Run all = run(true, assets), known = run(false, assets);
     ASSERT_TRUE(all.e.complete);
-    EXPECT_LE(width.e.states.size(), all.e.states.size());
-    EXPECT_EQ(width.e.viewShown, all.e.viewShown);
-    EXPECT_EQ(width.e.closeUpShown, all.e.closeUpShown);
-    EXPECT_EQ(width.e.buttonShown, all.e.buttonShown);
+    EXPECT_GT(known.e.movesKnown, 0u);
+    EXPECT_LT(known.e.taps, all.e.taps);
+    EXPECT_EQ(known.e.nodes.size(), all.e.nodes.size());
+    EXPECT_EQ(known.e.places, all.e.places);
+    EXPECT_EQ(known.e.viewShown, all.e.viewShown);
+    EXPECT_EQ(known.e.closeUpShown, all.e.closeUpShown);
+    EXPECT_EQ(known.e.buttonShown, all.e.buttonShown);
     for (int k = 0; k < 2; ++k) {
         ASSERT_TRUE(all.f.ending[k]);
-        ASSERT_TRUE(width.f.ending[k]);
-        EXPECT_EQ(width.e.states[*width.f.ending[k]].taps, all.e.states[*all.f.ending[k]].taps);
+        ASSERT_TRUE(known.f.ending[k]);
+        EXPECT_EQ(wayTo(known.e, *known.f.ending[k]).taps, wayTo(all.e, *all.f.ending[k]).taps);
     }
-    EXPECT_EQ(all.f.deadStates, 0u);
-    EXPECT_EQ(width.f.deadStates, 0u);
+    EXPECT_EQ(all.f.deadParts, 0u);
+    EXPECT_EQ(known.f.deadParts, 0u);
+    EXPECT_TRUE(all.f.errors.empty());
+    // A caption said on the way changes no progress and makes no place of its own.
+    const PatchedAssets plain("plain", [](nlohmann::json& s) { smallLevel(s, false); });
+    const Run without = run(false, plain);
+    EXPECT_EQ(without.e.nodes.size(), known.e.nodes.size());
+    EXPECT_EQ(without.e.places, known.e.places);
+}
+
+// The hint proof of the check, on assets whose scene table is patched.
+std::string hintReport(const fs::path& assets) {
+    PlaySession session(assets);
+    std::string problem;
+    EXPECT_TRUE(session.startNewGame(problem)) << problem;
+    const Exploration e = explore(session);
+    const auto steps = readHintSteps(fs::path(VEXA_ASSETS_DIR) / "level" / "hints.json");
+    session.restore(session.newGame());
+    for (std::size_t c = 0; c < session.scene().components.size(); ++c)
+        if (session.scene().classNames[c] == "HintsVexa") {
+            const auto* table =
+                static_cast<const HintsVexa*>(session.engine().find(session.scene().components[c]));
+            bool failed = false;
+            const std::string lines =
+                describeProof(proveHints(e, session.scene(), steps, *table), failed);
+            return (failed ? "FAIL\n" : "pass\n") + lines;
+        }
+    return "no table";
+}
+
+nlohmann::json& hintTable(nlohmann::json& scene) {
+    for (auto& o : scene["objects"])
+        if (o["name"] == "Canvas")
+            for (auto& c : childNamed(childNamed(o, "HintWindow"), "Controller")["components"])
+                if (c["class"] == "HintsVexa") return c["fields"];
+    throw std::runtime_error("no hint table");
+}
+
+TEST(HintProof, TheBundledHintsHoldAndAWrongRowIsCaught) {
+    EXPECT_TRUE(hintReport(VEXA_ASSETS_DIR).starts_with("pass")) << hintReport(VEXA_ASSETS_DIR);
+    // The music box's row names the boiler key instead: at a new game, after the glasses,
+    // the hint would send the player to a box still sunk in a dry basin.
+    const PatchedAssets wrong("hint", [](nlohmann::json& scene) {
+        auto& fields = hintTable(scene);
+        fields["RowSteps"][1] = fields["RowSteps"][9];
+    });
+    const std::string report = hintReport(wrong);
+    EXPECT_TRUE(report.starts_with("FAIL")) << report;
+    EXPECT_NE(report.find("'boilerkey' cannot be done after "), std::string::npos) << report;
+    // A table that never says the chimney is open is caught too.
+    const PatchedAssets silent(
+        "chimney", [](nlohmann::json& scene) { hintTable(scene)["OtherEnding"] = "106 119"; });
+    EXPECT_NE(hintReport(silent).find("the open second ending is not said"), std::string::npos);
 }
 
 TEST(Soak, TheSameSeedPlaysTheSameRunAndItsHitSnapshotsAgreeWithTheScene) {

@@ -54,7 +54,7 @@ const std::vector<Row> kRows = {
     {"Item5use1vexa", {15, 86}, {}, {111, 25}, {15}, 5, {1}, 57, ""},
     {"Item5use2vexa", {15, 87}, {}, {120}, {}, 0, {1}, 154, ""},
     {"Item5get1vexa", {}, {}, {5, 86}, {}, 0, {1}, 108, "ITEM5_1"},
-    {"Item5get2vexa", {}, {}, {87}, {25}, 0, {1}, 165, "ITEM5_2"},
+    {"Item5get2vexa", {111}, {}, {87}, {25}, 0, {1}, 165, "ITEM5_2"},  // once the boiler burns
     {"Item6get1vexa", {}, {}, {6, 88}, {}, 0, {1}, 14, "ITEM6_1"},
     {"Item6use1vexa", {16, 88}, {}, {}, {}, 0, {25}, 107, ""},
     {"Item7get1vexa", {}, {}, {7, 89}, {}, 0, {1}, 28, "ITEM7_1"},

@@ -1,0 +1,76 @@
+"""The hint window's parts for tools/scene_menu.py: for each step of assets/level/hints.json
+its nudge, pointer and answer, hidden until asked for, and the HintsVexa table derived by
+`vexa check-level` into assets/level/hints_derived.json, which chooses the step by the flags.
+"""
+import json
+import pathlib
+
+from level import LevelError
+from scene_common import button, call, label
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+STEPS = ROOT / "assets" / "level" / "hints.json"
+DERIVED = ROOT / "assets" / "level" / "hints_derived.json"
+WINDOW = "Canvas/HintWindow"
+LANGUAGES = ("en", "ja", "ko", "zh")
+LEVELS = ("nudge", "pointer", "answer")
+
+
+def _texts(data, where, problems):
+    if not isinstance(data, dict) or any(not isinstance(data.get(lang), str) or not data[lang].strip()
+                                         for lang in LANGUAGES):
+        problems.append(f"{STEPS.relative_to(ROOT)}: {where}: needs a text in each of {', '.join(LANGUAGES)}")
+        return {lang: "" for lang in LANGUAGES}
+    return data
+
+
+def load():
+    """The steps and window texts, and the derived rows (empty before the first derivation)."""
+    data = json.loads(STEPS.read_text(encoding="utf-8"))
+    problems = []
+    window = {k: _texts(data.get("window", {}).get(k), f"window.{k}", problems)
+              for k in ("intro", "more", "otherEnding")}
+    steps = []
+    for i, step in enumerate(data.get("steps", [])):
+        name = step.get("id", f"steps[{i}]")
+        steps.append({"id": name, **{lv: _texts(step.get(lv), f"step '{name}' {lv}", problems) for lv in LEVELS}})
+    derived = json.loads(DERIVED.read_text(encoding="utf-8")) if DERIVED.exists() else {"rows": [], "otherEnding": ""}
+    ids = [s["id"] for s in steps]
+    for r, row in enumerate(derived["rows"]):
+        if row["step"] not in ids:
+            problems.append(f"{DERIVED.relative_to(ROOT)}: row {r} names step '{row['step']}', which "
+                            f"{STEPS.relative_to(ROOT)} no longer has: run tools/make_scenes.py")
+    if problems:
+        raise LevelError("\n".join(problems))
+    return window, steps, derived
+
+
+def window(window_button):
+    """The hint window's children: heading, what was asked for, the next-level button, the
+    links to the video and the board, and the component that keeps them true."""
+    texts, steps, derived = load()
+    children = [label("Heading", "hints.title", (0, 760), (800, 120), 64),
+                label("Intro", texts["intro"], (0, 470), (920, 260), 42)]
+    for step in steps:
+        children.append({"name": f"Hint_{step['id']}", "children": [
+            label("Nudge", step["nudge"], (0, 470), (920, 260), 42),
+            label("Pointer", step["pointer"], (0, 190), (920, 260), 42),
+            label("Answer", step["answer"], (0, -90), (920, 260), 42)]})
+    children += [
+        label("OtherEnding", texts["otherEnding"], (0, -330), (920, 180), 36),
+        button("More", (0, -500), (480, 130), [call(f"{WINDOW}/Controller", "HintsVexa", "HintMore")],
+               picture="button_hints", key=texts["more"], font=44),
+        # "Discussion board" fills a 440 wide button at the menu's size
+        window_button("HintVideo", -250, -680, "HintYoutube", "hints.video", (440, 140), 42),
+        window_button("Board", 250, -680, "OnBBSgoto", "hints.board", (440, 140), 42)]
+
+    def each(level):
+        return [f"{WINDOW}/Hint_{s['id']}/{level}" for s in steps]
+    ids = [s["id"] for s in steps]
+    children.append({"name": "Controller", "components": [{"class": "HintsVexa", "fields": {
+        "Nudges": each("Nudge"), "Pointers": each("Pointer"), "Answers": each("Answer"),
+        "Rows": [row["rule"] for row in derived["rows"]],
+        "RowSteps": [ids.index(row["step"]) for row in derived["rows"]],
+        "OtherEnding": derived["otherEnding"],
+        "Intro": f"{WINDOW}/Intro", "More": f"{WINDOW}/More", "OtherEndingText": f"{WINDOW}/OtherEnding"}}]})
+    return children
