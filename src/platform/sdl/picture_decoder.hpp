@@ -57,8 +57,9 @@ public:
                  std::uint64_t generation);
     // Everything finished so far; the caller owns the surfaces.
     void take(std::vector<Done>& into);
-    // Waits until the named picture is finished (or was never asked for) and takes it.
-    bool await(std::string_view name, Done& out);
+    // Waits until the named picture of this generation is finished (or was never asked
+    // for) and takes it; one of an earlier generation is left for take().
+    bool await(std::string_view name, std::uint64_t generation, Done& out);
     // Forgets requests not started yet.
     void cancelWaiting();
 
@@ -77,6 +78,7 @@ private:
     std::condition_variable doneSignal_;
     std::deque<Job> jobs_;
     std::string working_;  // the name being decoded, empty when none
+    std::uint64_t workingGeneration_ = 0;
     std::vector<Done> done_;
     bool stop_ = false;
     SDL_Thread* thread_ = nullptr;
