@@ -66,7 +66,7 @@ const PictureCache::Picture* PictureCache::get(std::string_view name, PixelSize 
     if (auto it = pending_.find(name); it != pending_.end()) {
         pendingBytes_ -= it->second;
         pending_.erase(it);
-        if (!decoder_.await(name, done)) return get(name, drawn);
+        if (!decoder_.await(name, generation_, done)) return get(name, drawn);
     } else {
         const std::filesystem::path* file = fileOf(name);
         if (!file) return nullptr;
@@ -76,7 +76,7 @@ const PictureCache::Picture* PictureCache::get(std::string_view name, PixelSize 
         if (slowToDecode(*file, own)) {
             // On the decoding thread, so that the window stays responsive meanwhile.
             decoder_.request(std::string(name), *file, size, generation_);
-            if (!decoder_.await(name, done)) return nullptr;
+            if (!decoder_.await(name, generation_, done)) return nullptr;
         } else {
             done = {std::string(name), generation_, nullptr, {}, *file};
             done.surface = decodePicture(*file, size, done.problem);
@@ -135,11 +135,8 @@ void PictureCache::finishAhead() {
         PictureDecoder::Done done;
         pendingBytes_ -= pending_.begin()->second;
         pending_.erase(pending_.begin());
-        if (decoder_.await(name, done) && done.generation == generation_) {
-            if (Entry* entry = upload(done); entry && bytes_ > budget_) drop(entries_.find(name));
-        } else if (done.surface) {
-            SDL_FreeSurface(done.surface);
-        }
+        if (!decoder_.await(name, generation_, done)) continue;
+        if (Entry* entry = upload(done); entry && bytes_ > budget_) drop(entries_.find(name));
     }
 }
 

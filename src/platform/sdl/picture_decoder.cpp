@@ -210,19 +210,16 @@ void PictureDecoder::take(std::vector<Done>& into) {
     done_.clear();
 }
 
-bool PictureDecoder::await(std::string_view name, Done& out) {
+bool PictureDecoder::await(std::string_view name, std::uint64_t generation, Done& out) {
     std::unique_lock lock(mutex_);
+    auto wanted = [&](const auto& j) { return j.name == name && j.generation == generation; };
     auto queued = [&] {
-        return working_ == name || std::any_of(jobs_.begin(), jobs_.end(),
-                                               [&](const Job& j) { return j.name == name; });
+        return (working_ == name && workingGeneration_ == generation) ||
+               std::any_of(jobs_.begin(), jobs_.end(), wanted);
     };
-    auto finished = [&] {
-        return std::find_if(done_.begin(), done_.end(),
-                            [&](const Done& d) { return d.name == name; });
-    };
+    auto finished = [&] { return std::find_if(done_.begin(), done_.end(), wanted); };
     // Someone else's waits may come first: move this one to the front.
-    if (auto it =
-            std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.name == name; });
+    if (auto it = std::find_if(jobs_.begin(), jobs_.end(), wanted);
         it != jobs_.end() && it != jobs_.begin()) {
         Job job = std::move(*it);
         jobs_.erase(it);
@@ -256,6 +253,7 @@ void PictureDecoder::run() {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         working_ = job.name;
+        workingGeneration_ = job.generation;
         lock.unlock();
         Done done{job.name, job.generation, nullptr, {}, job.file};
         done.surface = decodePicture(job.file, job.size, done.problem);

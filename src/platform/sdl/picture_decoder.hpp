@@ -61,9 +61,10 @@ public:
                  std::uint64_t generation);
     // Everything finished so far; the caller owns the surfaces.
     void take(std::vector<Done>& into);
-    // Waits until the named picture is finished (or was never asked for) and takes it,
-    // running `whileWaiting` (set below) every few tens of milliseconds meanwhile.
-    bool await(std::string_view name, Done& out);
+    // Waits until the named picture of this generation is finished (or was never asked
+    // for) and takes it, running `whileWaiting` (set below) every few tens of milliseconds
+    // meanwhile; one of an earlier generation is left for take().
+    bool await(std::string_view name, std::uint64_t generation, Done& out);
     // What a long wait does now and then on the waiting thread: a window takes in the
     // system's events, so that it stays responsive while a large picture decodes.
     void setWhileWaiting(std::function<void()> whileWaiting) {
@@ -88,6 +89,7 @@ private:
     std::condition_variable doneSignal_;
     std::deque<Job> jobs_;
     std::string working_;  // the name being decoded, empty when none
+    std::uint64_t workingGeneration_ = 0;
     std::vector<Done> done_;
     bool stop_ = false;
     SDL_Thread* thread_ = nullptr;

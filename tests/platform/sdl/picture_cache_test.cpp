@@ -4,8 +4,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/log.hpp"
 #include "platform/sdl/offscreen.hpp"
@@ -197,6 +200,26 @@ TEST_F(PictureCacheTest, AFrameWaitingForALargePictureStaysResponsive) {
     cache.setWhileWaiting([&] { ++pumps; });
     ASSERT_TRUE(cache.get("large", {1080, 1920}));
     EXPECT_GT(pumps, 0);
+}
+
+// Files changed on disk while a picture was being decoded ahead: the next frame draws the
+// new file, not the decode of the old one still waiting to be taken.
+TEST_F(PictureCacheTest, APictureDecodedBeforeItsFileChangedIsNeverShownAfterwards) {
+    svg("view", "width=\"64\" height=\"64\"", "#c01010");
+    std::atomic<int> decoded = 0;
+    sdl::PictureCache cache(renderer_, pictures(), log_, 0, [&] { ++decoded; });
+    cache.setScale(1, 64 * 64 * 4);
+    ASSERT_TRUE(cache.prefetch("view"));
+    for (int i = 0; i < 500 && decoded == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(decoded, 1);
+
+    svg("view", "width=\"64\" height=\"64\"", "#10c020");
+    cache.forgetAll();
+    ASSERT_TRUE(cache.prefetch("view"));  // asked for again, and drawn before it is taken
+    const sdl::PictureCache::Picture* p = cache.get("view");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(middleOf(*p), (Color{16, 192, 32, 255})) << test::describe(middleOf(*p));
 }
 
 }  // namespace
