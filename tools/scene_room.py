@@ -158,7 +158,7 @@ def _captions(level):
     region = level["screen"]["caption"]
     lines = []
     for key in keys:
-        line = label(caption_line(key), key, (0, 0), (region[2] - 80, region[3] - 30), 44)
+        line = label(caption_line(key), key, (0, 0), (region[2] - 80, region[3] - 50), 40)
         line["active"] = False
         lines.append(line)
     strip = {"name": "Caption", "active": False, **placed(region),

@@ -7,6 +7,14 @@
 namespace vexa {
 
 void CaptionVexa::Say(const std::string& line) {
+    // The strip takes no taps, so a tap on it reaches what lies under: the same thing tapped
+    // again while its line shows puts the line away rather than keeping it up for good.
+    if (shown_)
+        for (ObjectRef& l : Lines)
+            if (l->name == line && l->activeSelf()) {
+                Hide();
+                return;
+            }
     bool found = false;
     for (ObjectRef& l : Lines) {
         const bool it = l->name == line;

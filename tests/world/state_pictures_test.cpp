@@ -74,6 +74,15 @@ TEST_F(Captions, ATapSaysItsLineUntilTimeOrTheViewMovesOn) {
     engine().runSeconds(3.6);
     EXPECT_FALSE(strip().activeSelf());
 
+    // Tapped again while its line shows, the line goes.
+    const ObjectId crate = engine().findByPath("Canvas/PanelRooms/View153/MilkCrate");
+    EXPECT_TRUE(engine().pressButton(crate));
+    engine().runFrame();
+    EXPECT_TRUE(strip().activeSelf());
+    EXPECT_TRUE(engine().pressButton(crate));
+    engine().runFrame();
+    EXPECT_FALSE(strip().activeSelf());
+
     EXPECT_TRUE(engine().pressButton(engine().findByPath("Canvas/PanelRooms/View153/MilkCrate")));
     engine().runFrame();
     ASSERT_TRUE(strip().activeSelf());
