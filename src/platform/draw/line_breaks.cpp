@@ -79,11 +79,12 @@ std::vector<Break> breaksOf(std::string_view para) {
     return out;
 }
 
-// Breaks one paragraph into as few lines as greedy filling needs, but lines of near-equal
-// width: of all ways to lay it out in that many lines, the one with the least sum of squared
-// line widths, so a short word is not left alone on a line while a longer line could give it
-// company. A line that a break ends may be `lineWidth` wide, the paragraph's last one
-// `lastWidth`.
+// Breaks one paragraph into as few lines as greedy filling needs, its lines as full as they
+// go, but never leaving a short word alone on the last one: of all ways to lay it out in
+// that many lines, the one with the least sum of squared space left at the ends of the lines
+// but the last, plus a heavy cost for a last line of one word or shorter than a third of the
+// width, so that words move down to keep it company. A line that a break ends may be `lineWidth`
+// wide, the paragraph's last one `lastWidth`.
 void breakParagraph(std::string_view para, int lineWidth, int lastWidth,
                     const std::function<int(std::string_view)>& measure, std::string& out) {
     const std::vector<Break> breaks = breaksOf(para);
@@ -113,7 +114,18 @@ void breakParagraph(std::string_view para, int lineWidth, int lastWidth,
         out.append(para);
         return;
     }
-    // cost[k][s]: the least sum of squares laying out the text from start s in k lines.
+    const long long shortest = lastWidth / 3;
+    // A short word alone on the last line costs as much as a whole empty line would.
+    const long long alone = (long long)lineWidth * lineWidth;
+    const auto lineCost = [&](long long width, bool last, bool oneWord) {
+        if (!last) {
+            const long long left = std::max<long long>(0, lineWidth - width);
+            return left * left;
+        }
+        const long long missing = std::max<long long>(0, shortest - width);
+        return 16 * missing * missing + (oneWord ? alone : 0);
+    };
+    // cost[k][s]: the least cost laying out the text from start s in k lines.
     constexpr long long kNone = std::numeric_limits<long long>::max();
     std::vector<std::vector<long long>> cost(count + 1, std::vector<long long>(n + 1, kNone));
     std::vector<std::vector<std::size_t>> next(count + 1, std::vector<std::size_t>(n + 1, 0));
@@ -123,7 +135,9 @@ void breakParagraph(std::string_view para, int lineWidth, int lastWidth,
             for (const Line& line : lines[start]) {
                 const long long rest = cost[k - 1][line.to + 1];
                 if (rest == kNone) continue;
-                const long long total = rest + line.width * line.width;
+                const bool shortWordAlone = line.to == start && line.width * 2 < lineWidth;
+                const long long total =
+                    rest + lineCost(line.width, line.to + 1 == n, shortWordAlone);
                 if (total <= cost[k][start]) {  // on a tie, the longer first line
                     cost[k][start] = total;
                     next[k][start] = line.to;

@@ -13,7 +13,7 @@ int characters(std::string_view s) {
     return n;
 }
 
-TEST(LineBreaks, AsFewLinesAsGreedyFillingButOfNearEqualWidth) {
+TEST(LineBreaks, AsFewLinesAsGreedyFillingAsFullAsTheyGoButNoShortWordLeftAlone) {
     // clang-format off
     struct Case {
         const char* text;
@@ -22,11 +22,11 @@ TEST(LineBreaks, AsFewLinesAsGreedyFillingButOfNearEqualWidth) {
     } cases[] = {
         {"fits", 10, "fits"},
         {"fits on one line", 16, "fits on one line"},
-        {"one two three four five six", 24, "one two three\nfour five six"},  // not "… five\nsix"
-        {"aaaaaaaaaa bb cc dd ee ff gg hh", 10, "aaaaaaaaaa\nbb cc dd\nee ff\ngg hh"},
+        {"one two three four five six", 24, "one two three four\nfive six"},  // not "… five\nsix"
+        {"aaaaaaaaaa bb cc dd ee ff gg hh", 10, "aaaaaaaaaa\nbb cc dd\nee ff\ngg hh"},  // not "…\nhh"
         {"Thank you. — Genzo", 12, "Thank you.\n— Genzo"},     // the dash stays with the name
-        {"あいうえおかきくけ", 4, "あいう\nえおか\nきくけ"},       // not 4, 4, 1
-        {"あいうえおかきくけこ", 4, "あいうえ\nおかき\nくけこ"},
+        {"あいうえおかきくけ", 4, "あいうえ\nおかき\nくけ"},      // not 4, 4, 1
+        {"あいうえおかきくけこ", 4, "あいうえ\nおかきく\nけこ"},
         {"あいう。えお", 3, "あい\nう。\nえお"},                 // no line starts with 。
         {"あいうえ「お", 5, "あいう\nえ「お"},                   // no line ends with 「
         {"鍵は 3 と 7", 4, "鍵は 3\nと 7"},
@@ -34,7 +34,7 @@ TEST(LineBreaks, AsFewLinesAsGreedyFillingButOfNearEqualWidth) {
         {"abcdefghijkl mn", 5, "abcdefghijkl\nmn"},              // a long word stays whole
         {"abcdefghijkl", 5, "abcdefghijkl"},
         {"ab\ncd ef", 4, "ab\ncd\nef"},                          // breaks in the text stay
-        {"one two three four five six\n\n— Genzo", 24, "one two three\nfour five six\n\n— Genzo"},
+        {"one two three four five six\n\n— Genzo", 24, "one two three four\nfive six\n\n— Genzo"},
         {"abc def ", 4, "abc\ndef "},                             // no empty line for a space
     };
     // clang-format on
