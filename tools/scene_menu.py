@@ -47,7 +47,8 @@ def _room_objects():
                    "image": {"picture": "menu_button"},
                    "button": {"calls": [call(WINDOW, "MovesWindowVexa", "MenuOpen")]},
                    "under": "Canvas"}
-    saved = label("Saved", "menu.saved", (0, -700), (600, 100), 56)
+    saved = label("Saved", "menu.saved", (0, -700), (620, 110), 56)
+    saved["image"] = {"picture": "notice_strip", "blocksTaps": False}
     menu = [label("Heading", "menu.title", (0, 760), (800, 120), 64)]
     # The column ends well above the room's down arrow (screen y 1430-1580), where a player's
     # thumb goes to step back: that place holds "Back to the game", and Share, which leaves
@@ -57,7 +58,7 @@ def _room_objects():
                      button("Share", (0, 0), (480, 140), [call(SHARE, "Share", "GoShare")], key="menu.share"),
                      ("Save", "Save", "menu.save"), ("BackToTitle", "TitleBackOpen", "menu.title_back")],
                     top=560, step=170)
-    menu.append(_window_button("Back", 0, -545, "MenuClose", "menu.back", (480, 150)))
+    menu.append(_window_button("Back", 0, -545, "MenuClose", "menu.back", (480, 150), 42))
     links = [label("Heading", "links.title", (0, 760), (800, 120), 64)]
     links += _column([("Twitter", "FollowTwitter", "links.twitter"), ("Facebook", "FollowFacebook", "links.facebook"),
                       ("YouTube", "FollowYouTube", "links.youtube"), ("OtherGames", "GamesApp", "links.games")])

@@ -18,9 +18,10 @@ def _lines(size, font):
     return lines
 
 
-def not_saved(position, size=(960, 120), font=46):
+def not_saved(position, size=(900, 120), font=40):
     """In the menu, where "Saved" would be."""
-    return {"name": "NotSaved", "active": False, "position": list(position), "size": list(size),
+    return {"name": "NotSaved", "active": False, "position": list(position), "size": [1000, 150],
+            "image": {"picture": "notice_wide_strip", "blocksTaps": False},
             "children": _lines(size, font)}
 
 

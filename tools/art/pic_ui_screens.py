@@ -353,9 +353,8 @@ def hint_panel(svg, world, name):
 @registry.draws("menuwindow", "snswindow")
 def button_panel(svg, world, name):
     full_panel(svg)
-    if name == "menuwindow":  # where the "saved" notice appears
-        svg.rect(*centred(0, -700, 620, 110), rx=30, fill=P.WHITE, fill_opacity=0.9)
-    else:
+    # the menu's "saved" notice brings its own strip (notice_strip), shown only with it
+    if name != "menuwindow":
         onsen_mark(svg, W / 2, 1320, 260, P.NOREN_BLUE)
 
 
