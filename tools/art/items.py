@@ -284,6 +284,24 @@ def _wing_key(p, whole):
     s.circle(30, 50, 7, fill=P.GOLD, **p.thin)
 
 
+def _wing_key_teeth(p):
+    """The other half of the winding key: the shaft with its toothed bit, and at its broken
+    end the notched socket the first half's tongue fits into."""
+    s = p.svg
+    p.shadow(64, 86, 30, 5)
+    p.bar([(44, 50), (86, 50)], P.BRASS, 9)
+    s.rect(82, 42, 12, 16, rx=2, fill=P.BRASS_DARK, **p.o)
+    s.line(88, 42, 88, 58, stroke=P.INK, stroke_width=p.ink * 0.5)
+    s.polygon([(38, 42), (50, 42), (50, 58), (38, 58), (38, 53), (44, 53), (44, 47),
+               (38, 47)], fill=P.BRASS, **p.o)
+
+
+def draw_half_key_teeth(svg, b):
+    """The winding key's toothed half, as it lies under locker 8's floor; in the bar both
+    halves are one item (item 8, form 1)."""
+    draw_item(svg, 8, "teeth", b)
+
+
 def _pail(p, full):
     s = p.svg
     p.shadow(50, 94, 32, 5)
@@ -342,6 +360,7 @@ _DRAWERS = {
     (6, 1): _glasses,
     (7, 1): _teaser,
     (8, 1): lambda p: _wing_key(p, False), (8, 2): lambda p: _wing_key(p, True),
+    (8, "teeth"): _wing_key_teeth,
     (9, 1): lambda p: _pail(p, False), (9, 2): lambda p: _pail(p, True),
     (10, 1): lambda p: _music_box(p, False), (10, 2): lambda p: _music_box(p, True),
 }

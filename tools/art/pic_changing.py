@@ -423,9 +423,9 @@ def locker_cell(b, n, cols=3, rows=3):
 
 def locker_inside(svg, d, floor, half_key=False):
     """Locker 8 open, in the frame of its door `d`, the same at any size: the door swung
-    out to the left, the locker key on its hook, the folded towel on the shelf and the
-    floor: "flat", "loose" (the right board stands proud: a false bottom) or "lifted" (the
-    board stood on edge, the hollow under it empty)."""
+    out to the left, the locker key on its hook, the folded towel on the shelf and, under
+    the shelf, the floor seen from above: one loose board with a finger hole ("shut"), or
+    ("lifted") that board leant against the back wall over the dark hollow under it."""
     line = P.OUTLINE if d.w > 150 else P.THIN
     svg.rect(d.x, d.y, d.w, d.h, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=line)
     svg.rect(d.x + d.w * .05, d.y + d.h * .025, d.w * .9, d.h * .95, fill="#5e3d22")
@@ -439,30 +439,27 @@ def locker_inside(svg, d, floor, half_key=False):
                 mark=d.w > 150)
     if half_key:
         half_key_drawing(svg, box(d.x + d.w * .269, d.y + d.h * .328, d.w * .462, d.h * .262))
-    fl = box(d.x + d.w * .051, d.y + d.h * .738, d.w * .897, d.h * .238)
-    half = fl.w / 2
-    svg.rect(fl.x, fl.y, half, fl.h, fill=P.WOOD, stroke=P.INK, stroke_width=line)
-    right = box(fl.x + half, fl.y, half, fl.h)
-    if floor == "flat":
-        svg.rect(*right, fill=P.WOOD, stroke=P.INK, stroke_width=line)
-    elif floor == "loose":
-        svg.rect(right.x, right.y - fl.h * .083, right.w, fl.h * .083, fill="#2a1a0e")
-        svg.rect(right.x, right.y - fl.h * .138, right.w, right.h + fl.h * .055,
-                 fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=line)
-        svg.ellipse(right.cx, right.y + fl.h * .07, right.w * .14, fl.h * .055,
+    back, front = d.y + d.h * .8, d.y + d.h * .972
+    floor_ = [(d.x + d.w * .14, back), (d.right - d.w * .14, back),
+              (d.right - d.w * .05, front), (d.x + d.w * .05, front)]
+    hole = (d.cx, back + (front - back) * .7, d.w * .07, (front - back) * .1)
+    if floor == "lifted":
+        svg.polygon(floor_, fill="#2a1a0e", stroke=P.INK, stroke_width=line)
+        svg.polygon([floor_[3], floor_[2], (floor_[2][0] - d.w * .04, front - d.h * .04),
+                     (floor_[3][0] + d.w * .04, front - d.h * .04)], fill=P.WOOD_DEEP)
+        top = shelf + d.h * .045
+        board = [(floor_[0][0], back), (floor_[1][0], back),
+                 (floor_[1][0] - d.w * .04, top), (floor_[0][0] + d.w * .04, top)]
+        svg.polygon(board, fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=line)
+        svg.ellipse(d.cx, top + (back - top) * .3, hole[2], (back - top) * .1,
                     fill=P.WOOD_DEEP)
     else:
-        svg.rect(*right, fill="#2a1a0e", stroke=P.INK, stroke_width=line)
-        svg.polygon([(right.x, right.y), (right.right, right.y),
-                     (right.right - right.w * .12, right.y + right.h * .3),
-                     (right.x + right.w * .12, right.y + right.h * .3)], fill=P.WOOD_DEEP)
-        # the board stood on its long edge against the locker's right side
-        svg.polygon([(right.right - right.w * .3, right.bottom), (right.right, right.bottom),
-                     (right.right, right.y - fl.h * 1.05),
-                     (right.right - right.w * .18, right.y - fl.h * .95)],
-                    fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=line)
-        svg.ellipse(right.right - right.w * .14, right.y - fl.h * .3, right.w * .04,
-                    fl.h * .12, fill=P.WOOD_DEEP)
+        svg.polygon(floor_, fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=line)
+        for f in (.35, .65):         # the grain of the one board
+            svg.line(d.x + d.w * (.16 - .09 * f), back + (front - back) * f,
+                     d.right - d.w * (.16 - .09 * f), back + (front - back) * f,
+                     stroke=P.WOOD, stroke_width=max(1, line * .5))
+        svg.ellipse(*hole, fill=P.WOOD_DEEP)
     # the door, open towards the room
     svg.polygon([(d.x, d.y), (d.x - d.w * .141, d.y - d.h * .033),
                  (d.x - d.w * .141, d.bottom + d.h * .033), (d.x, d.bottom)],
@@ -590,7 +587,7 @@ def east(svg, world, name, shown=frozenset()):
 
 def locker_floor(shown):
     """Locker 8's floor as the flags leave it: None while the locker is shut."""
-    return "lifted" if "bottom" in shown else "loose" if "locker" in shown else None
+    return "lifted" if "bottom" in shown else "shut" if "locker" in shown else None
 
 
 def south(svg, world, name, shown=frozenset()):
@@ -782,28 +779,34 @@ def locker_open(key):
     def draw(svg, world, name, shown=frozenset()):
         near(svg)
         locker_inside(svg, box(150, 200, 780, 1220),
-                      "flat" if key else "lifted" if "bottom" in shown else "loose",
+                      "lifted" if "bottom" in shown else "shut",
                       half_key=key)
     return draw
 
 
 def false_bottom(key):
-    """Locker 8's floor board lifted, the hollow under it."""
+    """Locker 8's floor board lifted and leant against the locker's back wall, the hollow
+    under it seen from above; the second half key (the toothed end) lies in it."""
     def draw(svg, world, name, shown=frozenset()):
         near(svg)
+        inside = box(110, 200, 860, 1200)       # the locker's dark inside, its sides
+        svg.rect(*inside, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+        svg.rect(inside.x + 40, inside.y, inside.w - 80, inside.h - 30, fill="#5e3d22")
+        svg.rect(inside.x + 20, inside.y, inside.w - 40, 40, fill=P.WOOD, stroke=P.INK,
+                 stroke_width=P.OUTLINE)         # the underside of the towel shelf
         hollow = box(160, 560, 760, 700)
         F.shadow(svg, hollow)
         svg.rect(*hollow, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
         svg.polygon([(hollow.x, hollow.y), (hollow.right, hollow.y),
                      (hollow.right - 80, hollow.y + 90), (hollow.x + 80, hollow.y + 90)],
                     fill=P.WOOD_DEEP)
-        svg.rect(hollow.x + 80, hollow.y + 90, hollow.w - 160, hollow.h - 160, fill="#3f2816")
+        svg.rect(hollow.x + 80, hollow.y + 90, hollow.w - 160, hollow.h - 160, fill="#2a1a0e")
         # the lifted board leans against the locker's back
-        svg.polygon([(120, 540), (960, 540), (900, 250), (180, 250)], fill=P.WOOD_LIGHT,
+        svg.polygon([(160, 560), (920, 560), (880, 270), (200, 270)], fill=P.WOOD_LIGHT,
                     stroke=P.INK, stroke_width=P.OUTLINE)
-        svg.rect(500, 300, 80, 40, rx=20, fill=P.WOOD_DEEP)
+        svg.ellipse(540, 350, 56, 24, fill=P.WOOD_DEEP)
         if key:
-            half_key_drawing(svg, box(350, 630, 380, 370))
+            items.draw_half_key_teeth(svg, box(300, 600, 480, 430))
     return draw
 
 
