@@ -739,6 +739,9 @@ def fan_near(svg, world, name, shown=frozenset()):
     wall_fan(svg, 540, 720, 380)
 
 
+LOCKER_TOP_BOX = box(800, 520, 280, 420)   # the box's edge on the lockers' top close up
+
+
 def locker_top(svg, world, name, shown=frozenset()):
     near(svg)
     svg.polygon([(0, 1100), (1080, 1100), (1080, 1400), (0, 1400)], fill=P.WOOD,
@@ -748,6 +751,16 @@ def locker_top(svg, world, name, shown=frozenset()):
     for x, y, r in ((200, 900, 40), (420, 980, 26), (760, 860, 50), (880, 1020, 30),
                     (560, 820, 22)):
         svg.ellipse(x, y, r * 2, r, fill=P.STONE_LIGHT, opacity=0.8)
+    # the valuables box that stands beside the moth, its edge coming into the look
+    edge = LOCKER_TOP_BOX
+    svg.ellipse(edge.x + 150, edge.bottom, 200, 30, fill=P.SHADOW, fill_opacity=0.3)
+    svg.rect(*edge, fill=P.IRON_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.rect(edge.x, edge.y, 70, edge.h, fill=P.STONE_LIGHT, stroke=P.INK,
+             stroke_width=P.THIN)              # its front, the keypad's panel side on
+    svg.rect(edge.x + 12, edge.y + 30, 46, 70, rx=6, fill="#cfe0b8", stroke=P.INK,
+             stroke_width=P.THIN)
+    svg.line(edge.x + 100, edge.y + 40, edge.x + 100, edge.bottom - 40, stroke=P.IRON,
+             stroke_width=P.THIN)
     props.moth(svg, 560, 960, 180, colour=P.STONE)
 
 
