@@ -42,18 +42,43 @@ def wall_fan(svg, cx, cy, r, ribbon=True):
                  stroke=P.RED, stroke_width=r * .08, stroke_linecap="round")
 
 
-def poster(svg, b):
-    """The manners poster: a paper with three rules drawn as pictures."""
-    F.shadow(svg, b, 10)
-    svg.rect(b.x, b.y, b.w, b.h, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(b.x, b.y, b.w, b.h * .16, fill=P.NOREN_BLUE)
-    for k in range(3):
-        y = b.y + b.h * (.24 + k * .25)
-        svg.circle(b.x + b.w * .2, y + b.h * .08, b.h * .08, fill=P.WATER_LIGHT, stroke=P.INK,
-                   stroke_width=P.THIN)
-        for j in range(2):
-            svg.line(b.x + b.w * .36, y + b.h * (.05 + j * .07), b.right - b.w * .12,
-                     y + b.h * (.05 + j * .07), stroke=P.STONE, stroke_width=b.h * .03)
+POSTER_NEAR = box(160, 200, 760, 1190)     # the manners poster close up
+POSTER_WALL = box(235, 198, 236, 370)      # on the north wall: the same paper, smaller
+
+
+def poster(svg, b, writing=None):
+    """The manners poster, the same at any size: a blue head band, the rules written on a
+    card (the game writes them over `writing`; on the wall, seen from across the room,
+    grey lines stand for them) and under them three rules as pictures in a row: wash
+    first, a towel kept out of the water, pails stacked."""
+    k = b.w / POSTER_NEAR.w
+
+    def at(x, y):           # a point of the close-up's poster, placed in `b`
+        return b.x + (x - POSTER_NEAR.x) * k, b.y + (y - POSTER_NEAR.y) * k
+
+    line = P.OUTLINE if k > .6 else P.THIN
+    F.shadow(svg, b, max(4, 12 * k))
+    svg.rect(*b, fill=P.WHITE, stroke=P.INK, stroke_width=line)
+    svg.rect(b.x, b.y, b.w, 80 * k, fill=P.NOREN_BLUE)
+    if writing is not None:
+        F.plaque(svg, writing.inset(-22), fill=P.WHITE, edge=P.PAPER_SHADE)
+    else:
+        for j, (x0, x1) in enumerate(((230, 560), (230, 800), (230, 760), (230, 790),
+                                      (230, 520))):
+            y = at(0, 360 + j * 110)[1] + (0 if j == 0 else 40 * k)
+            svg.line(at(x0, 0)[0], y, at(x1, 0)[0], y, stroke=P.STONE,
+                     stroke_width=max(3, 22 * k))
+    r = 90 * k
+    for cx in (290, 540, 790):
+        svg.circle(*at(cx, 1200), r, fill=P.WATER_LIGHT, stroke=P.INK, stroke_width=line)
+    x, y = at(290, 1140)
+    props.stream(svg, x, y, at(0, 1250)[1], 20 * k)
+    svg.rect(*at(490, 1160), 100 * k, 60 * k, rx=10 * k, fill=P.WHITE, stroke=P.INK,
+             stroke_width=P.THIN if k > .6 else 2)
+    svg.line(*at(470, 1130), *at(610, 1270), stroke=P.RED, stroke_width=14 * k)
+    for j in range(3):
+        svg.rect(*at(750, 1230 - j * 36), 80 * k, 34 * k, rx=6 * k, fill=P.WOOD_LIGHT,
+                 stroke=P.INK, stroke_width=P.THIN if k > .6 else 1.5)
 
 
 def lockers(svg, b, cols=3, rows=3, numbers=True, key_in=None, open8=None):
@@ -556,7 +581,7 @@ S_MELODY = box(600, 840, 260, 120)
 
 def north(svg, world, name, shown=frozenset()):
     wall(svg)
-    poster(svg, box(200, 220, 300, 340))
+    poster(svg, POSTER_WALL)
     wall_fan(svg, 730, 370, 140)
     door = box(200, 600, 680, 730)
     svg.rect(door.x - 20, door.y - 20, door.w + 40, door.h + 20, fill=P.WOOD_DARK,
@@ -646,21 +671,7 @@ def scales_near(svg, world, name, shown=frozenset()):
 
 def poster_near(svg, world, name, shown=frozenset()):
     near(svg)
-    F.shadow(svg, box(160, 200, 760, 1190), 12)
-    svg.rect(160, 200, 760, 1190, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(160, 200, 760, 80, fill=P.NOREN_BLUE)
-    F.plaque(svg, world.views[10].writing[0].inset(-22), fill=P.WHITE, edge=P.PAPER_SHADE)
-    # the rules as pictures: wash first, a towel kept out of the water, pails stacked
-    y = 1120
-    svg.circle(290, y + 80, 90, fill=P.WATER_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
-    props.stream(svg, 290, y + 20, y + 130, 20)
-    svg.circle(540, y + 80, 90, fill=P.WATER_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(490, y + 40, 100, 60, rx=10, fill=P.WHITE, stroke=P.INK, stroke_width=P.THIN)
-    svg.line(470, y + 10, 610, y + 150, stroke=P.RED, stroke_width=14)
-    svg.circle(790, y + 80, 90, fill=P.WATER_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
-    for k in range(3):
-        svg.rect(750, y + 110 - k * 36, 80, 34, rx=6, fill=P.WOOD_LIGHT, stroke=P.INK,
-                 stroke_width=P.THIN)
+    poster(svg, POSTER_NEAR, writing=world.views[10].writing[0])
 
 
 def bench_near(svg, world, name, shown=frozenset()):
