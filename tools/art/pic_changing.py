@@ -583,20 +583,31 @@ def north(svg, world, name, shown=frozenset()):
     wall(svg)
     poster(svg, POSTER_WALL)
     wall_fan(svg, 730, 370, 140)
-    door = box(200, 600, 680, 730)
-    svg.rect(door.x - 20, door.y - 20, door.w + 40, door.h + 20, fill=P.WOOD_DARK,
-             stroke=P.INK, stroke_width=P.OUTLINE)
-    props.tiles(svg, door, step=85, fill=P.TILE_LIGHT)
+    doorway(svg, N_DOOR, 1)
+
+
+N_DOOR = box(200, 600, 680, 730)           # north wall: the tiled doorway to the bath hall
+NOREN_SCALE = 1.4                          # the doorway close up, k times as large
+NOREN_DOOR = box(88, 240, N_DOOR.w * NOREN_SCALE, N_DOOR.h * NOREN_SCALE)
+
+
+def doorway(svg, door, k):
+    """The doorway to the bath hall as the north wall shows it, k times as large: its
+    wooden frame, the blue tiles and steam behind, the noren, and the standing sign in
+    front of its right half."""
+    svg.rect(door.x - 20 * k, door.y - 20 * k, door.w + 40 * k, door.h + 20 * k,
+             fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    props.tiles(svg, door, step=85 * k, fill=P.TILE_LIGHT)
     svg.rect(door.x, door.y, door.w, door.h, fill=P.STEAM, fill_opacity=0.45)
-    props.noren(svg, box(door.x + 10, 630, door.w - 20, 360))
-    sign = box(600, 1060, 260, 300)
-    F.shadow(svg, sign, 10)
-    for x in (sign.x + 30, sign.right - 50):
-        svg.rect(x, sign.y + 200, 20, 140, fill=P.WOOD_DARK, stroke=P.INK,
+    props.noren(svg, box(door.x + 10 * k, door.y + 30 * k, door.w - 20 * k, 360 * k))
+    sign = box(door.x + 400 * k, door.y + 460 * k, 260 * k, 300 * k)
+    F.shadow(svg, sign, 10 * k)
+    for x in (sign.x + 30 * k, sign.right - 50 * k):
+        svg.rect(x, sign.y + 200 * k, 20 * k, 140 * k, fill=P.WOOD_DARK, stroke=P.INK,
                  stroke_width=P.THIN)
-    svg.rect(sign.x, sign.y, sign.w, 220, rx=14, fill=P.NOREN_BLUE, stroke=P.INK,
+    svg.rect(sign.x, sign.y, sign.w, 220 * k, rx=14 * k, fill=P.NOREN_BLUE, stroke=P.INK,
              stroke_width=P.OUTLINE)
-    props.yu_mark(svg, sign.cx, sign.y + 110, 150)
+    props.yu_mark(svg, sign.cx, sign.y + 110 * k, 150 * k)
 
 
 def east(svg, world, name, shown=frozenset()):
@@ -715,8 +726,11 @@ def mirror_fogged(svg, world, name, shown=frozenset()):
 
 
 def noren_near(svg, world, name, shown=frozenset()):
+    """The doorway close up, as the room shows it around the noren: the same frame, tiles,
+    curtain and standing sign, larger."""
     near(svg)
-    props.noren(svg, box(80, 240, 920, 1130))
+    props.floor_band(svg, ROOM, NOREN_DOOR.bottom)
+    doorway(svg, NOREN_DOOR, NOREN_SCALE)
 
 
 def cubby(svg):
