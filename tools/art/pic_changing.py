@@ -177,7 +177,7 @@ def calendar(svg, b, small=False):
         if day == 26:
             svg.ellipse(cell.cx, cell.cy, cw * .48, ch * .5, fill=P.PAPER, stroke=P.RED,
                         stroke_width=max(P.OUTLINE, cw * .07))
-            tub = box(cell.cx - cw * .22, cell.y + ch * .62, cw * .44, ch * .2)
+            tub = box(cell.cx - cw * .2, cell.y + ch * .64, cw * .4, ch * .18)
             svg.rect(*tub, rx=4, fill=P.WOOD_LIGHT, stroke=P.INK,
                      stroke_width=max(2, cw * .03))
             if not small:
@@ -187,15 +187,17 @@ def calendar(svg, b, small=False):
                     svg.path(f"M {cell.cx - cw * .1} {tub.y} q 6 -12 0 -22 "
                              f"M {cell.cx + cw * .1} {tub.y} q 6 -12 0 -22",
                              stroke=P.TILE_DARK, stroke_width=max(2, cw * .03))
-            if not small:
-                num = box(cell.cx - cw * .45, cell.y + ch * .1, cw * .9, ch * .5)
-                symbols.word(svg, "26", num, P.RED, weight=1.4)
+            if not small:     # the digits above the tub, the size of every other day's
+                num = box(cell.cx - cw * .3, cell.y + ch * .15, cw * .6, ch * .27)
+                symbols.word(svg, "26", num, P.RED, weight=1.3, gap=.08)
         elif small:      # seen across the room only the ringed day stands out
             svg.line(cell.cx - cw * .25, cell.cy, cell.cx + cw * .25, cell.cy, stroke=colour,
                      stroke_width=max(3, ch * .12), opacity=0.6)
         else:
-            num = box(cell.cx - cw * .36, cell.y + ch * .22, cw * .72, ch * .42)
-            symbols.word(svg, str(day), num, colour, weight=0.9)
+            # one height for every day; two digits kept close together and clear of
+            # the next day's
+            num = box(cell.cx - cw * .32, cell.y + ch * .3, cw * .64, ch * .32)
+            symbols.word(svg, str(day), num, colour, weight=0.9, gap=0)
     for k in range(1, 5):
         svg.line(b.x + 6, top + k * ch, b.right - 6, top + k * ch, stroke=P.PAPER_SHADE,
                  stroke_width=2)
