@@ -512,7 +512,8 @@ def teeth(svg, b, line, n=7):
 
 def mirror_reflection(svg, g):
     """The changing room's north wall as the vanity mirror shows it, reversed: the poster
-    right of the noren, the fan left of it, all a little smaller across the room."""
+    right of the noren, the fan left of it, the standing sign before the doorway's left
+    half, all a little smaller across the room, and in front the player's sleepy face."""
     H = g.h
     wall, shade, floor, floor_shade = P.ROOMS[ROOM]
     svg.rect(*g, fill=wall)
@@ -535,7 +536,38 @@ def mirror_reflection(svg, g):
     for k in range(3):
         with svg.group(f"rotate({k * 120} {fx} {fy})"):
             svg.ellipse(fx, fy - fr * .45, fr * .22, fr * .42, fill=P.TILE_DARK)
+    # the standing sign in front of the doorway, on its left half now
+    sw, sh = door.w * .38, door.h * .3
+    sx, sy = door.cx - door.w * .28 - sw / 2, door.y + door.h * .63
+    for x in (sx + sw * .12, sx + sw * .8):
+        svg.rect(x, sy + sh * .9, sw * .08, door.bottom - sy - sh * .9 + H * .05,
+                 fill=P.WOOD_DARK)
+    svg.rect(sx, sy, sw, sh, rx=H * .02, fill=P.NOREN_BLUE, stroke=P.INK,
+             stroke_width=max(1, H * .006))
+    with svg.group(f"translate({2 * (sx + sw / 2)} 0) scale(-1 1)"):
+        props.yu_mark(svg, sx + sw / 2, sy + sh * .5, sh * .7)
+    sleepy_face(svg, g.x + g.w * .7, g.y + H * .66, H * .16, g.bottom)
     svg.rect(*g, fill="#dceef3", fill_opacity=0.35)
+
+
+def sleepy_face(svg, cx, cy, r, bottom):
+    """The player in the mirror: head and shoulders, eyes half shut."""
+    line = max(2, r * .05)
+    svg.path(f"M {cx - r * 1.7} {bottom} C {cx - r * 1.6} {cy + r * 1.2} {cx - r * .9} "
+             f"{cy + r * 1.05} {cx} {cy + r * 1.05} C {cx + r * .9} {cy + r * 1.05} "
+             f"{cx + r * 1.6} {cy + r * 1.2} {cx + r * 1.7} {bottom} Z", fill="#6a7f9a",
+             stroke=P.INK, stroke_width=line)
+    svg.ellipse(cx, cy, r * .82, r, fill="#efcfb0", stroke=P.INK, stroke_width=line)
+    svg.path(f"M {cx - r * .84} {cy - r * .05} C {cx - r * .9} {cy - r * 1.2} "
+             f"{cx + r * .9} {cy - r * 1.2} {cx + r * .84} {cy - r * .05} "
+             f"C {cx + r * .5} {cy - r * .6} {cx - r * .3} {cy - r * .7} {cx - r * .84} "
+             f"{cy - r * .05} Z", fill="#3a2c24", stroke=P.INK, stroke_width=line)
+    for side in (-1, 1):       # heavy lids
+        ex = cx + side * r * .34
+        svg.path(f"M {ex - r * .17} {cy + r * .1} q {r * .17} {r * .1} {r * .34} 0",
+                 stroke=P.INK, stroke_width=line * 1.3, stroke_linecap="round")
+    svg.path(f"M {cx - r * .12} {cy + r * .55} q {r * .12} {r * .06} {r * .24} 0",
+             stroke=P.INK, stroke_width=line, stroke_linecap="round")
 
 
 def vanity_mirror(svg, g, fogged=False, frame=True):
