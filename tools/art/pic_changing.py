@@ -345,8 +345,8 @@ def hairdryer(svg, b, taped=True, label=True):
              f"{hood.bottom} Z", fill="#e5b7a4", stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(hood.x - 6, hood.bottom - 18, hood.w + 12, 24, rx=12, fill=P.WHITE,
              stroke=P.INK, stroke_width=P.THIN)
-    svg.rect(b.cx - b.w * .04, hood.bottom, b.w * .08, b.h * .62, fill=P.IRON_LIGHT,
-             stroke=P.INK, stroke_width=P.THIN)
+    svg.rect(b.cx - b.w * .04, hood.bottom, b.w * .08, b.bottom - b.h * .04 - hood.bottom,
+             fill=P.IRON_LIGHT, stroke=P.INK, stroke_width=P.THIN)    # down to the foot
     cb = box(b.cx - b.w * .22, b.y + b.h * .5, b.w * .44, b.h * .26)
     svg.rect(*cb, rx=10, fill=P.IRON_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
     slot = box(cb.cx - cb.w * .06, cb.y + cb.h * .2, cb.w * .12, cb.h * .3)
@@ -592,7 +592,8 @@ def vanity_mirror(svg, g, fogged=False, frame=True):
 # where the things are that more than one view or state shares
 E_LOCKERS = box(180, 620, 340, 380)        # east wall: the lockers, the box on top
 E_BOX = box(240, 460, 220, 160)
-N_LOCKERS = box(90, 600, 900, 830)         # the lockers close up: all three columns
+N_LOCKERS = box(90, 600, 900, 812)         # the lockers close up: all three columns, their
+                                           # shadow ending above the down arrow
 N_BOX = box(360, 270, 400, 300)
 S_GLASS = box(190, 220, 700, 340)          # south wall: the vanity mirror's glass
 S_LEFT, S_RIGHT = box(170, 640, 360, 350), box(550, 640, 360, 350)   # its two cubbies
@@ -703,7 +704,7 @@ def lockers_near(svg, world, name, shown=frozenset()):
 
 def calendar_near(svg, world, name, shown=frozenset()):
     near(svg)
-    calendar(svg, box(160, 220, 760, 1200))
+    calendar(svg, box(160, 232, 760, 1188))   # its nail clear of the top strip
     for w in world.views[6].writing:
         svg.rect(w.x, w.y, w.w, w.h, fill=P.RED if w.y < 500 else P.WHITE)
 
@@ -738,7 +739,7 @@ def valuables_near(state):
 def basket_near(svg, world, name, shown=frozenset()):
     near(svg)
     props.floor_band(svg, ROOM, 1250)
-    basket(svg, box(170, 520, 740, 860))
+    basket(svg, box(170, 500, 740, 830))     # its shadow ends above the down arrow
 
 
 def mirror_fogged(svg, world, name, shown=frozenset()):
@@ -847,10 +848,13 @@ def left_shelf(music):
     return draw
 
 
+LOCKER_OPEN = box(150, 230, 780, 1190)    # locker 8 open close up: its door clear of the top
+
+
 def locker_open(key):
     def draw(svg, world, name, shown=frozenset()):
         near(svg)
-        locker_inside(svg, box(150, 200, 780, 1220),
+        locker_inside(svg, LOCKER_OPEN,
                       "lifted" if "bottom" in shown else "shut",
                       half_key=key)
     return draw
@@ -894,7 +898,7 @@ def hair_clip_near(svg, world, name, shown=frozenset()):
 
 def label_near(svg, world, name, shown=frozenset()):
     near(svg)
-    props.bottle(svg, 540, 1400, 1300, "#d9a13a", cap=P.RED, label=None, w=640)
+    props.bottle(svg, 540, 1410, 1200, "#d9a13a", cap=P.RED, label=None, w=640)  # cap below the top strip
     lab = box(280, 620, 520, 460)
     svg.rect(*lab, rx=20, fill=P.PAPER, stroke=P.INK, stroke_width=P.OUTLINE)
     camellia(svg, lab.cx, lab.cy, 130)

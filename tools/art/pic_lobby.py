@@ -209,7 +209,7 @@ def karakuri_clock(svg, open_=False, detail=True):
 def high_seat(svg, b):
     """The attendant's raised seat: a counter top and a panelled front with the drawer."""
     F.shadow(svg, b)
-    svg.rect(b.x - 20, b.y, b.w + 40, 36, rx=6, fill=P.WOOD_LIGHT, stroke=P.INK,
+    svg.rect(b.x - 16, b.y, b.w + 32, 36, rx=6, fill=P.WOOD_LIGHT, stroke=P.INK,
              stroke_width=P.OUTLINE)
     svg.rect(b.x, b.y + 36, b.w, b.h - 36, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
 
@@ -528,7 +528,7 @@ def west(svg, world, name):
 
 def price_near(svg, world, name):
     near(svg)
-    price_board(svg, box(130, 200, 820, 1240))
+    price_board(svg, box(130, 200, 820, 1210))     # its shadow ends above the down arrow
 
 
 def price_print(svg, world, name):
@@ -546,7 +546,7 @@ def price_print(svg, world, name):
 
 def fridge_near(svg, world, name):
     near(svg)
-    milk_fridge(svg, box(120, 120 + 80, 840, 1220))
+    milk_fridge(svg, box(120, 200, 840, 1210))     # its shadow ends above the down arrow
 
 
 def lockers_near(svg, world, name):
@@ -557,7 +557,7 @@ def lockers_near(svg, world, name):
 def umbrella_near(svg, world, name):
     near(svg)
     props.floor_band(svg, ROOM, 1300)
-    umbrella_stand(svg, box(240, 260, 600, 1130))
+    umbrella_stand(svg, box(240, 260, 600, 1100))  # its shadow ends above the down arrow
 
 
 def notice_near(svg, world, name):
@@ -572,8 +572,8 @@ def clock_near(open_):
     its winding hole: the doors open, the dolls out)."""
     def draw(svg, world, name):
         near(svg)
-        with svg.group("translate(150 190)"):
-            karakuri_clock(svg, open_=open_)
+        with svg.group("translate(150 194) scale(0.99)"):   # its roof under the top strip,
+            karakuri_clock(svg, open_=open_)             # its shadow above the arrow
         if open_:
             items.draw_item(svg, 10, 2, box(170, 1110, 260, 260))
             for k in range(3):      # the tune rising from it
