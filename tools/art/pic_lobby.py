@@ -117,12 +117,30 @@ def fish_padlock(svg, cx, cy, size, open_=False):
 DOOR_166 = box(200, 620, 680, 710)
 
 
+# Both views draw one door: the chain between its brackets a little above the middle, the
+# padlock hanging from it on the left leaf, the handle on the right leaf; in the close view
+# (front_door) all of it at the same place on the leaves, larger.
 def chain_166(svg, r):
-    chain(svg, r.x + 10, r.right - 10, r.y + 30, r.y + 90, link=40)
+    chain(svg, r.x + 10, r.right - 10, r.y + 40, r.y + 56, link=40)
 
 
 def padlock_166(svg, r):
-    fish_padlock(svg, r.cx, r.y + r.h * .45, r.w * .78)
+    s = r.w * .97
+    fish_padlock(svg, r.cx, r.y + s * .8, s)
+
+
+def door_handle(svg, door, line):
+    """The handle on the right leaf, near the seam."""
+    svg.rect(door.x + door.w * .756, door.y + door.h * .353, door.w * .07, door.h * .286,
+             rx=door.w * .023, fill=P.WOOD_DEEP, stroke=P.INK, stroke_width=line)
+
+
+def chain_brackets(svg, door, k):
+    """The chain's two iron brackets, on the frame either side (they stay when it is let
+    down); k: the view's scale, 1 on the wall."""
+    for x in (door.x + door.w * .074, door.right - door.w * .074):
+        svg.rect(x - 14 * k, door.y + door.h * .41, 28 * k, door.h * .062, rx=6 * k,
+                 fill=P.IRON, stroke=P.INK, stroke_width=P.THIN)
 
 
 def umbrella_stand(svg, b):
@@ -482,13 +500,14 @@ def north(svg, world, name=None, open_=False):
     glass_doors(svg, DOOR_166, outside=svg.linear(DAWN) if open_ else P.NIGHT,
                 apart=1.0 if open_ else 0.0)
     r = props.region(world, 6)
-    for x in (r.x + 10, r.right - 10):      # the chain's brackets stay when it is gone
-        svg.rect(x - 14, r.y + 10, 28, 44, rx=6, fill=P.IRON, stroke=P.INK,
-                 stroke_width=P.THIN)
-    if open_:
-        hanging_chain(svg, r.x + 10, r.y + 60, r.y + 240, link=30)
-        fish_padlock(svg, r.x + 10, r.y + 290, 70, open_=True)
-    umbrella_stand(svg, box(200, 1060, 240, 300))
+    chain_brackets(svg, DOOR_166, 1)
+    if open_:       # let down from the left bracket, as the close view 148 has it
+        x = DOOR_166.x + DOOR_166.w * .074
+        hanging_chain(svg, x, r.y + 60, DOOR_166.y + DOOR_166.h * .76, link=30)
+        fish_padlock(svg, x, DOOR_166.y + DOOR_166.h * .83, 100, open_=True)
+    else:
+        door_handle(svg, DOOR_166, P.THIN)
+    umbrella_stand(svg, box(180, 1090, 230, 270))   # its handle under the padlock
 
 
 def east(svg, world, name=None, drawer_open=False):
@@ -607,19 +626,18 @@ def front_door(state):
         b = box(110, 220, 860, 1190)
         glass_doors(svg, b, outside=svg.linear(DAWN) if state == "open" else P.NIGHT,
                     apart=1.0 if state == "open" else 0.0)
+        chain_brackets(svg, b, 1.3)
         if state == "open":
             # the chain let down from its bracket on the left, the padlock open at its end
-            x = b.x + b.w * .07
-            svg.rect(x - 20, 730, 40, 60, rx=8, fill=P.IRON, stroke=P.INK,
-                     stroke_width=P.THIN)
-            hanging_chain(svg, x, 800, 1120, link=48)
-            fish_padlock(svg, x, 1210, 150, open_=True)
+            x = b.x + b.w * .074
+            hanging_chain(svg, x, b.y + b.h * .48, b.y + b.h * .76, link=48)
+            fish_padlock(svg, x, b.y + b.h * .83, 130, open_=True)
             return
-        svg.rect(760, 640, 60, 340, rx=20, fill=P.WOOD_DEEP, stroke=P.INK,
-                 stroke_width=P.OUTLINE)               # the handle
+        door_handle(svg, b, P.OUTLINE)
         shake = 14 if state == "rattled" else 0
-        chain(svg, 140, 960, 780 + shake, 800, link=56)
-        fish_padlock(svg, 350 + shake, 830, 260)
+        x0, x1 = b.x + b.w * .074, b.right - b.w * .074
+        chain(svg, x0, x1, b.y + b.h * .455 + shake, b.y + b.h * .475, link=56)
+        fish_padlock(svg, b.x + b.w * .28 + shake, b.y + b.h * .495, 190)
         if state == "rattled":
             for k in range(3):
                 x = 860 + k * 30
