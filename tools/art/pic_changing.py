@@ -2,6 +2,8 @@
 lockers, locker 8 and its false bottom, the valuables box, the calendar, the vanity's shelves
 and melody box, and the small things left behind. Views that are states of one place share
 one function; VIEWS at the end says which view is which state."""
+import math
+
 import backdrop
 import changing_states
 import furniture as F
@@ -37,9 +39,20 @@ def wall_fan(svg, cx, cy, r, ribbon=True):
     for f in (.33, .66):
         svg.circle(cx, cy, r * f, stroke=P.IRON_LIGHT, stroke_width=P.THIN)
     svg.circle(cx, cy, r * .14, fill=P.IRON, stroke=P.INK, stroke_width=P.THIN)
-    if ribbon:
-        svg.path(f"M {cx + r * .7} {cy + r * .5} c 30 60 -20 110 10 {r * 1.1}",
-                 stroke=P.RED, stroke_width=r * .08, stroke_linecap="round")
+    if ribbon:      # a flat ribbon tied to the guard, its end cut in a fork: no cord
+        x0, y0, length, w = cx + r * .7, cy + r * .5, r * .8, r * .17
+        mid = [(x0 + r * .1 * math.sin(math.pi * 1.5 * t / 8), y0 + length * t / 8)
+               for t in range(9)]
+        left = [(x - w / 2, y) for x, y in mid]
+        right = [(x + w / 2, y) for x, y in reversed(mid)]
+        fork = (mid[-1][0], mid[-1][1] - w * .3)
+        svg.polygon(left + [fork] + right, fill=P.RED, stroke=P.INK,
+                    stroke_width=max(1.5, r * .01))
+        for side in (-1, 1):    # the bow it is tied in
+            svg.ellipse(x0 + side * w * .75, y0, w * .75, w * .4, fill=P.RED, stroke=P.INK,
+                        stroke_width=max(1.5, r * .01))
+        svg.circle(x0, y0, w * .35, fill=P.RED_DARK, stroke=P.INK,
+                   stroke_width=max(1.5, r * .01))
 
 
 POSTER_NEAR = box(160, 200, 760, 1190)     # the manners poster close up
