@@ -431,9 +431,6 @@ def south(svg, world, name, shown=frozenset()):
     shampoo(svg, 810, 520, 200)
     svg.rect(150, 1000, 780, 40, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
     props.tap(svg, 320, 780, 260, P.RED)
-    if "hot_running" in shown:   # hot water runs from the red tap once the boiler burns
-        props.stream(svg, 440, 920, 1000, 30)
-        props.steam(svg, 440, 990, height=250, n=3, spread=70)
     props.tap(svg, 700, 780, 260, P.NOREN_BLUE, running=False, drip="tap_off" in shown)
     if "tap_off" not in shown:   # the cold tap runs until the player turns it off
         props.stream(svg, 820, 920, 1000, 30)
@@ -717,5 +714,4 @@ changing_states.register(VIEWS, [
     (33, "BoilerDoorUnlocked", {"unlocked"}),
     # the cold tap stands dripping once the player has turned it off (its sound is silent)
     (32, "ColdTapOff", {"tap_off"}), (34, "ColdTapOff", {"tap_off"}),
-    (32, "HotTapRunning", {"hot_running"}),
 ])
