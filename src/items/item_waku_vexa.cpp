@@ -11,7 +11,6 @@
 namespace vexa {
 
 namespace {
-constexpr int kClick = 8;
 
 void clearSelection(std::vector<bool>& flags) {
     for (int n = 1; n <= 10; ++n)
@@ -45,7 +44,7 @@ void ItemWakuVexa::slotTap(int slot) {
     const bool inBar =
         flags[std::size_t(flag::obtained(slot))] && !flags[std::size_t(flag::usedUp(slot))];
     if (!inBar) return;
-    playSE(kClick);
+    playSE(Se::Click);
     if (flags[std::size_t(flag::selected(slot))])
         deselect(slot);
     else
@@ -66,7 +65,7 @@ void ItemWakuVexa::deselect(int slot) {
 }
 
 void ItemWakuVexa::ITEM_CLOSE() {
-    playSE(kClick);
+    playSE(Se::Click);
     PanelItems->localPosition = kCloseUpsClosed;
     clearSelection(flagStore());
     hideAllFrames();

@@ -15,10 +15,6 @@ const DialLockRules kBox2{4, 12, {SpotHasItem4, SpotHasItem3, SpotHasItem2}, 19}
 const DialLockRules kBox3{8, 3, {}, 117};
 const DialLockRules kBox4{4, 8, {Item9Use1}, 124};
 
-constexpr int kTurn = 3;
-constexpr int kOpened = 4;
-constexpr int kWrong = 5;
-
 }  // namespace
 
 DialLock::DialLock(const DialLockRules& rules)
@@ -45,7 +41,7 @@ void DialLock::onStart() {
 }
 
 void DialLock::pushDial(int dial) {
-    playSE(kTurn);
+    playSE(Se::DialTurn);
     ChangeButtonNumberL(dial - 1);
 }
 
@@ -62,10 +58,10 @@ void DialLock::AnswerButton() {
                 buttonNumber[std::size_t(i)] == answer[std::size_t(i)];
     if (right) right = FlagCondition(rules_.extraFlags).holds(flagStore());
     if (!right) {
-        playSE(kWrong);
+        playSE(Se::LockReject);
         return;
     }
-    playSE(kOpened);
+    playSE(Se::LockAccept);
     showSuccessView();
 }
 

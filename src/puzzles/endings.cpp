@@ -10,13 +10,13 @@ namespace vexa {
 namespace {
 
 struct Ending {
-    int sound;
+    Se sound;
     const char* scene;
     float interval;
 };
 
-constexpr Ending kFirst{21, "vexaending1", 4.0f};
-constexpr Ending kSecond{24, "vexaending2", 3.0f};
+constexpr Ending kFirst{Se::EndingReal, "vexaending1", 4.0f};
+constexpr Ending kSecond{Se::EndingEarly, "vexaending2", 3.0f};
 
 void reach(MovesVexa& m, const Ending& ending) {
     playSE(ending.sound);

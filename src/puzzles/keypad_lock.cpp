@@ -59,7 +59,7 @@ void Vexabox1Answer::btnC() {
     if (numText->text == kOpen) return;
     numText->text = default_string;
     num_counter = 0;
-    playSE(5);
+    playSE(Se::LockReject);
 }
 
 void Vexabox1Answer::btnE() {
@@ -68,12 +68,12 @@ void Vexabox1Answer::btnE() {
     if (display == answer) {
         display = kOpen;
         STAGE13();
-        playSE(4);
+        playSE(Se::LockAccept);
         return;
     }
     display = kError;
     num_counter = 0;
-    playSE(5);
+    playSE(Se::LockReject);
 }
 
 void Vexabox1Answer::STAGE13() {

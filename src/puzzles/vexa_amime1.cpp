@@ -40,8 +40,8 @@ void VexaAmime1::Anime1() {
     if (flags[flag::SequencePlayed]) return;
     STAGE058();
     flags[flag::SequencePlayed] = true;
-    playSE(16);
-    playSE(17);
+    playSE(Se::BellowsFire);
+    playSE(Se::FrostMelts);
     for (const Step& step : kSteps)
         invoke(step.name, step.delay);
 }

@@ -8,7 +8,6 @@
 namespace vexa {
 
 namespace {
-constexpr int kClick = 8;
 constexpr int kLevels = 3;
 }  // namespace
 
@@ -55,7 +54,7 @@ void HintsVexa::onFrame() {
 
 void HintsVexa::HintMore() {
     if (step_ < 0 || levels_ >= kLevels) return;
-    playSE(kClick);
+    playSE(Se::Click);
     ++levels_;
     show();
 }

@@ -9,7 +9,6 @@ namespace vexa {
 namespace {
 constexpr Vec3 kWindowShown{0, 0, 0};
 constexpr Vec3 kWindowParked{-4500, 0, 0};
-constexpr int kClick = 8;
 }  // namespace
 
 void BgmManagerVexa::onStart() {
@@ -39,20 +38,20 @@ void BgmManagerVexa::click_slider() {
 }
 
 void BgmManagerVexa::OpenBgmWindow() {
-    playSE(kClick);
+    playSE(Se::Click);
     slideTo(BgmWindow, kWindowShown);
 }
 
 void BgmManagerVexa::CloseBgmWindow() {
-    playSE(kClick);
+    playSE(Se::Click);
     slideTo(BgmWindow, kWindowParked);
 }
 
 void Se_goVexa::Sego() {
-    playSE(noSE);
+    vexaAudioManager::Instance()->PlaySE(noSE);
 }
 void Se_go2Vexa::Sego2() {
-    playSE(noSE);
+    vexaAudioManager::Instance()->PlaySE(noSE);
 }
 
 VEXA_COMPONENT(BgmManagerVexa) {
