@@ -72,6 +72,7 @@ void ItemWakuVexa::ITEM_CLOSE() {
 }
 
 VEXA_COMPONENT(ItemWakuVexa) {
+    c.doc("The ten-slot inventory bar: selects and deselects items and closes the close-up panel.");
     describeSelectionFrames(c);
     c.field(VEXA_MEMBER(PanelItems));
     for (int slot = 1; slot <= 10; ++slot)

@@ -45,6 +45,7 @@ struct FieldInfo {
 
 struct ClassInfo {
     std::string name;
+    std::string doc;  // what the class is for, in one line
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
@@ -101,7 +102,8 @@ public:
     template <class T>
     void define(const char* name, void (*describe)(ClassBuilder<T>&));
     // Throws RegistrationError, leaving the registry as it was, when the class's name is
-    // taken or the class declares a field or an operation twice.
+    // taken, the class declares a field or an operation twice, or its purpose is not one
+    // line.
     void add(std::unique_ptr<ClassInfo> info);
 
 private:
@@ -143,6 +145,12 @@ template <class T>
 class ClassBuilder {
 public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    // What the class is for, in one line: the names are the game's own and seldom say it.
+    ClassBuilder& doc(std::string purpose) {
+        info_.doc = std::move(purpose);
+        return *this;
+    }
 
     // Members may be declared in a base class of T (a family sharing one implementation).
     template <class V, class Base>

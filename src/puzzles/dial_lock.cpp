@@ -87,12 +87,17 @@ void describeDialLock(ClassBuilder<T>& c, int dials, const char* successOperatio
 }  // namespace
 
 VEXA_COMPONENT(Vexabox2Answer) {
+    c.doc(
+        "The four-dial zodiac lock under the shrine shelf; it also wants the three gifts on the "
+        "shelf.");
     describeDialLock(c, 4, "STAGE019");
 }
 VEXA_COMPONENT(Vexabox3Answer) {
+    c.doc("The eight-dial lock of the high seat's drawer.");
     describeDialLock(c, 8, "STAGE117");
 }
 VEXA_COMPONENT(Vexabox4Answer) {
+    c.doc("The four-dial lock of the floating box; it opens only while the box floats.");
     describeDialLock(c, 4, "STAGE124");
 }
 

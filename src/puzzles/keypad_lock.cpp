@@ -81,6 +81,7 @@ void Vexabox1Answer::STAGE13() {
 }
 
 VEXA_COMPONENT(Vexabox1Answer) {
+    c.doc("The keypad lock: digits on a one-line display, cleared or entered as the code.");
     c.field(VEXA_MEMBER(PanelRooms))
         .field(VEXA_MEMBER(numText))
         .field(VEXA_MEMBER(answer))

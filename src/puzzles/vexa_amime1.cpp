@@ -60,6 +60,9 @@ void VexaAmime1::STAGE057() {
 }
 
 VEXA_COMPONENT(VexaAmime1) {
+    c.doc(
+        "The timed sequence, played once per game: view 58, nine overlays hidden one by one, then "
+        "view 57.");
     c.field(VEXA_MEMBER(PanelRooms))
         .field(VEXA_MEMBER(PANEL1))
         .field(VEXA_MEMBER(PANEL2))

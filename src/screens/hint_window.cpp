@@ -73,6 +73,9 @@ void HintsVexa::show() {
 }
 
 VEXA_COMPONENT(HintsVexa) {
+    c.doc(
+        "The hint window: a nudge, a pointer and the answer for the player's next step, one at a "
+        "time.");
     c.field(VEXA_MEMBER(Nudges))
         .field(VEXA_MEMBER(Pointers))
         .field(VEXA_MEMBER(Answers))

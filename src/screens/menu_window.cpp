@@ -95,6 +95,9 @@ void MovesWindowVexa::Save() {
 }
 
 VEXA_COMPONENT(MovesWindowVexa) {
+    c.doc(
+        "The play scene's windows: story, how to play, menu, links, hints and back to the title; "
+        "the menu's Save.");
     c.field(VEXA_MEMBER(storywindow))
         .field(VEXA_MEMBER(seikou))
         .field(VEXA_MEMBER(NotSaved))

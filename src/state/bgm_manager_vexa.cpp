@@ -55,6 +55,9 @@ void Se_go2Vexa::Sego2() {
 }
 
 VEXA_COMPONENT(BgmManagerVexa) {
+    c.doc(
+        "A scene's music: its on and off buttons (flag 149), the volume slider and the music "
+        "window.");
     c.field(VEXA_MEMBER(BgmWindow))
         .field(VEXA_MEMBER(SoundSource_BGM))
         .field(VEXA_MEMBER(slider3))
@@ -67,10 +70,12 @@ VEXA_COMPONENT(BgmManagerVexa) {
 }
 
 VEXA_COMPONENT(Se_goVexa) {
+    c.doc("A scene button that plays one sound effect by number.");
     c.field(VEXA_MEMBER(noSE)).op(VEXA_MEMBER(Sego));
 }
 
 VEXA_COMPONENT(Se_go2Vexa) {
+    c.doc("A second scene button that plays one sound effect by number.");
     c.field(VEXA_MEMBER(noSE)).op(VEXA_MEMBER(Sego2));
 }
 

@@ -54,6 +54,7 @@ void MoveAboutItemsVexa::openItem(int item) {
 }
 
 VEXA_COMPONENT(MoveAboutItemsVexa) {
+    c.doc("Opens the close-up that fits the selected item's state (OpenItemN).");
     c.field(VEXA_MEMBER(PanelItems));
     describeCloseUps(c);
     for (int item = 1; item <= 10; ++item)

@@ -33,6 +33,9 @@ const ObjectRef& MovesVexa::waku(int item) const {
 }
 
 VEXA_COMPONENT(MovesVexa) {
+    c.doc(
+        "The play scene's handlers: shows views and close-ups, navigation and item handlers, save, "
+        "music, endings.");
     c.field(VEXA_MEMBER(PanelRooms)).field(VEXA_MEMBER(PanelItems));
     describeSelectionFrames(c);
     c.field(VEXA_MEMBER(MIZU_BGM));
