@@ -25,6 +25,7 @@
 #include "view_lookahead.hpp"
 #include "walkthrough.hpp"
 #include "watcher.hpp"
+#include "world/moves_vexa.hpp"
 
 namespace fs = std::filesystem;
 
@@ -135,6 +136,10 @@ int main(int argc, char** argv) {
     } catch (const vexa::RegistrationError& e) {
         std::fprintf(stderr, "vexa: %s\n", e.what());
         return 1;
+    }
+    if (options.listHandlers) {
+        std::fputs(vexa::movesHandlersJson(vexa::movesHandlerFamilies()).c_str(), stdout);
+        return 0;
     }
     if (options.listComponents) {
         std::fputs(vexa::componentList(vexa::Registry::global()).c_str(), stdout);

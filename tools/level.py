@@ -18,41 +18,11 @@ SCREEN_W, SCREEN_H = 1080, 1920
 STATE_SOUNDS = ["MizuBgm"]
 MIN_TAP = 120
 
-# What each handler of MovesVexa can show: views and close-ups, whatever the flags. The
-# checker's walk follows every outcome, so a view that only a handler shows still counts
-# as reached.
-NAVIGATION = {
-    "LRbox1vexa": [21, 27], "LRbox2vexa": [84, 90], "Idou01vexa": ["ITEM10_2"],
-    "Idou02vexa": [7, 8], "Idou03vexa": [12, 14], "Idou04vexa": [16], "Idou05vexa": [18, 20],
-    "Idou06vexa": [21, 28], "Idou07vexa": [29, 36], "Idou08vexa": [38, 39], "Idou09vexa": [40],
-    "Idou10vexa": [42], "Idou11vexa": [46, 47], "Idou12vexa": [43], "Idou13vexa": [48],
-    "Idou14vexa": [50, 51], "Idou15vexa": [55, 59], "Idou16vexa": [62, 63, 64],
-    "Idou17vexa": list(range(92, 100)), "Idou18vexa": [106, 108], "Idou19vexa": [110, 111],
-    "Idou20vexa": [116, 118], "Idou21vexa": [119, 120], "Idou22vexa": [123, 125],
-    "Idou23vexa": [131, 132], "Idou24vexa": [133, 134], "Idou25vexa": [135, 138],
-    "Idou26vexa": [142, 143, 144], "Idou27vexa": [145, 146], "Idou28vexa": [152, 154],
-    "Idou29vexa": [158, 165], "Idou30vexa": [147, 148], "Idou31vexa": [84, 91],
-}
-ITEM_HANDLERS = {
-    "Item1use1vexa": [105], "Item1use2vexa": [101], "Item1use3vexa": [138],
-    "Item1get1vexa": [118, "ITEM1_1"], "Item1get2vexa": [134, "ITEM1_2"],
-    "Item2use1vexa": [95], "Item2use2vexa": [98], "Item2use3vexa": [97], "Item2use4vexa": [99],
-    "Item2use5vexa": [132], "Item2get1vexa": [64, "ITEM2_1"], "Item2get2vexa": [20, "ITEM2_2"],
-    "Item3use1vexa": [39], "Item3use2vexa": [94], "Item3use3vexa": [96], "Item3use4vexa": [97],
-    "Item3use5vexa": [99], "Item3get1vexa": [125, "ITEM3_1"], "Item3get2vexa": [91, "ITEM3_2"],
-    "Item4use1vexa": [93], "Item4use2vexa": [96], "Item4use3vexa": [98], "Item4use4vexa": [99],
-    "Item4use5vexa": [148], "Item4get1vexa": [47, "ITEM4_1"], "Item4get2vexa": [144, "ITEM4_2"],
-    "Item5use1vexa": [57], "Item5use2vexa": [154], "Item5get1vexa": [108, "ITEM5_1"],
-    "Item5get2vexa": [165, "ITEM5_2"], "Item6get1vexa": [14, "ITEM6_1"], "Item6use1vexa": [107],
-    "Item7get1vexa": [28, "ITEM7_1"], "Item7get2quor": [92, "ITEM7_2"], "Item7use1vexa": [61],
-    "Item7use2quor": [89], "Item7use3quor": [91], "Item8get1vexa": [8, "ITEM8_1", "ITEM8_2"],
-    "Item8get2vexa": [51, "ITEM8_1", "ITEM8_2"], "Item8use1vexa": ["ITEM10_3"],
-    "Item8use2quor": [91], "Item9get1vexa": ["ITEM9_1"], "Item9use1vexa": [111],
-    "Item9use2vexa": ["ITEM9_2", 126], "Item9use3vexa": [151, 146], "Item9use4vexa": ["ITEM9_2"],
-    "Item10get1vexa": [36, "ITEM10_1"], "Item10use1vexa": [70], "Item10use2tulm": [],
-}
-OTHER_MOVES_OPS = {"Oyu1": [146], "GameEnding1": [74], "GameEnding2": [], "Save": [],
-                   "BgmPlay": [], "BgmStop": []}
+# What each handler of MovesVexa can show (views and close-ups, whatever the flags), as the
+# game prints it (`vexa --list-handlers`; the cmake target handlers_json renews the file and
+# a ctest checks it). The checker's walk follows every outcome, so a view that only a
+# handler shows still counts as reached.
+HANDLERS = ROOT / "assets" / "level" / "handlers.json"
 OPEN_ITEM = {n: [f"ITEM{n}_1", f"ITEM{n}_2"] if n in (1, 2, 3, 4, 5, 8, 9) else [f"ITEM{n}_1"]
              for n in range(1, 11)}
 ENDINGS = {"GameEnding1": "vexaending1", "GameEnding2": "vexaending2"}
@@ -70,15 +40,21 @@ def stage(view):
     return f"STAGE{view:03d}"
 
 
+def handler_shows(path=HANDLERS):
+    try:
+        return json.loads(path.read_text(encoding="utf-8"))["MovesVexa"]
+    except (OSError, ValueError, KeyError) as e:
+        raise LevelError(f"{path.relative_to(ROOT)}: cannot be read ({e}); "
+                         "renew it with `cmake --build build --target handlers_json`") from None
+
+
 def operations(level):
     """Operation names each class that level calls offers, derived from the level's counts."""
     views = level["viewCount"]
     close_ups = close_up_names(level["closeUpsPerItem"])
     moves = {stage(n): [n] for n in range(1, views + 1)}
     moves.update({name: [name] for name in close_ups})
-    moves.update(NAVIGATION)
-    moves.update(ITEM_HANDLERS)
-    moves.update(OTHER_MOVES_OPS)
+    moves.update(handler_shows())
     about = {name: [name] for name in close_ups}
     about.update({f"OpenItem{n}": shown for n, shown in OPEN_ITEM.items()})
     return {"MovesVexa": moves, "MoveAboutItemsVexa": about, "VexaAmime1": {"Anime1": [58, 57]}}

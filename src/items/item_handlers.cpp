@@ -33,7 +33,8 @@ constexpr Step C(int item, int number) {
 using Custom = void (*)(MovesVexa&);
 
 // A handler: tests that must all hold, flags set then cleared, the selection frame hidden
-// (0: none), then its sounds and views in order. Rows with logic of their own name it.
+// (0: none), then its sounds and views in order. Rows with logic of their own name it, and
+// their steps only list what it can show.
 struct Handler {
     const char* name;
     FlagCondition tests;
@@ -126,8 +127,8 @@ void oyu1(MovesVexa& m) {
     m.showView(146);
 }
 
-constexpr Handler custom(const char* name, Custom body) {
-    return {name, {{}}, {}, {}, 0, {}, body};
+constexpr Handler custom(const char* name, Custom body, std::array<Step, 3> shows) {
+    return {name, {{}}, {}, {}, 0, shows, body};
 }
 
 // Consuming use of item n: its progress flag and used-up flag set, selection cleared,
@@ -191,8 +192,8 @@ constexpr auto kHandlers = std::to_array<Handler>({
     consume("Item7use3quor", {{selected(7), Item5Get1}}, Item5Use2, 7,
             {S(Mallet), S(LockAccept), V(91)}),
 
-    custom("Item8get1vexa", item8get1),
-    custom("Item8get2vexa", item8get2),
+    custom("Item8get1vexa", item8get1, {V(8), C(8, 1), C(8, 2)}),
+    custom("Item8get2vexa", item8get2, {V(51), C(8, 1), C(8, 2)}),
     consume("Item8use1vexa", {{selected(8), Item8Get1, Item8Get2}}, Item8Use1, 8,
             {S(Pickup), C(10, 3)}),
     // Tests item 6's pickup flag, not the piece flags.
@@ -206,9 +207,9 @@ constexpr auto kHandlers = std::to_array<Handler>({
      {Item9SecondState},
      0,
      {V(111), S(Pickup)}},
-    custom("Item9use2vexa", item9use2),
-    custom("Item9use3vexa", item9use3),
-    custom("Oyu1", oyu1),
+    custom("Item9use2vexa", item9use2, {C(9, 2), V(126)}),
+    custom("Item9use3vexa", item9use3, {V(151), V(146)}),
+    custom("Oyu1", oyu1, {V(146)}),
     {"Item9use4vexa",
      {{selected(9), Item9Get}, {Item9SecondState}},
      {Item9SecondState},
@@ -228,9 +229,7 @@ constexpr auto kHandlers = std::to_array<Handler>({
 });
 static_assert(kHandlers.size() == 50, "the 49 pickup and use handlers and Oyu1");
 
-}  // namespace
-
-void describeItemHandlers(ClassBuilder<MovesVexa>& c) {
+void describe(ClassBuilder<MovesVexa>& c) {
     for (const Handler& h : kHandlers) {
         if (h.custom)
             c.op(h.name, h.custom);
@@ -238,5 +237,19 @@ void describeItemHandlers(ClassBuilder<MovesVexa>& c) {
             c.op(h.name, [&h](MovesVexa& m) { run(m, h); });
     }
 }
+
+void listShows(std::vector<HandlerShows>& out) {
+    for (const Handler& h : kHandlers) {
+        HandlerShows& shows = out.emplace_back(HandlerShows{h.name, {}, {}});
+        for (const Step& step : h.steps) {
+            if (step.kind == Step::View) shows.views.push_back(step.value);
+            if (step.kind == Step::CloseUp) shows.closeUps.push_back(step.value);
+        }
+    }
+}
+
+}  // namespace
+
+const HandlerTable kItemHandlers{describe, listShows};
 
 }  // namespace vexa

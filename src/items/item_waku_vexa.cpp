@@ -1,6 +1,6 @@
 #include "items/item_waku_vexa.hpp"
 
-#include "items/selection_frames.hpp"
+#include "world/selection_frames.hpp"
 
 #include <cstdio>
 

@@ -100,7 +100,7 @@ public:
     }
     // What VEXA_COMPONENT's registration does: builds T's description and adds it.
     template <class T>
-    void define(const char* name, void (*describe)(ClassBuilder<T>&));
+    void define(const char* name, const std::function<void(ClassBuilder<T>&)>& describe);
     // Throws RegistrationError, leaving the registry as it was, when the class's name is
     // taken, the class declares a field or an operation twice, or its purpose is not one
     // line.
@@ -220,7 +220,7 @@ struct Describe {
 };
 
 template <class T>
-void Registry::define(const char* name, void (*describe)(ClassBuilder<T>&)) {
+void Registry::define(const char* name, const std::function<void(ClassBuilder<T>&)>& describe) {
     auto info = std::make_unique<ClassInfo>();
     info->name = name;
     info->type = std::type_index(typeid(T));

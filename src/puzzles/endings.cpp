@@ -24,17 +24,26 @@ void reach(MovesVexa& m, const Ending& ending) {
     m.destroySelf();
 }
 
-}  // namespace
+constexpr int kNotYetView = 74;
 
-void describeEndings(ClassBuilder<MovesVexa>& c) {
+void describe(ClassBuilder<MovesVexa>& c) {
     c.op("GameEnding1", [](MovesVexa& m) {
         if (!flagStore()[flag::FirstEnding]) {
-            m.showView(74);
+            m.showView(kNotYetView);
             return;
         }
         reach(m, kFirst);
     });
     c.op("GameEnding2", [](MovesVexa& m) { reach(m, kSecond); });
 }
+
+void listShows(std::vector<HandlerShows>& out) {
+    out.push_back({"GameEnding1", {kNotYetView}, {}});
+    out.push_back({"GameEnding2", {}, {}});
+}
+
+}  // namespace
+
+const HandlerTable kEndingHandlers{describe, listShows};
 
 }  // namespace vexa

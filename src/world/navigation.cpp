@@ -110,6 +110,16 @@ constexpr auto kIdou26 = std::to_array<Row>({
     {{{Item4Get2}, {Item9Use3}}, nothing},
 });
 
+struct RowHandler {
+    const char* name;
+    std::span<const Row> rows;
+};
+const RowHandler kRowHandlers[] = {
+    {"Idou16vexa", kIdou16},
+    {"Idou17vexa", kIdou17},
+    {"Idou26vexa", kIdou26},
+};
+
 void perform(MovesVexa& m, const Outcome& outcome) {
     if (outcome.view > 0) m.showView(outcome.view);
     if (outcome.closeUp >= 0) showCloseUp(m.PanelItems, outcome.closeUp);
@@ -126,16 +136,35 @@ void runRows(MovesVexa& m, std::span<const Row> rows) {
     }
 }
 
-}  // namespace
+void addShows(HandlerShows& h, const Outcome& outcome) {
+    if (outcome.view > 0) h.views.push_back(outcome.view);
+    if (outcome.closeUp >= 0) h.closeUps.push_back(outcome.closeUp);
+}
 
-void describeNavigation(ClassBuilder<MovesVexa>& c) {
+void listShows(std::vector<HandlerShows>& out) {
+    for (const OneFlagRule& rule : kOneFlagRules) {
+        HandlerShows& h = out.emplace_back(HandlerShows{rule.name, {}, {}});
+        addShows(h, rule.whenSet);
+        addShows(h, rule.whenClear);
+    }
+    for (const auto& [name, rows] : kRowHandlers) {
+        HandlerShows& h = out.emplace_back(HandlerShows{name, {}, {}});
+        for (const Row& row : rows)
+            addShows(h, row.outcome);
+    }
+}
+
+void describe(ClassBuilder<MovesVexa>& c) {
     for (const OneFlagRule& rule : kOneFlagRules)
         c.op(rule.name, [&rule](MovesVexa& m) {
             perform(m, flagStore()[std::size_t(rule.flag)] ? rule.whenSet : rule.whenClear);
         });
-    c.op("Idou16vexa", [](MovesVexa& m) { runRows(m, kIdou16); });
-    c.op("Idou17vexa", [](MovesVexa& m) { runRows(m, kIdou17); });
-    c.op("Idou26vexa", [](MovesVexa& m) { runRows(m, kIdou26); });
+    for (const auto& [name, rows] : kRowHandlers)
+        c.op(name, [rows](MovesVexa& m) { runRows(m, rows); });
 }
+
+}  // namespace
+
+const HandlerTable kNavigationHandlers{describe, listShows};
 
 }  // namespace vexa
