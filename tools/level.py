@@ -217,6 +217,17 @@ def check(level, texts):
             bad = [a for a in lock["answer"] if a not in lock["values"]]
             if bad or len(lock["answer"]) != lock["dials"]:
                 problems.append(f"lock {name}: answer {lock['answer']} must be {lock['dials']} of {lock['values']}")
+            if documented is not None:
+                # The lock takes its dials and success view from the scene; its class names an
+                # operation for each, and the two must agree.
+                offered = documented.get(name, set())
+                turns = {op for op in offered if op.startswith("PushBotton")}
+                if len(turns) != lock["dials"]:
+                    problems.append(f"lock {name}: {lock['dials']} dials, but the class offers "
+                                    f"{len(turns)} PushBotton operations ({COMPONENTS_DOC.relative_to(ROOT)})")
+                if stage(lock["successView"]) not in offered:
+                    problems.append(f"lock {name}: successView {lock['successView']}, but the class "
+                                    f"offers no {stage(lock['successView'])} ({COMPONENTS_DOC.relative_to(ROOT)})")
         elif len(lock["answer"]) != len(lock["blank"]) or any(c not in lock["keys"] for c in lock["answer"]):
             problems.append(f"lock {name}: answer {lock['answer']!r} must fill {lock['blank']!r} with keys {lock['keys']!r}")
         if lock["clue"]["view"] not in views:

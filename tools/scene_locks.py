@@ -81,4 +81,5 @@ def lock_objects(level, view, view_path):
                  "PanelRooms": "Canvas/PanelRooms",
                  "boxButton": [f"{path}/Dial{k}" for k in range(1, lock["dials"] + 1)],
                  "boxPicture": pictures,
-                 "answer": [lock["values"].index(a) for a in lock["answer"]]}}]}]
+                 "answer": [lock["values"].index(a) for a in lock["answer"]],
+                 "successView": lock["successView"]}}]}]
