@@ -5,8 +5,15 @@ of them at once, before any scene is written.
 """
 import json
 import pathlib
+from typing import Any
 
 import level_shape
+
+# The level's JSON as read: objects of lists of objects, checked for shape by level_shape.
+Level = dict[str, Any]
+# A view or close-up target: a view number or a close-up name ("ITEM8_2").
+Shown = int | str
+Region = list[int]
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LEVEL = ROOT / "assets" / "level" / "world.json"
@@ -23,7 +30,7 @@ MIN_TAP = 120
 # a ctest checks it). The checker's walk follows every outcome, so a view that only a
 # handler shows still counts as reached.
 HANDLERS = ROOT / "assets" / "level" / "handlers.json"
-OPEN_ITEM = {n: [f"ITEM{n}_1", f"ITEM{n}_2"] if n in (1, 2, 3, 4, 5, 8, 9) else [f"ITEM{n}_1"]
+OPEN_ITEM: dict[int, list[Shown]] = {n: [f"ITEM{n}_1", f"ITEM{n}_2"] if n in (1, 2, 3, 4, 5, 8, 9) else [f"ITEM{n}_1"]
              for n in range(1, 11)}
 ENDINGS = {"GameEnding1": "vexaending1", "GameEnding2": "vexaending2"}
 
@@ -32,15 +39,15 @@ class LevelError(Exception):
     pass
 
 
-def close_up_names(per_item):
+def close_up_names(per_item: list[int]) -> list[str]:
     return [f"ITEM{item}_{m}" for item, count in enumerate(per_item, 1) for m in range(1, count + 1)]
 
 
-def stage(view):
+def stage(view: int) -> str:
     return f"STAGE{view:03d}"
 
 
-def handler_shows(path=HANDLERS):
+def handler_shows(path: pathlib.Path = HANDLERS) -> dict[str, list[Shown]]:
     try:
         return json.loads(path.read_text(encoding="utf-8"))["MovesVexa"]
     except (OSError, ValueError, KeyError) as e:
@@ -48,24 +55,26 @@ def handler_shows(path=HANDLERS):
                          "renew it with `cmake --build build --target handlers_json`") from None
 
 
-def operations(level):
+def operations(level: Level) -> dict[str, dict[str, list[Shown]]]:
     """Operation names each class that level calls offers, derived from the level's counts."""
     views = level["viewCount"]
     close_ups = close_up_names(level["closeUpsPerItem"])
-    moves = {stage(n): [n] for n in range(1, views + 1)}
+    moves: dict[str, list[Shown]] = {stage(n): [n] for n in range(1, views + 1)}
     moves.update({name: [name] for name in close_ups})
     moves.update(handler_shows())
-    about = {name: [name] for name in close_ups}
+    about: dict[str, list[Shown]] = {name: [name] for name in close_ups}
     about.update({f"OpenItem{n}": shown for n, shown in OPEN_ITEM.items()})
     return {"MovesVexa": moves, "MoveAboutItemsVexa": about, "VexaAmime1": {"Anime1": [58, 57]}}
 
 
-def documented_operations(path=COMPONENTS_DOC):
+def documented_operations(path: pathlib.Path = COMPONENTS_DOC) -> dict[str, set[str]] | None:
     """Operation names by class from the generated list of component classes, when the tree
     has one (`## Class` headings, then a table whose first column is `operation`)."""
     if not path.exists():
         return None
-    ops, cls, in_ops = {}, None, False
+    ops: dict[str, set[str]] = {}
+    cls: str | None = None
+    in_ops = False
     for line in path.read_text(encoding="utf-8").splitlines():
         if line.startswith("## "):
             cls, in_ops = line[3:].strip(), False
@@ -79,22 +88,22 @@ def documented_operations(path=COMPONENTS_DOC):
     return ops
 
 
-def split_call(call):
+def split_call(call: str) -> tuple[str, str]:
     cls, _, op = call.rpartition(".")
     return (cls or "MovesVexa"), op
 
 
-def overlap(a, b):
+def overlap(a: Region, b: Region) -> bool:
     return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
-def lock_regions(level, view):
+def lock_regions(level: Level, view: int) -> list[tuple[str, Region]]:
     """Screen regions that a lock drawn on this view takes, by name."""
     from scene_locks import lock_layout  # the one place where locks are laid out
     return lock_layout(level, view)
 
 
-def load():
+def load() -> tuple[Level, dict[str, dict[str, str]]]:
     try:
         level = level_shape.load(LEVEL, level_shape.WORLD, str(LEVEL.relative_to(ROOT)))
         texts = level_shape.load(TEXTS, level_shape.TEXTS, str(TEXTS.relative_to(ROOT)))["texts"]
@@ -106,7 +115,7 @@ def load():
     return level, texts
 
 
-def check(level, texts):
+def check(level: Level, texts: dict[str, dict[str, str]]) -> list[str]:
     problems = []
     ops = operations(level)
     documented = documented_operations()
@@ -128,7 +137,7 @@ def check(level, texts):
     if list(close_ups) != expected:
         problems.append(f"close-ups: expected {expected[0]} … {expected[-1]} in order, found {list(close_ups)}")
 
-    def check_states(where, place):
+    def check_states(where: str, place: dict[str, Any]) -> None:
         names = set()
         for st in place.get("states", []):
             name = st.get("name")
@@ -154,7 +163,7 @@ def check(level, texts):
             if not isinstance(st.get("shows"), str) or not st.get("shows"):
                 problems.append(f"{where}, {label}: say what it shows ('shows'), for the art")
 
-    def check_place(where, place, regions_taken):
+    def check_place(where: str, place: dict[str, Any], regions_taken: list[tuple[str, Region]]) -> None:
         for w in place.get("writing", []):
             x, y, w_, h = w.get("region", [0, 0, 0, 0])
             if x < 0 or y < 0 or x + w_ > SCREEN_W or y + h > SCREEN_H:
@@ -242,7 +251,7 @@ def check(level, texts):
     return problems
 
 
-def targets(level, ops, calls):
+def targets(level: Level, ops: dict[str, dict[str, list[Shown]]], calls: list[str]) -> list[Shown]:
     out = []
     for call in calls:
         cls, op = split_call(call)
@@ -250,7 +259,8 @@ def targets(level, ops, calls):
     return out
 
 
-def unreachable(level, views, close_ups, ops):
+def unreachable(level: Level, views: dict[int, dict[str, Any]], close_ups: dict[str, dict[str, Any]],
+                ops: dict[str, dict[str, list[Shown]]]) -> list[str]:
     """Views and close-ups that no arrow, hotspot, lock or handler leads to from the start."""
     edges = {}
     for n, v in views.items():
