@@ -25,7 +25,6 @@
 #include "view_lookahead.hpp"
 #include "walkthrough.hpp"
 #include "watcher.hpp"
-#include "world/moves_vexa.hpp"
 
 namespace fs = std::filesystem;
 
@@ -138,7 +137,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options.listHandlers) {
-        std::fputs(vexa::movesHandlersJson(vexa::movesHandlerFamilies()).c_str(), stdout);
+        std::fputs(vexa::handlerShowsJson().c_str(), stdout);
         return 0;
     }
     if (options.listComponents) {

@@ -23,7 +23,7 @@ const char* const kHelp = R"(
   --screenshots DIR where the walkthrough without a display writes its screenshots
                     (default: DATA_DIR/screenshots)
   --list-components every component class with its fields and operations, as Markdown
-  --list-handlers   what each handler of MovesVexa can show, as JSON
+  --list-handlers   what each handler can show (views, close-ups), as JSON
                     (assets/level/handlers.json)
   --debug           show the debug overlay: what each tap calls, the view, close-up,
                     selected item and flags (F1 in the window shows or hides it)

@@ -3,6 +3,9 @@
 #include "items/item_handlers.hpp"
 #include "platform/register_platform.hpp"
 #include "puzzles/endings.hpp"
+#include "puzzles/vexa_amime1.hpp"
+#include "world/move_about_items_vexa.hpp"
+#include "world/moves_vexa.hpp"
 #include "world/navigation.hpp"
 
 namespace vexa {
@@ -10,6 +13,12 @@ namespace vexa {
 std::span<const HandlerTable> movesHandlerFamilies() {
     static const HandlerTable families[] = {kNavigationHandlers, kItemHandlers, kEndingHandlers};
     return families;
+}
+
+std::string handlerShowsJson() {
+    const ClassShows classes[] = {movesVexaShows(movesHandlerFamilies()), moveAboutItemsShows(),
+                                  vexaAmime1Shows()};
+    return handlerShowsJson(classes);
 }
 
 void registerGameComponents(Registry& registry) {

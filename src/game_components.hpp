@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 namespace vexa {
 
@@ -19,6 +20,10 @@ void registerStateComponents(Registry& registry);
 
 // MovesVexa's families of handlers: the navigation, the item handlers and the endings.
 std::span<const HandlerTable> movesHandlerFamilies();
+
+// What the handlers of MovesVexa, MoveAboutItemsVexa and VexaAmime1 can show, as JSON
+// (`vexa --list-handlers`, kept in assets/level/handlers.json for tools/level.py).
+std::string handlerShowsJson();
 
 // Views, navigation and close-ups; MovesVexa with these families of handlers.
 void registerWorldComponents(Registry& registry, std::span<const HandlerTable> movesHandlers);

@@ -25,13 +25,11 @@ SCREEN_W, SCREEN_H = 1080, 1920
 STATE_SOUNDS = ["MizuBgm"]
 MIN_TAP = 120
 
-# What each handler of MovesVexa can show (views and close-ups, whatever the flags), as the
+# What each handler of MovesVexa, MoveAboutItemsVexa and VexaAmime1 can show (views and close-ups, whatever the flags), as the
 # game prints it (`vexa --list-handlers`; the cmake target handlers_json renews the file and
 # a ctest checks it). The checker's walk follows every outcome, so a view that only a
 # handler shows still counts as reached.
 HANDLERS = ROOT / "assets" / "level" / "handlers.json"
-OPEN_ITEM: dict[int, list[Shown]] = {n: [f"ITEM{n}_1", f"ITEM{n}_2"] if n in (1, 2, 3, 4, 5, 8, 9) else [f"ITEM{n}_1"]
-             for n in range(1, 11)}
 ENDINGS = {"GameEnding1": "vexaending1", "GameEnding2": "vexaending2"}
 
 
@@ -47,9 +45,11 @@ def stage(view: int) -> str:
     return f"STAGE{view:03d}"
 
 
-def handler_shows(path: pathlib.Path = HANDLERS) -> dict[str, list[Shown]]:
+def handler_shows(path: pathlib.Path = HANDLERS) -> dict[str, dict[str, list[Shown]]]:
+    """What each handler of each class can show, by class and operation."""
     try:
-        return json.loads(path.read_text(encoding="utf-8"))["MovesVexa"]
+        shows = json.loads(path.read_text(encoding="utf-8"))
+        return {cls: shows[cls] for cls in ("MovesVexa", "MoveAboutItemsVexa", "VexaAmime1")}
     except (OSError, ValueError, KeyError) as e:
         raise LevelError(f"{path.relative_to(ROOT)}: cannot be read ({e}); "
                          "renew it with `cmake --build build --target handlers_json`") from None
@@ -61,10 +61,11 @@ def operations(level: Level) -> dict[str, dict[str, list[Shown]]]:
     close_ups = close_up_names(level["closeUpsPerItem"])
     moves: dict[str, list[Shown]] = {stage(n): [n] for n in range(1, views + 1)}
     moves.update({name: [name] for name in close_ups})
-    moves.update(handler_shows())
     about: dict[str, list[Shown]] = {name: [name] for name in close_ups}
-    about.update({f"OpenItem{n}": shown for n, shown in OPEN_ITEM.items()})
-    return {"MovesVexa": moves, "MoveAboutItemsVexa": about, "VexaAmime1": {"Anime1": [58, 57]}}
+    shows = handler_shows()
+    moves.update(shows["MovesVexa"])
+    about.update(shows["MoveAboutItemsVexa"])
+    return {"MovesVexa": moves, "MoveAboutItemsVexa": about, "VexaAmime1": shows["VexaAmime1"]}
 
 
 def documented_operations(path: pathlib.Path = COMPONENTS_DOC) -> dict[str, set[str]] | None:

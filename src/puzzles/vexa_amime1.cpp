@@ -33,6 +33,9 @@ constexpr auto kSteps = std::to_array<Step>({{"mo1", 0.2},
 static_assert(kSteps.size() == kPanels.size() + 1,
               "mo1 … mo9 each hide a panel, mo10 shows a view");
 
+constexpr int kSequenceView = 58;
+constexpr int kAfterView = 57;
+
 }  // namespace
 
 void VexaAmime1::Anime1() {
@@ -53,10 +56,14 @@ void VexaAmime1::mo10() {
     STAGE057();
 }
 void VexaAmime1::STAGE058() {
-    showView(PanelRooms, 58);
+    showView(PanelRooms, kSequenceView);
 }
 void VexaAmime1::STAGE057() {
-    showView(PanelRooms, 57);
+    showView(PanelRooms, kAfterView);
+}
+
+ClassShows vexaAmime1Shows() {
+    return {"VexaAmime1", {{"Anime1", {kSequenceView, kAfterView}, {}}}};
 }
 
 VEXA_COMPONENT(VexaAmime1) {

@@ -27,8 +27,14 @@ struct HandlerTable {
     void (*shows)(std::vector<HandlerShows>&);
 };
 
-// Every operation of the families with what it can show, as JSON:
-// {"MovesVexa": {"Idou02vexa": [7, 8], "Item1get1vexa": [118, "ITEM1_1"], ...}}.
-std::string handlerShowsJson(std::span<const HandlerTable> tables);
+// The handlers of one class with what each can show.
+struct ClassShows {
+    std::string cls;
+    std::vector<HandlerShows> operations;
+};
+
+// As JSON, views then close-up names, each sorted once:
+// {"MovesVexa": {"Idou02vexa": [7, 8], "Item1get1vexa": [118, "ITEM1_1"], ...}, ...}.
+std::string handlerShowsJson(std::span<const ClassShows> classes);
 
 }  // namespace vexa

@@ -59,10 +59,12 @@ void registerMovesVexa(Registry& registry, std::span<const HandlerTable> familie
     });
 }
 
-std::string movesHandlersJson(std::span<const HandlerTable> families) {
-    std::vector<HandlerTable> all(families.begin(), families.end());
-    all.push_back(kSaveAndMusic);
-    return handlerShowsJson(all);
+ClassShows movesVexaShows(std::span<const HandlerTable> families) {
+    ClassShows shows{"MovesVexa", {}};
+    for (const HandlerTable& family : families)
+        family.shows(shows.operations);
+    kSaveAndMusic.shows(shows.operations);
+    return shows;
 }
 
 }  // namespace vexa

@@ -36,7 +36,7 @@ public:
 // this folder includes none of theirs.
 void registerMovesVexa(Registry& registry, std::span<const HandlerTable> families);
 
-// What every handler of MovesVexa can show, as assets/level/handlers.json keeps it.
-std::string movesHandlersJson(std::span<const HandlerTable> families);
+// What every handler of MovesVexa can show.
+ClassShows movesVexaShows(std::span<const HandlerTable> families);
 
 }  // namespace vexa
