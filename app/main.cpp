@@ -136,6 +136,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vexa: %s\n", e.what());
         return 1;
     }
+    if (options.listHandlers) {
+        std::fputs(vexa::handlerShowsJson().c_str(), stdout);
+        return 0;
+    }
     if (options.listComponents) {
         std::fputs(vexa::componentList(vexa::Registry::global()).c_str(), stdout);
         return 0;

@@ -23,6 +23,8 @@ const char* const kHelp = R"(
   --screenshots DIR where the walkthrough without a display writes its screenshots
                     (default: DATA_DIR/screenshots)
   --list-components every component class with its fields and operations, as Markdown
+  --list-handlers   what each handler can show (views, close-ups), as JSON
+                    (assets/level/handlers.json)
   --debug           show the debug overlay: what each tap calls, the view, close-up,
                     selected item and flags (F1 in the window shows or hides it)
   --watch           reload the scene in place when a scene file, picture or clip changes
@@ -53,6 +55,8 @@ std::optional<std::string> parseOptions(int argc, const char* const* argv, Optio
             o.help = true;
         } else if (arg == "--list-components") {
             o.listComponents = true;
+        } else if (arg == "--list-handlers") {
+            o.listHandlers = true;
         } else if (arg == "--debug") {
             o.debug = true;
         } else if (arg == "--watch") {

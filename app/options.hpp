@@ -24,6 +24,7 @@ struct Options {
     double seconds = 10;
     bool help = false;
     bool listComponents = false;
+    bool listHandlers = false;
     bool debug = false;  // the debug overlay from the start (F1 toggles it)
     bool watch = false;  // reload the scene in place when its files change (F5 at once)
 };

@@ -109,15 +109,11 @@ void lookAheadFromButtons(Engine& engine, draw::DrawList& list) {
     const SceneObject* items = engine.find(moves->PanelItems.id());
     if (!rooms) return;
     const Size2 screen = engine.catalog().design;
-    auto visit = [&](auto& self, ObjectId id, float originX, float originY) -> void {
-        const SceneObject* o = engine.find(id);
-        if (!o || !o->activeSelf()) return;
-        const float x = originX + o->localPosition.x;
-        const float y = originY + o->localPosition.y;
-        const bool seen = std::abs(x) * 2 < screen.width + o->size.width &&
-                          std::abs(y) * 2 < screen.height + o->size.height;
-        if (seen && o->button && o->button->interactable) {
-            for (const BoundCall& call : o->button->calls) {
+    engine.eachActive([&](ObjectId, const SceneObject& o, Vec3 at) {
+        const bool seen = std::abs(at.x) * 2 < screen.width + o.size.width &&
+                          std::abs(at.y) * 2 < screen.height + o.size.height;
+        if (seen && o.button && o.button->interactable) {
+            for (const BoundCall& call : o.button->calls) {
                 if (!call.op) continue;
                 const std::string_view op = call.op->name;
                 if (const int view = stageView(op)) {
@@ -128,11 +124,7 @@ void lookAheadFromButtons(Engine& engine, draw::DrawList& list) {
                 }
             }
         }
-        for (ObjectId child : o->children())
-            self(self, child, x, y);
-    };
-    for (ObjectId root : engine.roots())
-        visit(visit, root, 0.0f, 0.0f);
+    });
 }
 
 void lookAhead(Engine& engine, draw::DrawList& list) {

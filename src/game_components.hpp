@@ -1,8 +1,12 @@
 #pragma once
 
+#include <span>
+#include <string>
+
 namespace vexa {
 
 class Registry;
+struct HandlerTable;
 
 // Every component class, the engine layer's and the game's, one line per class in each
 // subsystem's list. Called once per registry, before anything loads a scene: by main, the
@@ -14,8 +18,15 @@ void registerGameComponents(Registry& registry);
 // Flags, save data and sound.
 void registerStateComponents(Registry& registry);
 
-// Views, navigation and close-ups.
-void registerWorldComponents(Registry& registry);
+// MovesVexa's families of handlers: the navigation, the item handlers and the endings.
+std::span<const HandlerTable> movesHandlerFamilies();
+
+// What the handlers of MovesVexa, MoveAboutItemsVexa and VexaAmime1 can show, as JSON
+// (`vexa --list-handlers`, kept in assets/level/handlers.json for tools/level.py).
+std::string handlerShowsJson();
+
+// Views, navigation and close-ups; MovesVexa with these families of handlers.
+void registerWorldComponents(Registry& registry, std::span<const HandlerTable> movesHandlers);
 
 // The inventory bar and what the items show.
 void registerItemComponents(Registry& registry);

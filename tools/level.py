@@ -5,8 +5,15 @@ of them at once, before any scene is written.
 """
 import json
 import pathlib
+from typing import Any
 
 import level_shape
+
+# The level's JSON as read: objects of lists of objects, checked for shape by level_shape.
+Level = dict[str, Any]
+# A view or close-up target: a view number or a close-up name ("ITEM8_2").
+Shown = int | str
+Region = list[int]
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LEVEL = ROOT / "assets" / "level" / "world.json"
@@ -18,43 +25,11 @@ SCREEN_W, SCREEN_H = 1080, 1920
 STATE_SOUNDS = ["MizuBgm"]
 MIN_TAP = 120
 
-# What each handler of MovesVexa can show: views and close-ups, whatever the flags. The
-# checker's walk follows every outcome, so a view that only a handler shows still counts
-# as reached.
-NAVIGATION = {
-    "LRbox1vexa": [21, 27], "LRbox2vexa": [84, 90], "Idou01vexa": ["ITEM10_2"],
-    "Idou02vexa": [7, 8], "Idou03vexa": [12, 14], "Idou04vexa": [16], "Idou05vexa": [18, 20],
-    "Idou06vexa": [21, 28], "Idou07vexa": [29, 36], "Idou08vexa": [38, 39], "Idou09vexa": [40],
-    "Idou10vexa": [42], "Idou11vexa": [46, 47], "Idou12vexa": [43], "Idou13vexa": [48],
-    "Idou14vexa": [50, 51], "Idou15vexa": [55, 59], "Idou16vexa": [62, 63, 64],
-    "Idou17vexa": list(range(92, 100)), "Idou18vexa": [106, 108], "Idou19vexa": [110, 111],
-    "Idou20vexa": [116, 118], "Idou21vexa": [119, 120], "Idou22vexa": [123, 125],
-    "Idou23vexa": [131, 132], "Idou24vexa": [133, 134], "Idou25vexa": [135, 138],
-    "Idou26vexa": [142, 143, 144], "Idou27vexa": [145, 146], "Idou28vexa": [152, 154],
-    "Idou29vexa": [158, 165], "Idou30vexa": [147, 148], "Idou31vexa": [84, 91],
-}
-ITEM_HANDLERS = {
-    "Item1use1vexa": [105], "Item1use2vexa": [101], "Item1use3vexa": [138],
-    "Item1get1vexa": [118, "ITEM1_1"], "Item1get2vexa": [134, "ITEM1_2"],
-    "Item2use1vexa": [95], "Item2use2vexa": [98], "Item2use3vexa": [97], "Item2use4vexa": [99],
-    "Item2use5vexa": [132], "Item2get1vexa": [64, "ITEM2_1"], "Item2get2vexa": [20, "ITEM2_2"],
-    "Item3use1vexa": [39], "Item3use2vexa": [94], "Item3use3vexa": [96], "Item3use4vexa": [97],
-    "Item3use5vexa": [99], "Item3get1vexa": [125, "ITEM3_1"], "Item3get2vexa": [91, "ITEM3_2"],
-    "Item4use1vexa": [93], "Item4use2vexa": [96], "Item4use3vexa": [98], "Item4use4vexa": [99],
-    "Item4use5vexa": [148], "Item4get1vexa": [47, "ITEM4_1"], "Item4get2vexa": [144, "ITEM4_2"],
-    "Item5use1vexa": [57], "Item5use2vexa": [154], "Item5get1vexa": [108, "ITEM5_1"],
-    "Item5get2vexa": [165, "ITEM5_2"], "Item6get1vexa": [14, "ITEM6_1"], "Item6use1vexa": [107],
-    "Item7get1vexa": [28, "ITEM7_1"], "Item7get2quor": [92, "ITEM7_2"], "Item7use1vexa": [61],
-    "Item7use2quor": [89], "Item7use3quor": [91], "Item8get1vexa": [8, "ITEM8_1", "ITEM8_2"],
-    "Item8get2vexa": [51, "ITEM8_1", "ITEM8_2"], "Item8use1vexa": ["ITEM10_3"],
-    "Item8use2quor": [91], "Item9get1vexa": ["ITEM9_1"], "Item9use1vexa": [111],
-    "Item9use2vexa": ["ITEM9_2", 126], "Item9use3vexa": [151, 146], "Item9use4vexa": ["ITEM9_2"],
-    "Item10get1vexa": [36, "ITEM10_1"], "Item10use1vexa": [70], "Item10use2tulm": [],
-}
-OTHER_MOVES_OPS = {"Oyu1": [146], "GameEnding1": [74], "GameEnding2": [], "Save": [],
-                   "BgmPlay": [], "BgmStop": []}
-OPEN_ITEM = {n: [f"ITEM{n}_1", f"ITEM{n}_2"] if n in (1, 2, 3, 4, 5, 8, 9) else [f"ITEM{n}_1"]
-             for n in range(1, 11)}
+# What each handler of MovesVexa, MoveAboutItemsVexa and VexaAmime1 can show (views and close-ups, whatever the flags), as the
+# game prints it (`vexa --list-handlers`; the cmake target handlers_json renews the file and
+# a ctest checks it). The checker's walk follows every outcome, so a view that only a
+# handler shows still counts as reached.
+HANDLERS = ROOT / "assets" / "level" / "handlers.json"
 ENDINGS = {"GameEnding1": "vexaending1", "GameEnding2": "vexaending2"}
 
 
@@ -62,34 +37,45 @@ class LevelError(Exception):
     pass
 
 
-def close_up_names(per_item):
+def close_up_names(per_item: list[int]) -> list[str]:
     return [f"ITEM{item}_{m}" for item, count in enumerate(per_item, 1) for m in range(1, count + 1)]
 
 
-def stage(view):
+def stage(view: int) -> str:
     return f"STAGE{view:03d}"
 
 
-def operations(level):
+def handler_shows(path: pathlib.Path = HANDLERS) -> dict[str, dict[str, list[Shown]]]:
+    """What each handler of each class can show, by class and operation."""
+    try:
+        shows = json.loads(path.read_text(encoding="utf-8"))
+        return {cls: shows[cls] for cls in ("MovesVexa", "MoveAboutItemsVexa", "VexaAmime1")}
+    except (OSError, ValueError, KeyError) as e:
+        raise LevelError(f"{path.relative_to(ROOT)}: cannot be read ({e}); "
+                         "renew it with `cmake --build build --target handlers_json`") from None
+
+
+def operations(level: Level) -> dict[str, dict[str, list[Shown]]]:
     """Operation names each class that level calls offers, derived from the level's counts."""
     views = level["viewCount"]
     close_ups = close_up_names(level["closeUpsPerItem"])
-    moves = {stage(n): [n] for n in range(1, views + 1)}
+    moves: dict[str, list[Shown]] = {stage(n): [n] for n in range(1, views + 1)}
     moves.update({name: [name] for name in close_ups})
-    moves.update(NAVIGATION)
-    moves.update(ITEM_HANDLERS)
-    moves.update(OTHER_MOVES_OPS)
-    about = {name: [name] for name in close_ups}
-    about.update({f"OpenItem{n}": shown for n, shown in OPEN_ITEM.items()})
-    return {"MovesVexa": moves, "MoveAboutItemsVexa": about, "VexaAmime1": {"Anime1": [58, 57]}}
+    about: dict[str, list[Shown]] = {name: [name] for name in close_ups}
+    shows = handler_shows()
+    moves.update(shows["MovesVexa"])
+    about.update(shows["MoveAboutItemsVexa"])
+    return {"MovesVexa": moves, "MoveAboutItemsVexa": about, "VexaAmime1": shows["VexaAmime1"]}
 
 
-def documented_operations(path=COMPONENTS_DOC):
+def documented_operations(path: pathlib.Path = COMPONENTS_DOC) -> dict[str, set[str]] | None:
     """Operation names by class from the generated list of component classes, when the tree
     has one (`## Class` headings, then a table whose first column is `operation`)."""
     if not path.exists():
         return None
-    ops, cls, in_ops = {}, None, False
+    ops: dict[str, set[str]] = {}
+    cls: str | None = None
+    in_ops = False
     for line in path.read_text(encoding="utf-8").splitlines():
         if line.startswith("## "):
             cls, in_ops = line[3:].strip(), False
@@ -103,22 +89,22 @@ def documented_operations(path=COMPONENTS_DOC):
     return ops
 
 
-def split_call(call):
+def split_call(call: str) -> tuple[str, str]:
     cls, _, op = call.rpartition(".")
     return (cls or "MovesVexa"), op
 
 
-def overlap(a, b):
+def overlap(a: Region, b: Region) -> bool:
     return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
-def lock_regions(level, view):
+def lock_regions(level: Level, view: int) -> list[tuple[str, Region]]:
     """Screen regions that a lock drawn on this view takes, by name."""
     from scene_locks import lock_layout  # the one place where locks are laid out
     return lock_layout(level, view)
 
 
-def load():
+def load() -> tuple[Level, dict[str, dict[str, str]]]:
     try:
         level = level_shape.load(LEVEL, level_shape.WORLD, str(LEVEL.relative_to(ROOT)))
         texts = level_shape.load(TEXTS, level_shape.TEXTS, str(TEXTS.relative_to(ROOT)))["texts"]
@@ -130,7 +116,7 @@ def load():
     return level, texts
 
 
-def check(level, texts):
+def check(level: Level, texts: dict[str, dict[str, str]]) -> list[str]:
     problems = []
     ops = operations(level)
     documented = documented_operations()
@@ -152,7 +138,7 @@ def check(level, texts):
     if list(close_ups) != expected:
         problems.append(f"close-ups: expected {expected[0]} … {expected[-1]} in order, found {list(close_ups)}")
 
-    def check_states(where, place):
+    def check_states(where: str, place: dict[str, Any]) -> None:
         names = set()
         for st in place.get("states", []):
             name = st.get("name")
@@ -178,7 +164,7 @@ def check(level, texts):
             if not isinstance(st.get("shows"), str) or not st.get("shows"):
                 problems.append(f"{where}, {label}: say what it shows ('shows'), for the art")
 
-    def check_place(where, place, regions_taken):
+    def check_place(where: str, place: dict[str, Any], regions_taken: list[tuple[str, Region]]) -> None:
         for w in place.get("writing", []):
             x, y, w_, h = w.get("region", [0, 0, 0, 0])
             if x < 0 or y < 0 or x + w_ > SCREEN_W or y + h > SCREEN_H:
@@ -241,6 +227,17 @@ def check(level, texts):
             bad = [a for a in lock["answer"] if a not in lock["values"]]
             if bad or len(lock["answer"]) != lock["dials"]:
                 problems.append(f"lock {name}: answer {lock['answer']} must be {lock['dials']} of {lock['values']}")
+            if documented is not None:
+                # The lock takes its dials and success view from the scene; its class names an
+                # operation for each, and the two must agree.
+                offered = documented.get(name, set())
+                turns = {op for op in offered if op.startswith("PushBotton")}
+                if len(turns) != lock["dials"]:
+                    problems.append(f"lock {name}: {lock['dials']} dials, but the class offers "
+                                    f"{len(turns)} PushBotton operations ({COMPONENTS_DOC.relative_to(ROOT)})")
+                if stage(lock["successView"]) not in offered:
+                    problems.append(f"lock {name}: successView {lock['successView']}, but the class "
+                                    f"offers no {stage(lock['successView'])} ({COMPONENTS_DOC.relative_to(ROOT)})")
         elif len(lock["answer"]) != len(lock["blank"]) or any(c not in lock["keys"] for c in lock["answer"]):
             problems.append(f"lock {name}: answer {lock['answer']!r} must fill {lock['blank']!r} with keys {lock['keys']!r}")
         if lock["clue"]["view"] not in views:
@@ -255,7 +252,7 @@ def check(level, texts):
     return problems
 
 
-def targets(level, ops, calls):
+def targets(level: Level, ops: dict[str, dict[str, list[Shown]]], calls: list[str]) -> list[Shown]:
     out = []
     for call in calls:
         cls, op = split_call(call)
@@ -263,7 +260,8 @@ def targets(level, ops, calls):
     return out
 
 
-def unreachable(level, views, close_ups, ops):
+def unreachable(level: Level, views: dict[int, dict[str, Any]], close_ups: dict[str, dict[str, Any]],
+                ops: dict[str, dict[str, list[Shown]]]) -> list[str]:
     """Views and close-ups that no arrow, hotspot, lock or handler leads to from the start."""
     edges = {}
     for n, v in views.items():

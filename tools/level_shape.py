@@ -174,7 +174,7 @@ def load(path, shape, shown):
         raise ShapeError(f"{shown}: nested deeper than {MAX_DEPTH} levels") from None
     if not _depth(value, MAX_DEPTH):
         raise ShapeError(f"{shown}: nested deeper than {MAX_DEPTH} levels")
-    problems = []
+    problems: list[str] = []
     check(value, shape, "", problems)
     if isinstance(value, dict) and not problems:
         problems += _world_limits(value) if shape is WORLD else []

@@ -1,7 +1,7 @@
 """Small builders shared by the scene modules: calls, screen regions, localised labels."""
 
 DESIGN = [1080, 1920]
-_texts = {}
+_texts: dict[str, dict[str, str]] = {}
 
 
 class MissingText(Exception):

@@ -27,7 +27,7 @@ def _texts(data, where, problems):
 def load():
     """The steps and window texts, and the derived rows (empty before the first derivation)."""
     data = json.loads(STEPS.read_text(encoding="utf-8"))
-    problems = []
+    problems: list[str] = []
     window = {k: _texts(data.get("window", {}).get(k), f"window.{k}", problems)
               for k in ("intro", "more", "otherEnding")}
     steps = []

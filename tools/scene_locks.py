@@ -1,5 +1,10 @@
 """The keypad and the dial locks of the play scene, laid out from the level data."""
+from typing import Any
+
 from scene_common import call, label, placed
+
+Lock = dict[str, Any]
+Region = list[int]
 
 KEYPAD_DISPLAY = [190, 300, 700, 180]
 KEY_SIZE = [200, 160]
@@ -8,7 +13,7 @@ DIAL_ROW_Y = 560
 DIAL_HEIGHT = 200
 
 
-def _keypad_keys(lock):
+def _keypad_keys(lock: Lock) -> list[tuple[str, Region, str | None]]:
     """Key name, region, digit or None, in the order they are drawn."""
     keys = []
     rows = [["1", "2", "3"], ["4", "5", "6"], ["7", "8", "9"], ["C", "0", "E"]]
@@ -19,21 +24,21 @@ def _keypad_keys(lock):
     return keys
 
 
-def _dial_regions(dials):
+def _dial_regions(dials: int) -> list[Region]:
     width = 120 if dials > 4 else 180
     gap = (1016 - dials * width) / max(dials - 1, 1) if dials > 1 else 0
     left = (1080 - (dials * width + (dials - 1) * gap)) / 2
     return [[round(left + k * (width + gap)), DIAL_ROW_Y, width, DIAL_HEIGHT] for k in range(dials)]
 
 
-def _lock_on(level, view):
+def _lock_on(level: dict[str, Any], view: int) -> tuple[str, Lock | None]:
     for name, lock in level["locks"].items():
         if lock["view"] == view:
             return name, lock
-    return None, None
+    return "", None
 
 
-def lock_layout(level, view):
+def lock_layout(level: dict[str, Any], view: int) -> list[tuple[str, Region]]:
     """Named screen regions of the lock on this view (none when it holds no lock)."""
     name, lock = _lock_on(level, view)
     if lock is None:
@@ -43,11 +48,11 @@ def lock_layout(level, view):
     return [(f"Dial{k + 1}", r) for k, r in enumerate(_dial_regions(lock["dials"]))] + [("Answer", ANSWER_BUTTON)]
 
 
-def dial_pictures(name, lock):
+def dial_pictures(name: str, lock: Lock) -> list[str]:
     return [f"{name.lower()}_{v}" for v in lock["values"]]
 
 
-def lock_objects(level, view, view_path):
+def lock_objects(level: dict[str, Any], view: int, view_path: str) -> list[dict[str, Any]]:
     """The lock's objects for the view at view_path (a child named Keypad or Lock)."""
     name, lock = _lock_on(level, view)
     if lock is None:
@@ -81,4 +86,5 @@ def lock_objects(level, view, view_path):
                  "PanelRooms": "Canvas/PanelRooms",
                  "boxButton": [f"{path}/Dial{k}" for k in range(1, lock["dials"] + 1)],
                  "boxPicture": pictures,
-                 "answer": [lock["values"].index(a) for a in lock["answer"]]}}]}]
+                 "answer": [lock["values"].index(a) for a in lock["answer"]],
+                 "successView": lock["successView"]}}]}]

@@ -1,5 +1,7 @@
 """The play scene "vexaroom1", built from the level data: the room panel with its views,
 the item panel with its close-ups, the inventory bar and the play scene's controllers."""
+from typing import Any
+
 from level import STATE_SOUNDS, close_up_names, split_call
 from scene_common import DESIGN, button, call, label, placed
 from scene_locks import lock_objects
@@ -116,7 +118,7 @@ def _bar(level):
     out = []
     for n in range(1, 11):
         region = [slots["columns"][(n - 1) % 5], slots["rows"][(n - 1) // 5], size, size]
-        icon = {"name": f"Item{n}", "active": False, "size": [size - 30, size - 30],
+        icon: dict[str, Any] = {"name": f"Item{n}", "active": False, "size": [size - 30, size - 30],
                 "image": {"picture": f"item{n}_later", "blocksTaps": False}}
         if n in OVERLAY_ITEMS:
             icon["image"]["enabled"] = False

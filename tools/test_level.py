@@ -60,6 +60,12 @@ class LevelCheck(unittest.TestCase):
             ("a lock answer off its dials",
              lambda d: d["locks"]["Vexabox3Answer"]["answer"].__setitem__(0, "moon"),
              "lock Vexabox3Answer: answer"),
+            ("a dial lock with more dials than its class has",
+             lambda d: d["locks"]["Vexabox2Answer"].update(dials=5, answer=["rat"] * 5),
+             "lock Vexabox2Answer: 5 dials, but the class offers 4 PushBotton operations"),
+            ("a dial lock opening on a view its class has no operation for",
+             lambda d: d["locks"]["Vexabox4Answer"].__setitem__("successView", 125),
+             "lock Vexabox4Answer: successView 125, but the class offers no STAGE125"),
         ]
         for what, change, expected in cases:
             with self.subTest(what):

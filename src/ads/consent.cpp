@@ -63,11 +63,11 @@ void GdprDoui::OnConsentInfoUpdated(const std::optional<ads::ConsentError>& cons
 }
 
 VEXA_COMPONENT(GdprDoui) {
-    (void)c;
+    c.doc("The consent step at the start: the consent form when needed, then the advertising SDK.");
 }
 
 VEXA_COMPONENT(AttPermissionRequest) {
-    (void)c;
+    c.doc("Where an app-tracking prompt would go; this platform needs none, so it does nothing.");
 }
 
 }  // namespace vexa

@@ -143,6 +143,7 @@ void KokokuOP::AdEND() {
 }
 
 VEXA_COMPONENT(KokokuHeader) {
+    c.doc("The banner ad at the top of the screen.");
     c.op(VEXA_MEMBER(RequestBanner1))
         .op(VEXA_MEMBER(HeaderShow))
         .op(VEXA_MEMBER(HeaderHide))
@@ -150,6 +151,7 @@ VEXA_COMPONENT(KokokuHeader) {
 }
 
 VEXA_COMPONENT(KokokuFooter) {
+    c.doc("The banner ad at the bottom of the screen.");
     c.op(VEXA_MEMBER(RequestBanner2))
         .op(VEXA_MEMBER(FooterShow))
         .op(VEXA_MEMBER(FooterHide))
@@ -157,10 +159,14 @@ VEXA_COMPONENT(KokokuFooter) {
 }
 
 VEXA_COMPONENT(KokokuBG) {
+    c.doc("The full-screen ad shown on a return to the foreground, behind the short cover Load1.");
     c.field(VEXA_MEMBER(Load1)).op(VEXA_MEMBER(insute)).op(VEXA_MEMBER(insuteoff));
 }
 
 VEXA_COMPONENT(KokokuOP) {
+    c.doc(
+        "The opening full-screen ad behind the black cover KURO, shown when the scene calls "
+        "LoadTo.");
     c.field(VEXA_MEMBER(KURO)).op(VEXA_MEMBER(LoadTo)).op(VEXA_MEMBER(AdEND));
 }
 

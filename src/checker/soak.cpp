@@ -62,7 +62,7 @@ private:
     void step();
     void tapPoint(float x, float y);
     void frames(int n);
-    void collectButtons(ObjectId id, float ox, float oy);
+    void collectButtons();
     std::optional<OnScreen> randomShownButton();
     void listButtons(ObjectId id);
     bool pressOp(std::string_view op);
@@ -134,16 +134,15 @@ std::vector<bool> Soak::savedFlags() {
     return out;
 }
 
-void Soak::collectButtons(ObjectId id, float ox, float oy) {
-    const SceneObject* o = engine_->find(id);
-    if (!o || !o->activeSelf()) return;
-    const float x = ox + o->localPosition.x, y = oy + o->localPosition.y;
+void Soak::collectButtons() {
+    buttons_.clear();
     const float hw = engine_->catalog().design.width / 2;
     const float hh = engine_->catalog().design.height / 2;
-    if (o->button && o->button->interactable && x >= -hw && x <= hw && y >= -hh && y <= hh)
-        buttons_.push_back({id, x + hw, hh - y});
-    for (ObjectId child : o->children())
-        collectButtons(child, x, y);
+    engine_->eachActive([&](ObjectId id, const SceneObject& o, Vec3 at) {
+        if (o.button && o.button->interactable && at.x >= -hw && at.x <= hw && at.y >= -hh &&
+            at.y <= hh)
+            buttons_.push_back({id, at.x + hw, hh - at.y});
+    });
 }
 
 void Soak::listButtons(ObjectId id) {
@@ -212,9 +211,7 @@ void Soak::tapPoint(float x, float y) {
 }
 
 bool Soak::pressOp(std::string_view op) {
-    buttons_.clear();
-    for (ObjectId root : engine_->roots())
-        collectButtons(root, 0, 0);
+    collectButtons();
     for (const OnScreen& b : buttons_) {
         const SceneObject* o = engine_->find(b.id);
         for (const BoundCall& call : o->button->calls)

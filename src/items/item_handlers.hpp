@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/registry.hpp"
+#include "world/handler_table.hpp"
 
 namespace vexa {
 
-class MovesVexa;
-
 // The 49 pickup and use handlers of MovesVexa (and Oyu1, which Item9use3vexa calls later),
 // registered in their declared order.
-void describeItemHandlers(ClassBuilder<MovesVexa>& c);
+extern const HandlerTable kItemHandlers;
 
 }  // namespace vexa

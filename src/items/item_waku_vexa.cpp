@@ -1,6 +1,6 @@
 #include "items/item_waku_vexa.hpp"
 
-#include "items/selection_frames.hpp"
+#include "world/selection_frames.hpp"
 
 #include <cstdio>
 
@@ -11,7 +11,6 @@
 namespace vexa {
 
 namespace {
-constexpr int kClick = 8;
 
 void clearSelection(std::vector<bool>& flags) {
     for (int n = 1; n <= 10; ++n)
@@ -45,7 +44,7 @@ void ItemWakuVexa::slotTap(int slot) {
     const bool inBar =
         flags[std::size_t(flag::obtained(slot))] && !flags[std::size_t(flag::usedUp(slot))];
     if (!inBar) return;
-    playSE(kClick);
+    playSE(Se::Click);
     if (flags[std::size_t(flag::selected(slot))])
         deselect(slot);
     else
@@ -66,13 +65,14 @@ void ItemWakuVexa::deselect(int slot) {
 }
 
 void ItemWakuVexa::ITEM_CLOSE() {
-    playSE(kClick);
+    playSE(Se::Click);
     PanelItems->localPosition = kCloseUpsClosed;
     clearSelection(flagStore());
     hideAllFrames();
 }
 
 VEXA_COMPONENT(ItemWakuVexa) {
+    c.doc("The ten-slot inventory bar: selects and deselects items and closes the close-up panel.");
     describeSelectionFrames(c);
     c.field(VEXA_MEMBER(PanelItems));
     for (int slot = 1; slot <= 10; ++slot)

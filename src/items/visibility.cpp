@@ -96,6 +96,8 @@ void ImageDelVexa::onFrame() {
 }
 
 VEXA_COMPONENT(IconShowDelVexa) {
+    c.doc(
+        "Shows each item's icon in the bar while the item is held, polling the flags every frame.");
     c.field(VEXA_MEMBER(Item1))
         .field(VEXA_MEMBER(Item2))
         .field(VEXA_MEMBER(Item3))
@@ -109,6 +111,7 @@ VEXA_COMPONENT(IconShowDelVexa) {
 }
 
 VEXA_COMPONENT(ItemIconVexa) {
+    c.doc("Shows the first-form overlay on an item's icon while the item is in its first form.");
     c.field(VEXA_MEMBER(Icon1_1))
         .field(VEXA_MEMBER(Icon2_1))
         .field(VEXA_MEMBER(Icon3_1))
@@ -121,6 +124,7 @@ VEXA_COMPONENT(ItemIconVexa) {
 }
 
 VEXA_COMPONENT(ImageDelVexa) {
+    c.doc("Hides the world objects that progress has removed, polling the flags every frame.");
     c.field(VEXA_MEMBER(Kesi1))
         .field(VEXA_MEMBER(Kesi2))
         .field(VEXA_MEMBER(Kesi3))

@@ -27,6 +27,7 @@ const char* argumentName(ArgKind kind) {
 
 void listClass(const ClassInfo& cls, std::ostream& out) {
     out << "\n## " << cls.name << "\n\n";
+    if (!cls.doc.empty()) out << cls.doc << "\n\n";
     if (cls.singleInstance)
         out << "A single instance for the whole run: a call may name it by its class alone, "
                "from any scene.\n\n";

@@ -107,6 +107,12 @@ public:
     std::string pathOf(ObjectId id) const { return objects_.pathOf(id); }
     Vec3 worldPosition(ObjectId id) const { return objects_.worldPosition(id); }
     const std::vector<ObjectId>& roots() const { return objects_.roots(); }
+    // Every active object with its world position, in drawing order (ObjectTable::eachActive);
+    // each caller keeps its own filter.
+    template <class Visit>
+    void eachActive(Visit&& visit) const {
+        objects_.eachActive(std::forward<Visit>(visit));
+    }
     void destroyObject(ObjectId id) { objects_.destroy(id); }
     // The object's root and everything under it stay when another scene loads.
     void markSurvivesLoads(ObjectId id) { objects_.markSurvivesLoads(id); }

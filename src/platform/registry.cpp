@@ -60,6 +60,9 @@ void Registry::add(std::unique_ptr<ClassInfo> info) {
     if (const ClassInfo* same = find(info->type))
         throw RegistrationError("component class " + same->name + " registered twice, again as " +
                                 info->name);
+    if (info->doc.find('\n') != std::string::npos)
+        throw RegistrationError("component class " + info->name +
+                                ": its purpose (.doc) must be one line");
     info->index();
     classes_.push_back(std::move(info));
 }

@@ -45,6 +45,7 @@ struct FieldInfo {
 
 struct ClassInfo {
     std::string name;
+    std::string doc;  // what the class is for, in one line
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
@@ -99,9 +100,10 @@ public:
     }
     // What VEXA_COMPONENT's registration does: builds T's description and adds it.
     template <class T>
-    void define(const char* name, void (*describe)(ClassBuilder<T>&));
+    void define(const char* name, const std::function<void(ClassBuilder<T>&)>& describe);
     // Throws RegistrationError, leaving the registry as it was, when the class's name is
-    // taken or the class declares a field or an operation twice.
+    // taken, the class declares a field or an operation twice, or its purpose is not one
+    // line.
     void add(std::unique_ptr<ClassInfo> info);
 
 private:
@@ -143,6 +145,12 @@ template <class T>
 class ClassBuilder {
 public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    // What the class is for, in one line: the names are the game's own and seldom say it.
+    ClassBuilder& doc(std::string purpose) {
+        info_.doc = std::move(purpose);
+        return *this;
+    }
 
     // Members may be declared in a base class of T (a family sharing one implementation).
     template <class V, class Base>
@@ -212,7 +220,7 @@ struct Describe {
 };
 
 template <class T>
-void Registry::define(const char* name, void (*describe)(ClassBuilder<T>&)) {
+void Registry::define(const char* name, const std::function<void(ClassBuilder<T>&)>& describe) {
     auto info = std::make_unique<ClassInfo>();
     info->name = name;
     info->type = std::type_index(typeid(T));

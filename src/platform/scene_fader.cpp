@@ -75,7 +75,7 @@ void SceneFader::onFrame() {
 }
 
 VEXA_COMPONENT(SceneFader) {
-    (void)c;
+    c.doc("Fades to black, loads the next scene and fades back in; one for the whole run.");
 }
 
 }  // namespace vexa

@@ -11,77 +11,69 @@ namespace {
 
 using namespace flag;
 
-const DialLockRules kBox2{4, 12, {SpotHasItem4, SpotHasItem3, SpotHasItem2}, 19};
-const DialLockRules kBox3{8, 3, {}, 117};
-const DialLockRules kBox4{4, 8, {Item9Use1}, 124};
-
-constexpr int kTurn = 3;
-constexpr int kOpened = 4;
-constexpr int kWrong = 5;
-
 }  // namespace
 
-DialLock::DialLock(const DialLockRules& rules)
-    : boxButton(std::size_t(rules.dials)),
-      boxPicture(std::size_t(rules.values)),
-      rules_(rules),
-      buttonNumber(std::size_t(rules.dials), 0) {}
-
-Vexabox2Answer::Vexabox2Answer() : DialLock(kBox2) {}
-Vexabox3Answer::Vexabox3Answer() : DialLock(kBox3) {}
-Vexabox4Answer::Vexabox4Answer() : DialLock(kBox4) {}
+Vexabox2Answer::Vexabox2Answer() : DialLock({SpotHasItem4, SpotHasItem3, SpotHasItem2}) {}
+Vexabox3Answer::Vexabox3Answer() : DialLock({}) {}
+Vexabox4Answer::Vexabox4Answer() : DialLock({Item9Use1}) {}
 
 // The scene shows every dial at value 0's picture when it starts. An answer that no setting
-// can match would keep the lock shut for good, so it is reported once, at the start.
+// can match, or a success view that does not exist, would keep the lock shut for good, so
+// each is reported once, at the start.
 void DialLock::onStart() {
-    buttonNumber.assign(std::size_t(rules_.dials), 0);
-    bool fits = answer.size() == std::size_t(rules_.dials);
+    buttonNumber.assign(std::size_t(dials()), 0);
+    bool fits = answer.size() == std::size_t(dials());
     for (int v : answer)
-        fits = fits && v >= 0 && v < rules_.values;
+        fits = fits && v >= 0 && v < values();
     if (!fits)
         engine().log().error(std::string(className()) + ".answer: needs " +
-                             std::to_string(rules_.dials) + " values from 0 to " +
-                             std::to_string(rules_.values - 1) + "; the lock cannot open");
+                             std::to_string(dials()) + " values from 0 to " +
+                             std::to_string(values() - 1) + "; the lock cannot open");
+    if (successView < 1 || successView > kViewCount)
+        engine().log().error(
+            std::string(className()) + ".successView: " + std::to_string(successView) +
+            " is not a view (1 to " + std::to_string(kViewCount) + "); the lock cannot open");
 }
 
 void DialLock::pushDial(int dial) {
-    playSE(kTurn);
+    playSE(Se::DialTurn);
     ChangeButtonNumberL(dial - 1);
 }
 
 void DialLock::ChangeButtonNumberL(int buttonNo) {
     int& value = buttonNumber.at(std::size_t(buttonNo));
-    value = value + 1 >= rules_.values ? 0 : value + 1;
+    value = value + 1 >= values() ? 0 : value + 1;
     boxButton.at(std::size_t(buttonNo))->picture = boxPicture.at(std::size_t(value));
 }
 
 void DialLock::AnswerButton() {
     bool right = true;
-    for (int i = 0; i < rules_.dials && right; ++i)
+    for (int i = 0; i < dials() && right; ++i)
         right = std::size_t(i) < answer.size() &&
                 buttonNumber[std::size_t(i)] == answer[std::size_t(i)];
-    if (right) right = FlagCondition(rules_.extraFlags).holds(flagStore());
+    if (right) right = FlagCondition(extraFlags_).holds(flagStore());
     if (!right) {
-        playSE(kWrong);
+        playSE(Se::LockReject);
         return;
     }
-    playSE(kOpened);
+    playSE(Se::LockAccept);
     showSuccessView();
 }
 
 void DialLock::showSuccessView() {
-    showView(PanelRooms, rules_.successView);
+    if (successView >= 1 && successView <= kViewCount) showView(PanelRooms, successView);
 }
 
 namespace {
-// The family shares fields and operations; only the count of dials and the name of the
-// success view differ.
+// The family shares fields and operations; the names differ in the count of dials and the
+// success view's number, which tools/level.py checks against the level data.
 template <class T>
 void describeDialLock(ClassBuilder<T>& c, int dials, const char* successOperation) {
     c.field("PanelRooms", &DialLock::PanelRooms)
         .field("boxButton", &DialLock::boxButton)
         .field("boxPicture", &DialLock::boxPicture)
-        .field("answer", &DialLock::answer);
+        .field("answer", &DialLock::answer)
+        .field("successView", &DialLock::successView);
     for (int dial = 1; dial <= dials; ++dial)
         c.op("PushBotton" + std::to_string(dial), [dial](T& lock) { lock.pushDial(dial); });
     c.op("ChangeButtonNumberL", &DialLock::ChangeButtonNumberL)
@@ -91,12 +83,17 @@ void describeDialLock(ClassBuilder<T>& c, int dials, const char* successOperatio
 }  // namespace
 
 VEXA_COMPONENT(Vexabox2Answer) {
+    c.doc(
+        "The four-dial zodiac lock under the shrine shelf; it also wants the three gifts on the "
+        "shelf.");
     describeDialLock(c, 4, "STAGE019");
 }
 VEXA_COMPONENT(Vexabox3Answer) {
+    c.doc("The eight-dial lock of the high seat's drawer.");
     describeDialLock(c, 8, "STAGE117");
 }
 VEXA_COMPONENT(Vexabox4Answer) {
+    c.doc("The four-dial lock of the floating box; it opens only while the box floats.");
     describeDialLock(c, 4, "STAGE124");
 }
 

@@ -10,23 +10,17 @@
 
 namespace vexa {
 
-// What tells one dial lock from another.
-struct DialLockRules {
-    int dials;
-    int values;
-    FlagList extraFlags;  // must all be set as well
-    int successView;
-};
-
 // Picture dials and an answer button. Each tap turns a dial to its next value (after the
 // last comes the first); the answer opens the lock when every dial and the extra flags fit.
-// The answer is level data, filled by the scene: one value per dial, dial 1 first.
+// The level data fills the rest from the scene: a button per dial, a picture per value, the
+// answer (one value per dial, dial 1 first) and the view the open lock shows.
 class DialLock : public Component {
 public:
     ObjectRef PanelRooms;
     std::vector<ImageRef> boxButton;
     std::vector<std::string> boxPicture;
     std::vector<int> answer;
+    int successView = 0;
 
     void onStart() override;
     void pushDial(int dial);  // 1-based, as PushBottonN
@@ -37,10 +31,13 @@ public:
     int dialValue(int buttonNo) const { return buttonNumber.at(std::size_t(buttonNo)); }
 
 protected:
-    explicit DialLock(const DialLockRules& rules);
+    explicit DialLock(FlagList extraFlags) : extraFlags_(extraFlags) {}
 
 private:
-    const DialLockRules& rules_;
+    int dials() const { return int(boxButton.size()); }
+    int values() const { return int(boxPicture.size()); }
+
+    FlagList extraFlags_;  // must all be set as well
     std::vector<int> buttonNumber;
 };
 

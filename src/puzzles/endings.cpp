@@ -10,13 +10,13 @@ namespace vexa {
 namespace {
 
 struct Ending {
-    int sound;
+    Se sound;
     const char* scene;
     float interval;
 };
 
-constexpr Ending kFirst{21, "vexaending1", 4.0f};
-constexpr Ending kSecond{24, "vexaending2", 3.0f};
+constexpr Ending kFirst{Se::EndingReal, "vexaending1", 4.0f};
+constexpr Ending kSecond{Se::EndingEarly, "vexaending2", 3.0f};
 
 void reach(MovesVexa& m, const Ending& ending) {
     playSE(ending.sound);
@@ -24,17 +24,26 @@ void reach(MovesVexa& m, const Ending& ending) {
     m.destroySelf();
 }
 
-}  // namespace
+constexpr int kNotYetView = 74;
 
-void describeEndings(ClassBuilder<MovesVexa>& c) {
+void describe(ClassBuilder<MovesVexa>& c) {
     c.op("GameEnding1", [](MovesVexa& m) {
         if (!flagStore()[flag::FirstEnding]) {
-            m.showView(74);
+            m.showView(kNotYetView);
             return;
         }
         reach(m, kFirst);
     });
     c.op("GameEnding2", [](MovesVexa& m) { reach(m, kSecond); });
 }
+
+void listShows(std::vector<HandlerShows>& out) {
+    out.push_back({"GameEnding1", {kNotYetView}, {}});
+    out.push_back({"GameEnding2", {}, {}});
+}
+
+}  // namespace
+
+const HandlerTable kEndingHandlers{describe, listShows};
 
 }  // namespace vexa

@@ -59,7 +59,7 @@ void Vexabox1Answer::btnC() {
     if (numText->text == kOpen) return;
     numText->text = default_string;
     num_counter = 0;
-    playSE(5);
+    playSE(Se::LockReject);
 }
 
 void Vexabox1Answer::btnE() {
@@ -68,12 +68,12 @@ void Vexabox1Answer::btnE() {
     if (display == answer) {
         display = kOpen;
         STAGE13();
-        playSE(4);
+        playSE(Se::LockAccept);
         return;
     }
     display = kError;
     num_counter = 0;
-    playSE(5);
+    playSE(Se::LockReject);
 }
 
 void Vexabox1Answer::STAGE13() {
@@ -81,6 +81,7 @@ void Vexabox1Answer::STAGE13() {
 }
 
 VEXA_COMPONENT(Vexabox1Answer) {
+    c.doc("The keypad lock: digits on a one-line display, cleared or entered as the code.");
     c.field(VEXA_MEMBER(PanelRooms))
         .field(VEXA_MEMBER(numText))
         .field(VEXA_MEMBER(answer))

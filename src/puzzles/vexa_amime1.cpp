@@ -33,6 +33,9 @@ constexpr auto kSteps = std::to_array<Step>({{"mo1", 0.2},
 static_assert(kSteps.size() == kPanels.size() + 1,
               "mo1 … mo9 each hide a panel, mo10 shows a view");
 
+constexpr int kSequenceView = 58;
+constexpr int kAfterView = 57;
+
 }  // namespace
 
 void VexaAmime1::Anime1() {
@@ -40,8 +43,8 @@ void VexaAmime1::Anime1() {
     if (flags[flag::SequencePlayed]) return;
     STAGE058();
     flags[flag::SequencePlayed] = true;
-    playSE(16);
-    playSE(17);
+    playSE(Se::BellowsFire);
+    playSE(Se::FrostMelts);
     for (const Step& step : kSteps)
         invoke(step.name, step.delay);
 }
@@ -53,13 +56,20 @@ void VexaAmime1::mo10() {
     STAGE057();
 }
 void VexaAmime1::STAGE058() {
-    showView(PanelRooms, 58);
+    showView(PanelRooms, kSequenceView);
 }
 void VexaAmime1::STAGE057() {
-    showView(PanelRooms, 57);
+    showView(PanelRooms, kAfterView);
+}
+
+ClassShows vexaAmime1Shows() {
+    return {"VexaAmime1", {{"Anime1", {kSequenceView, kAfterView}, {}}}};
 }
 
 VEXA_COMPONENT(VexaAmime1) {
+    c.doc(
+        "The timed sequence, played once per game: view 58, nine overlays hidden one by one, then "
+        "view 57.");
     c.field(VEXA_MEMBER(PanelRooms))
         .field(VEXA_MEMBER(PANEL1))
         .field(VEXA_MEMBER(PANEL2))

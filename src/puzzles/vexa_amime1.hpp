@@ -3,6 +3,7 @@
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
 #include "platform/registration.hpp"
+#include "world/handler_table.hpp"
 
 namespace vexa {
 
@@ -20,5 +21,8 @@ public:
     void STAGE057();
 };
 VEXA_DECLARE_COMPONENT(VexaAmime1);
+
+// The views Anime1 shows.
+ClassShows vexaAmime1Shows();
 
 }  // namespace vexa

@@ -44,6 +44,7 @@ void Daiarogu::PushNo() {
 }
 
 VEXA_COMPONENT(TitleDaiarogu) {
+    c.doc("The confirmation of going back from the play scene to the title.");
     c.field(VEXA_MEMBER(Title1))
         .op(VEXA_MEMBER(TitleBotton))
         .op(VEXA_MEMBER(PushYesBot))
@@ -51,6 +52,7 @@ VEXA_COMPONENT(TitleDaiarogu) {
 }
 
 VEXA_COMPONENT(Daiarogu) {
+    c.doc("The quit confirmation that the back key opens.");
     c.field(VEXA_MEMBER(End1)).op(VEXA_MEMBER(PushYes)).op(VEXA_MEMBER(PushNo));
 }
 

@@ -11,6 +11,7 @@ void DimWithoutSave::onStart() {
 }
 
 VEXA_COMPONENT(DimWithoutSave) {
+    c.doc("Dims the title's Continue button while no saved game is kept.");
     c.field(VEXA_MEMBER(Dim));
 }
 

@@ -29,6 +29,7 @@ void MoveEndVexa::OnTitle() {
 }
 
 VEXA_COMPONENT(MoveEndVexa) {
+    c.doc("An ending screen: its music, its links and the way back to the title.");
     c.field(VEXA_MEMBER(EndBGM))
         .op(VEXA_MEMBER(OnFollow))
         .op(VEXA_MEMBER(OnReview))

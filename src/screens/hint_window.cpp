@@ -8,7 +8,6 @@
 namespace vexa {
 
 namespace {
-constexpr int kClick = 8;
 constexpr int kLevels = 3;
 }  // namespace
 
@@ -55,7 +54,7 @@ void HintsVexa::onFrame() {
 
 void HintsVexa::HintMore() {
     if (step_ < 0 || levels_ >= kLevels) return;
-    playSE(kClick);
+    playSE(Se::Click);
     ++levels_;
     show();
 }
@@ -74,6 +73,9 @@ void HintsVexa::show() {
 }
 
 VEXA_COMPONENT(HintsVexa) {
+    c.doc(
+        "The hint window: a nudge, a pointer and the answer for the player's next step, one at a "
+        "time.");
     c.field(VEXA_MEMBER(Nudges))
         .field(VEXA_MEMBER(Pointers))
         .field(VEXA_MEMBER(Answers))

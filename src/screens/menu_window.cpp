@@ -14,8 +14,6 @@ namespace vexa {
 namespace {
 
 constexpr Vec3 kShown{0, 0, 0};
-constexpr int kSaved = 0;
-constexpr int kClick = 8;
 
 // Every window operation clicks, may record that a window was closed, may hide the saved
 // notice, then slides or jumps one panel.
@@ -49,7 +47,7 @@ void hideNotSaved(MovesWindowVexa& w) {
 
 void movePanel(MovesWindowVexa& w, const PanelMove& move) {
     if (move.seenFlag >= 0) flagStore()[std::size_t(move.seenFlag)] = true;
-    playSE(kClick);
+    playSE(Se::Click);
     if (move.hidesSaved) {
         w.seikou->setActive(false);
         hideNotSaved(w);
@@ -92,11 +90,14 @@ void MovesWindowVexa::Save() {
         return;
     }
     hideNotSaved(*this);
-    playSE(kSaved);
+    playSE(Se::Saved);
     seikou->setActive(true);
 }
 
 VEXA_COMPONENT(MovesWindowVexa) {
+    c.doc(
+        "The play scene's windows: story, how to play, menu, links, hints and back to the title; "
+        "the menu's Save.");
     c.field(VEXA_MEMBER(storywindow))
         .field(VEXA_MEMBER(seikou))
         .field(VEXA_MEMBER(NotSaved))

@@ -38,6 +38,7 @@ double SavingOffVexa::nextChangeDue() const {
 }
 
 VEXA_COMPONENT(SavingOffVexa) {
+    c.doc("Tells the player on the title, once, that this run cannot keep any progress.");
     c.field(VEXA_MEMBER(Notice)).field(VEXA_MEMBER(Reasons)).field(VEXA_MEMBER(seconds));
 }
 

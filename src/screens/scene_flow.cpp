@@ -71,18 +71,24 @@ double NowNetwork::nextChangeDue() const {
 }
 
 VEXA_COMPONENT(IniMove) {
+    c.doc("The boot scene: moves on to the splash after 3 seconds.");
     c.op(VEXA_MEMBER(Go2));
 }
 VEXA_COMPONENT(splashMove) {
+    c.doc(
+        "The splash: reads the GdManager table from the store and moves on to the title after 4 "
+        "seconds.");
     c.op(VEXA_MEMBER(Go1));
 }
 VEXA_COMPONENT(load_icon) {
-    (void)c;
+    c.doc("Spins a loading icon at 80 degrees per second.");
 }
 VEXA_COMPONENT(nowload) {
+    c.doc("Hides the loading screen (NowLoading) after Del_time seconds.");
     c.field(VEXA_MEMBER(Del_time));
 }
 VEXA_COMPONENT(NowNetwork) {
+    c.doc("Blinks the network sign (on1) every interval seconds while flag 0 is set.");
     c.field(VEXA_MEMBER(interval));
 }
 

@@ -37,6 +37,7 @@ Routine Share::TakeSSAndShare() {
 }
 
 VEXA_COMPONENT(Share) {
+    c.doc("Shares a screenshot of the game world once the menu is out of the picture.");
     c.field(VEXA_MEMBER(Menuwindow)).op(VEXA_MEMBER(GoShare)).op(VEXA_MEMBER(SSS));
 }
 

@@ -67,14 +67,17 @@ void TextLocalizer::onStart() {
 }
 
 VEXA_COMPONENT(Tenmetsu) {
+    c.doc("Blinks the battery sign (BATT) every interval seconds.");
     c.field(VEXA_MEMBER(interval));
 }
 
 VEXA_COMPONENT(FillImageScript) {
+    c.doc("Fills an image bar by a fixed step every frame.");
     c.field(VEXA_MEMBER(image));
 }
 
 VEXA_COMPONENT(TextLocalizer) {
+    c.doc("Swaps its object's text for the device language's version, where the scene gives one.");
     c.field(VEXA_MEMBER(JapaneseText))
         .field(VEXA_MEMBER(JapaneseFontSize))
         .field(VEXA_MEMBER(koreanText))

@@ -56,6 +56,7 @@ void MovesTitleVexa::FollowYouTube() {
 }
 
 VEXA_COMPONENT(MovesTitleVexa) {
+    c.doc("The title screen: new game, continue and the links out of the app.");
     c.field(VEXA_MEMBER(KAKUSHI))
         .op(VEXA_MEMBER(NewScene))
         .op(VEXA_MEMBER(LoadScene))

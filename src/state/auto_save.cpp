@@ -60,7 +60,9 @@ void AutoSave::saveIfChanged(const std::vector<bool>& since, bool leaving) {
 }
 
 VEXA_COMPONENT(AutoSave) {
-    (void)c;
+    c.doc(
+        "Writes the flag store after a frame that made progress and when the app leaves the "
+        "foreground.");
 }
 
 }  // namespace vexa

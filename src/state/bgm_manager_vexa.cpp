@@ -9,7 +9,6 @@ namespace vexa {
 namespace {
 constexpr Vec3 kWindowShown{0, 0, 0};
 constexpr Vec3 kWindowParked{-4500, 0, 0};
-constexpr int kClick = 8;
 }  // namespace
 
 void BgmManagerVexa::onStart() {
@@ -39,23 +38,26 @@ void BgmManagerVexa::click_slider() {
 }
 
 void BgmManagerVexa::OpenBgmWindow() {
-    playSE(kClick);
+    playSE(Se::Click);
     slideTo(BgmWindow, kWindowShown);
 }
 
 void BgmManagerVexa::CloseBgmWindow() {
-    playSE(kClick);
+    playSE(Se::Click);
     slideTo(BgmWindow, kWindowParked);
 }
 
 void Se_goVexa::Sego() {
-    playSE(noSE);
+    vexaAudioManager::Instance()->PlaySE(noSE);
 }
 void Se_go2Vexa::Sego2() {
-    playSE(noSE);
+    vexaAudioManager::Instance()->PlaySE(noSE);
 }
 
 VEXA_COMPONENT(BgmManagerVexa) {
+    c.doc(
+        "A scene's music: its on and off buttons (flag 149), the volume slider and the music "
+        "window.");
     c.field(VEXA_MEMBER(BgmWindow))
         .field(VEXA_MEMBER(SoundSource_BGM))
         .field(VEXA_MEMBER(slider3))
@@ -68,10 +70,12 @@ VEXA_COMPONENT(BgmManagerVexa) {
 }
 
 VEXA_COMPONENT(Se_goVexa) {
+    c.doc("A scene button that plays one sound effect by number.");
     c.field(VEXA_MEMBER(noSE)).op(VEXA_MEMBER(Sego));
 }
 
 VEXA_COMPONENT(Se_go2Vexa) {
+    c.doc("A second scene button that plays one sound effect by number.");
     c.field(VEXA_MEMBER(noSE)).op(VEXA_MEMBER(Sego2));
 }
 

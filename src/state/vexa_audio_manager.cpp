@@ -22,6 +22,7 @@ void vexaAudioManager::PlaySE(int soundNumber) {
 }
 
 VEXA_COMPONENT(vexaAudioManager) {
+    c.doc("Plays sound effects by number over whatever is playing; one for the whole run.");
     c.field(VEXA_MEMBER(SoundSource_SE))
         .field(VEXA_MEMBER(clip))
         .field(VEXA_MEMBER(se))

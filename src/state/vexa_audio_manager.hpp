@@ -6,6 +6,7 @@
 #include "platform/refs.hpp"
 #include "platform/registration.hpp"
 #include "state/singleton_component.hpp"
+#include "state/sound_effect.hpp"
 
 namespace vexa {
 
@@ -22,8 +23,8 @@ public:
 VEXA_DECLARE_COMPONENT(vexaAudioManager);
 
 // What every handler does to make a sound: vexaAudioManager.Instance.PlaySE(n).
-inline void playSE(int soundNumber) {
-    vexaAudioManager::Instance()->PlaySE(soundNumber);
+inline void playSE(Se effect) {
+    vexaAudioManager::Instance()->PlaySE(static_cast<int>(effect));
 }
 
 }  // namespace vexa

@@ -28,10 +28,12 @@ void GdManager::onCreate() {
 }
 
 VEXA_COMPONENT(vexaFlagManager) {
+    c.doc("The game's whole progress: 256 flags; one for the whole run.");
     c.op(VEXA_MEMBER(ResetFlags));
 }
 
 VEXA_COMPONENT(GdManager) {
+    c.doc("A small second table of flags read from the store at the splash; entry 2 skips an ad.");
     c.field(VEXA_MEMBER(flags)).op(VEXA_MEMBER(ResetFlags));
 }
 

@@ -46,6 +46,9 @@ double CaptionVexa::nextChangeDue() const {
 }
 
 VEXA_COMPONENT(CaptionVexa) {
+    c.doc(
+        "Answers a tap on something that does nothing with a short caption in the player's "
+        "language.");
     c.field(VEXA_MEMBER(Strip))
         .field(VEXA_MEMBER(Lines))
         .field(VEXA_MEMBER(PanelRooms))

@@ -53,7 +53,19 @@ void MoveAboutItemsVexa::openItem(int item) {
     }
 }
 
+ClassShows moveAboutItemsShows() {
+    ClassShows shows{"MoveAboutItemsVexa", {}};
+    for (int item = 1; item <= 10; ++item) {
+        HandlerShows& h =
+            shows.operations.emplace_back(HandlerShows{"OpenItem" + std::to_string(item), {}, {}});
+        for (const OpenRow& row : kOpenRows)
+            if (row.item == item) h.closeUps.push_back(row.closeUp);
+    }
+    return shows;
+}
+
 VEXA_COMPONENT(MoveAboutItemsVexa) {
+    c.doc("Opens the close-up that fits the selected item's state (OpenItemN).");
     c.field(VEXA_MEMBER(PanelItems));
     describeCloseUps(c);
     for (int item = 1; item <= 10; ++item)

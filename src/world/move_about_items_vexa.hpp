@@ -3,6 +3,7 @@
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
 #include "platform/registration.hpp"
+#include "world/handler_table.hpp"
 
 namespace vexa {
 
@@ -15,5 +16,8 @@ public:
     void openItem(int item);
 };
 VEXA_DECLARE_COMPONENT(MoveAboutItemsVexa);
+
+// The close-ups each OpenItemN can show.
+ClassShows moveAboutItemsShows();
 
 }  // namespace vexa

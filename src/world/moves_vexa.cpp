@@ -1,15 +1,9 @@
 #include "world/moves_vexa.hpp"
 
-#include <array>
-#include <stdexcept>
-
-#include "items/item_handlers.hpp"
-#include "items/selection_frames.hpp"
 #include "platform/registry.hpp"
-#include "puzzles/endings.hpp"
 #include "state/save_game.hpp"
 #include "world/close_up_table.hpp"
-#include "world/navigation.hpp"
+#include "world/selection_frames.hpp"
 #include "world/view_table.hpp"
 
 namespace vexa {
@@ -32,17 +26,45 @@ const ObjectRef& MovesVexa::waku(int item) const {
     return selectionFrame(*this, item);
 }
 
-VEXA_COMPONENT(MovesVexa) {
-    c.field(VEXA_MEMBER(PanelRooms)).field(VEXA_MEMBER(PanelItems));
-    describeSelectionFrames(c);
-    c.field(VEXA_MEMBER(MIZU_BGM));
-    for (int view = 1; view <= kViewCount; ++view)
-        c.op(stageOperationName(view), [view](MovesVexa& m) { m.showView(view); });
-    describeCloseUps(c);
-    describeNavigation(c);
-    describeItemHandlers(c);
-    describeEndings(c);
-    c.op(VEXA_MEMBER(Save)).op(VEXA_MEMBER(BgmPlay)).op(VEXA_MEMBER(BgmStop));
+namespace {
+
+void describeSaveAndMusic(ClassBuilder<MovesVexa>& c) {
+    c.op("Save", &MovesVexa::Save)
+        .op("BgmPlay", &MovesVexa::BgmPlay)
+        .op("BgmStop", &MovesVexa::BgmStop);
+}
+void listSaveAndMusic(std::vector<HandlerShows>& out) {
+    for (const char* name : {"Save", "BgmPlay", "BgmStop"})
+        out.push_back({name, {}, {}});
+}
+const HandlerTable kSaveAndMusic{describeSaveAndMusic, listSaveAndMusic};
+
+}  // namespace
+
+void registerMovesVexa(Registry& registry, std::span<const HandlerTable> families) {
+    registry.define<MovesVexa>("MovesVexa", [families](ClassBuilder<MovesVexa>& c) {
+        using Self = MovesVexa;
+        c.doc(
+            "The play scene's handlers: shows views and close-ups, navigation and item handlers, "
+            "save, music, endings.");
+        c.field(VEXA_MEMBER(PanelRooms)).field(VEXA_MEMBER(PanelItems));
+        describeSelectionFrames(c);
+        c.field(VEXA_MEMBER(MIZU_BGM));
+        for (int view = 1; view <= kViewCount; ++view)
+            c.op(stageOperationName(view), [view](MovesVexa& m) { m.showView(view); });
+        describeCloseUps(c);
+        for (const HandlerTable& family : families)
+            family.describe(c);
+        kSaveAndMusic.describe(c);
+    });
+}
+
+ClassShows movesVexaShows(std::span<const HandlerTable> families) {
+    ClassShows shows{"MovesVexa", {}};
+    for (const HandlerTable& family : families)
+        family.shows(shows.operations);
+    kSaveAndMusic.shows(shows.operations);
+    return shows;
 }
 
 }  // namespace vexa

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "platform/component.hpp"
 #include "platform/refs.hpp"
-#include "platform/registration.hpp"
+#include "world/handler_table.hpp"
 
 namespace vexa {
 
@@ -27,6 +30,13 @@ public:
     // Selection frame N (1..10).
     const ObjectRef& waku(int item) const;
 };
-VEXA_DECLARE_COMPONENT(MovesVexa);
+
+// Registers MovesVexa: its views, close-ups, save and music, and the operations of the
+// families of handlers (navigation, items, endings), bound here by the game's list so that
+// this folder includes none of theirs.
+void registerMovesVexa(Registry& registry, std::span<const HandlerTable> families);
+
+// What every handler of MovesVexa can show.
+ClassShows movesVexaShows(std::span<const HandlerTable> families);
 
 }  // namespace vexa

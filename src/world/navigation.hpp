@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/registry.hpp"
+#include "world/handler_table.hpp"
 
 namespace vexa {
 
-class MovesVexa;
-
 // The arrows whose target depends on progress: Idou01vexa … Idou31vexa, LRbox1vexa and
 // LRbox2vexa. They read flags and never write one.
-void describeNavigation(ClassBuilder<MovesVexa>& c);
+extern const HandlerTable kNavigationHandlers;
 
 }  // namespace vexa

@@ -7,8 +7,8 @@
 
 namespace vexa {
 
-void registerWorldComponents(Registry& registry) {
-    registry.add<MovesVexa>();
+void registerWorldComponents(Registry& registry, std::span<const HandlerTable> movesHandlers) {
+    registerMovesVexa(registry, movesHandlers);
     registry.add<MoveAboutItemsVexa>();
     registry.add<StatePicturesVexa>();
     registry.add<CaptionVexa>();

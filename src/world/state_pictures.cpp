@@ -60,6 +60,7 @@ void StatePicturesVexa::onFrame() {
 }
 
 VEXA_COMPONENT(StatePicturesVexa) {
+    c.doc("Shows each picture of a thing in one state exactly while its flag or sound rule holds.");
     c.field(VEXA_MEMBER(Pictures)).field(VEXA_MEMBER(Rules)).field(VEXA_MEMBER(Sounds));
 }
 

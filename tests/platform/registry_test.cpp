@@ -23,6 +23,7 @@ class OperationTwice final : public Component {
 public:
     void Hit() {}
 };
+class DocOverTwoLines final : public Component {};
 
 VEXA_COMPONENT(Plain) {
     c.field(VEXA_MEMBER(count)).op(VEXA_MEMBER(Hit));
@@ -32,6 +33,9 @@ VEXA_COMPONENT(FieldTwice) {
 }
 VEXA_COMPONENT(OperationTwice) {
     c.op(VEXA_MEMBER(Hit)).op("Hit", [](OperationTwice&) {});
+}
+VEXA_COMPONENT(DocOverTwoLines) {
+    c.doc("Does one thing.\nAnd another.");
 }
 
 namespace {
@@ -63,6 +67,8 @@ TEST(Registry, ANameGivenTwiceIsAnErrorNamingTheClassAndTheMember) {
          "FieldTwice declares field count twice"},
         {"an operation declared twice", [](Registry& r) { r.add<OperationTwice>(); },
          "OperationTwice declares operation Hit twice"},
+        {"a purpose over two lines", [](Registry& r) { r.add<DocOverTwoLines>(); },
+         "component class DocOverTwoLines: its purpose (.doc) must be one line"},
         {"the game's list run twice",
          [](Registry& r) {
              registerGameComponents(r);
@@ -96,6 +102,7 @@ TEST(Registry, TheGameListFillsAFreshRegistryAsTheTestsMainFilledTheEnginesOne) 
         EXPECT_EQ(global->type, cls->type) << cls->name;
         EXPECT_EQ(global->methods.size(), cls->methods.size()) << cls->name;
         EXPECT_NE(cls->create(), nullptr) << cls->name;
+        EXPECT_FALSE(cls->doc.empty()) << cls->name << " says nothing of what it is for (.doc)";
     }
 }
 

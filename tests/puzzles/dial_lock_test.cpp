@@ -118,12 +118,18 @@ TEST_F(DialLocks, UntouchedDialsAreCheckedAndTheThirdLockNeedsNoFlag) {
 // start instead of leaving a lock that silently never opens.
 class DialLockAnswerFromScene : public test::EngineTest {
 protected:
-    // A lock whose scene gives this answer, started, with its extra flag set.
-    Vexabox4Answer& lockWith(const std::string& answer) {
+    // A lock of four dials and eight values whose scene gives this answer and success view,
+    // started, with its extra flag set.
+    Vexabox4Answer& lockWith(const std::string& answer, int successView = 124) {
         engine().boot();
-        loadText(R"({"objects": [{"name": "Panel"}, {"name": "Lock", "components": [
-            {"class": "Vexabox4Answer", "fields": {"PanelRooms": "Panel", "answer": )" +
-                 answer + "}}]}]}");
+        loadText(R"({"objects": [{"name": "Panel"},
+            {"name": "D1", "image": {}}, {"name": "D2", "image": {}},
+            {"name": "D3", "image": {}}, {"name": "D4", "image": {}},
+            {"name": "Lock", "components": [{"class": "Vexabox4Answer", "fields": {
+                "PanelRooms": "Panel", "boxButton": ["D1", "D2", "D3", "D4"],
+                "boxPicture": ["p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7"],
+                "successView": )" +
+                 std::to_string(successView) + R"(, "answer": )" + answer + "}}]}]}");
         engine().runFrame();
         flagStore()[114] = true;
         return *engine().findFirstActive<Vexabox4Answer>();
@@ -152,6 +158,19 @@ TEST_F(DialLockAnswerFromScene, AShortAnswerIsReportedAndNeverOpens) {
 TEST_F(DialLockAnswerFromScene, AnAnswerOutOfRangeIsReported) {
     lockWith("[0, 0, 0, 8]");
     EXPECT_TRUE(logged("Vexabox4Answer.answer: needs 4 values from 0 to 7"));
+}
+
+TEST_F(DialLockAnswerFromScene, TheSceneChoosesTheSuccessView) {
+    auto& lock = lockWith("[0, 0, 0, 0]", 30);
+    lock.AnswerButton();
+    EXPECT_EQ(lock.PanelRooms->localPosition.x, -2500.0f * 29);
+}
+
+TEST_F(DialLockAnswerFromScene, ASuccessViewThatIsNoViewIsReportedAndNeverShown) {
+    auto& lock = lockWith("[0, 0, 0, 0]", 0);
+    EXPECT_TRUE(logged("Vexabox4Answer.successView: 0 is not a view (1 to 210)"));
+    lock.AnswerButton();
+    EXPECT_EQ(lock.PanelRooms->localPosition.x, 0.0f);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 """Which function draws which picture. Each pic_*.py module registers its drawers when it is
 imported: `@draws("title", "title_cover")` or `draws_each({"view001": fn, ...})`. A drawer
 takes (svg, world, name) and draws on an Svg already sized to the picture."""
+from typing import Callable
 
-DRAWERS = {}
-OWNERS = {}
+DRAWERS: dict[str, Callable[..., None]] = {}
+OWNERS: dict[str, str] = {}
 
 
 def draws(*names):

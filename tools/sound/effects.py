@@ -52,14 +52,14 @@ def _water(seconds, rng, centre=1400, drops=12):
 
 
 def _chime(notes, step, ring=1.2, bright=1.0):
-    out = []
+    out: list[float] = []
     for k, note in enumerate(notes):
         s.mix_into(out, s.bell(midi_hz(note), ring, bright=bright), k * step, 1.0 - 0.08 * k)
     return out
 
 
 def _koto_phrase(notes, step, rng, ring=1.6):
-    out = []
+    out: list[float] = []
     for k, note in enumerate(notes):
         s.mix_into(out, s.pluck(midi_hz(note), ring, rng), k * step, 1.0)
     return out
@@ -97,7 +97,7 @@ def lock_reject(rng):
 
 def music_box_clock(rng):
     tune = [B6, A6, FS6, E6, FS6, D6]
-    out = []
+    out: list[float] = []
     for k, note in enumerate(tune):
         f = midi_hz(note)
         tine = s.partials(0.9, [(f, 1.0, 4.0), (f * 3.0, 0.25, 9.0), (f * 5.2, 0.08, 14.0)], attack=0.001)
@@ -110,7 +110,7 @@ def music_box_clock(rng):
 
 
 def wind_chime(rng):
-    out = []
+    out: list[float] = []
     for k in range(5):
         f = midi_hz(rng.choice([D6, E6, FS6, A6, B6]))
         s.mix_into(out, s.partials(1.2, [(f, 1.0, 3.5), (f * 2.76, 0.3, 6), (f * 5.4, 0.1, 9)], 0.001),
@@ -177,7 +177,7 @@ def bellows_fire(rng):
 
 
 def frost_melts(rng):
-    out = []
+    out: list[float] = []
     notes = [B6, A6, FS6, E6, D6, B5, A5]
     for k, note in enumerate(notes):
         f = midi_hz(note + 12)
@@ -240,7 +240,7 @@ def ending_early(rng):
 
 
 def reveal(rng):
-    out = []
+    out: list[float] = []
     for k, note in enumerate([D6, E6, FS6, A6, B6, D6 + 12]):
         f = midi_hz(note)
         s.mix_into(out, s.partials(0.7, [(f, 1.0, 6), (f * 2.0, 0.2, 10)], 0.002), k * 0.06, 0.5 + 0.05 * k)
@@ -263,7 +263,7 @@ def clappers(rng):
 
 
 def drawer_rattle(rng):
-    out = []
+    out: list[float] = []
     for k, (f, at) in enumerate([(260, 0.0), (300, 0.09), (240, 0.2)]):
         s.mix_into(out, _wood(f, 0.16, rng=rng), at, 1.0 - 0.15 * k)
     return out

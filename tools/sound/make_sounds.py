@@ -27,6 +27,7 @@ import tempfile
 import time
 import wave
 from array import array
+from typing import Callable
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
@@ -51,7 +52,8 @@ STRETCH_TOLERANCE_DB = 4.0
 
 
 def recipes():
-    table = [(name, "effect", use, trim, fn) for name, use, trim, fn in EFFECTS]
+    table: list[tuple[str, str, str, float, Callable[..., list[float]]]] = [
+        (name, "effect", use, trim, fn) for name, use, trim, fn in EFFECTS]
     table += [(name, "music", use, trim, fn) for name, use, trim, fn in MUSIC]
     return table
 

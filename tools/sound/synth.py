@@ -208,7 +208,7 @@ def mix_into(target, signal, at_seconds=0.0, amp=1.0, wrap=False):
 
 def mix(*layers):
     """Layers as (signal, start seconds, amplitude); the result is as long as the longest."""
-    out = []
+    out: list[float] = []
     for signal, at, amp in layers:
         mix_into(out, signal, at, amp)
     return out

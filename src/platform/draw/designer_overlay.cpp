@@ -106,29 +106,27 @@ void addRegions(Engine& engine, DrawList& list, std::string& label) {
     const Letterbox& box = list.letterbox();
     const float halfW = box.designWidth / 2;
     const float halfH = box.designHeight / 2;
-    auto visit = [&](auto& self, ObjectId id, float originX, float originY) -> void {
-        const SceneObject* o = engine.find(id);
-        if (!o || !o->activeSelf()) return;
-        const float x = originX + o->localPosition.x;
-        const float y = originY + o->localPosition.y;
-        const float w = o->size.width;
-        const float h = o->size.height;
+    engine.eachActive([&](ObjectId, const SceneObject& o, Vec3 at) {
+        const float x = at.x;
+        const float y = at.y;
+        const float w = o.size.width;
+        const float h = o.size.height;
         const Rect r{x + halfW - w / 2, halfH - y - h / 2, w, h};
         const bool seen =
             r.x < box.designWidth && r.x + r.w > 0 && r.y < box.designHeight && r.y + r.h > 0;
-        if ((o->button || o->slider) && w > 0 && h > 0 && seen) {
+        if ((o.button || o.slider) && w > 0 && h > 0 && seen) {
             label.clear();
-            const bool slider = !o->button;
-            const std::vector<BoundCall>& calls = slider ? o->slider->onChange : o->button->calls;
+            const bool slider = !o.button;
+            const std::vector<BoundCall>& calls = slider ? o.slider->onChange : o.button->calls;
             Color color = slider ? kSliderRegion : kRegion;
             if (slider) {
                 label += "slider: ";
-            } else if (!o->button->interactable) {
+            } else if (!o.button->interactable) {
                 color = kDisabledRegion;
                 label += "(off) ";
             }
             if (calls.empty()) {
-                label += o->name;
+                label += o.name;
                 label += ": no calls";
             } else {
                 appendCalls(engine, calls, label);
@@ -136,11 +134,7 @@ void addRegions(Engine& engine, DrawList& list, std::string& label) {
             outline(list, r, color);
             addLabel(list, r, label, box.designWidth);
         }
-        for (ObjectId child : o->children())
-            self(self, child, x, y);
-    };
-    for (ObjectId root : engine.roots())
-        visit(visit, root, 0.0f, 0.0f);
+    });
 }
 
 void addStatePanel(Engine& engine, DrawList& list, std::string& text) {

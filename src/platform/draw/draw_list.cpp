@@ -85,52 +85,50 @@ void DrawList::build(Engine& engine, const Letterbox& box) {
 
     const float halfW = box.designWidth / 2;
     const float halfH = box.designHeight / 2;
-    auto visit = [&](auto& self, ObjectId id, float originX, float originY) -> void {
-        const SceneObject* o = engine.find(id);
-        if (!o || !o->activeSelf()) return;
-        const float x = originX + o->localPosition.x;
-        const float y = originY + o->localPosition.y;
-        const float w = o->size.width;
-        const float h = o->size.height;
-        if (w > 0 && h > 0 && (o->image || o->text || o->slider)) {
+    engine.eachActive([&](ObjectId id, const SceneObject& o, Vec3 at) {
+        const float x = at.x;
+        const float y = at.y;
+        const float w = o.size.width;
+        const float h = o.size.height;
+        if (w > 0 && h > 0 && (o.image || o.text || o.slider)) {
             // Scene units (centre origin, y up) to design points (top left, y down).
             const Rect design{x + halfW - w / 2, halfH - y - h / 2, w, h};
             const Rect window = box.toWindow(design);
-            const float rotation = -o->rotation.z;  // the scene turns counter-clockwise
+            const float rotation = -o.rotation.z;  // the scene turns counter-clockwise
             if (onScreen(window, rotation)) {
-                if (o->image && o->image->enabled && o->image->fill() > 0) {
+                if (o.image && o.image->enabled && o.image->fill() > 0) {
                     DrawCommand c;
                     c.rect = window;
-                    c.rect.w *= o->image->fill();
-                    c.fill = o->image->fill();
+                    c.rect.w *= o.image->fill();
+                    c.fill = o.image->fill();
                     c.rotation = rotation;
                     c.object = id;
-                    if (o->image->picture.empty()) {
+                    if (o.image->picture.empty()) {
                         c.kind = DrawKind::Fill;
                         c.color = kImageWithoutPicture;
                     } else {
                         c.kind = DrawKind::Picture;
-                        const Span name = keep(o->image->picture);
+                        const Span name = keep(o.image->picture);
                         c.textAt = name.at;
                         c.textLength = name.length;
                     }
                     commands_.push_back(c);
                 }
-                if (o->text && !o->text->text.empty()) {
+                if (o.text && !o.text->text.empty()) {
                     DrawCommand c;
                     c.kind = DrawKind::Text;
                     c.rect = window;
                     c.rotation = rotation;
                     c.color = kText;
-                    c.fontSize = float(o->text->fontSize) * box.scale;
-                    const Span text = keep(o->text->text);
+                    c.fontSize = float(o.text->fontSize) * box.scale;
+                    const Span text = keep(o.text->text);
                     c.textAt = text.at;
                     c.textLength = text.length;
                     c.object = id;
                     commands_.push_back(c);
                 }
-                if (o->slider) {
-                    const Slider& s = *o->slider;
+                if (o.slider) {
+                    const Slider& s = *o.slider;
                     const float range = s.max - s.min;
                     const float t =
                         range > 0 ? std::clamp((s.value - s.min) / range, 0.0f, 1.0f) : 0.0f;
@@ -151,11 +149,7 @@ void DrawList::build(Engine& engine, const Letterbox& box) {
                 }
             }
         }
-        for (ObjectId child : o->children())
-            self(self, child, x, y);
-    };
-    for (ObjectId root : engine.roots())
-        visit(visit, root, 0.0f, 0.0f);
+    });
 
     const EngineServices& services = engine.services();
     if (services.overlay) services.overlay(engine, *this);

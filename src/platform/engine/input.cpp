@@ -24,18 +24,11 @@ bool Input::pressButton(ObjectId objectId) {
 template <class F>
 void Input::eachCatcher(F&& catcher) const {
     // Later siblings draw on top, so the last catcher containing a point wins.
-    auto visit = [&](auto& self, ObjectId id, Vec3 origin) -> void {
-        const SceneObject* o = objects_.find(id);
-        if (!o || !o->activeSelf()) return;
-        const Vec3 at{origin.x + o->localPosition.x, origin.y + o->localPosition.y, 0};
+    objects_.eachActive([&](ObjectId id, const SceneObject& o, Vec3 at) {
         const bool catches =
-            o->button || o->slider || (o->image && o->image->enabled && o->image->blocksTaps);
-        if (catches && o->size.width > 0) catcher(id, at, *o);
-        for (ObjectId child : o->children())
-            self(self, child, at);
-    };
-    for (ObjectId root : objects_.roots())
-        visit(visit, root, Vec3{});
+            o.button || o.slider || (o.image && o.image->enabled && o.image->blocksTaps);
+        if (catches && o.size.width > 0) catcher(id, at, o);
+    });
 }
 
 ObjectId Input::objectAt(float x, float y) const {

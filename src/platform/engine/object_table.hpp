@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,10 @@
 namespace vexa {
 
 struct ClassInfo;
+
+// What a walk over the active objects does after an object's visit: go on into its
+// children, or leave its whole subtree out.
+enum class Walk { Children, SkipChildren };
 
 // Scene objects and components in slots with generations, so that a stale handle fails a
 // check instead of reaching a reused slot. Destroying only marks; the slots are freed by
@@ -57,6 +62,16 @@ public:
     std::string pathOf(ObjectId id) const;
     Vec3 worldPosition(ObjectId id) const;
     const std::vector<ObjectId>& roots() const { return roots_; }
+    // The one walk over the active objects, in drawing order (parents before children, later
+    // siblings after): visit(id, object, world position) for each object active in the
+    // hierarchy; the position is the sum of its and its parents' local positions (z 0).
+    // A visit that returns Walk::SkipChildren leaves that object's subtree out. The visit
+    // must not create or destroy objects.
+    template <class Visit>
+    void eachActive(Visit&& visit) const {
+        for (ObjectId root : roots_)
+            visitActive(root, Vec3{}, visit);
+    }
     void destroy(ObjectId id);
     void markSurvivesLoads(ObjectId id);
     // Whether the object's root stays when another scene loads.
@@ -106,6 +121,19 @@ private:
     };
 
     const SceneObject* slotObject(ObjectId id) const;
+    template <class Visit>
+    void visitActive(ObjectId id, Vec3 origin, Visit& visit) const {
+        const SceneObject* o = find(id);
+        if (!o || !o->activeSelf()) return;
+        const Vec3 at{origin.x + o->localPosition.x, origin.y + o->localPosition.y, 0};
+        if constexpr (std::is_same_v<decltype(visit(id, *o, at)), Walk>) {
+            if (visit(id, *o, at) == Walk::SkipChildren) return;
+        } else {
+            visit(id, *o, at);
+        }
+        for (ObjectId child : o->children())
+            visitActive(child, at, visit);
+    }
     void destroyTree(SceneObject& object);
     void kill(Component& c);
 

@@ -1,5 +1,7 @@
 #include "platform/store/record_store.hpp"
 
+#include "platform/store/map_store.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <limits>
@@ -14,73 +16,32 @@ using Values = std::map<std::string, int, std::less<>>;
 constexpr const char* kFormat = "vexa-store";
 constexpr int kVersion = 1;
 
-class RecordStore final : public KeyValueStore {
+class RecordStore final : public MapStore {
 public:
     RecordStore(std::unique_ptr<RecordStorage> storage, std::string name, Values values,
                 std::optional<std::string> refusal, Log& log)
-        : storage_(std::move(storage)),
+        : MapStore(std::move(values)),
+          storage_(std::move(storage)),
           name_(std::move(name)),
-          values_(std::move(values)),
           refusal_(std::move(refusal)),
           log_(log) {}
-
-    int getInt(std::string_view key) const override {
-        auto it = values_.find(key);
-        return it == values_.end() ? 0 : it->second;
-    }
-    bool hasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
-
-    void setInt(std::string_view key, int value) override {
-        put(key, value);
-        if (inGroup_) return;
-        if (auto problem = commit()) log_.error("the store " + name_ + ": " + *problem);
-    }
-
-    std::optional<std::string> writeGroup(
-        const std::function<void(KeyValueStore&)>& writes) override {
-        if (inGroup_) {
-            writes(*this);
-            return std::nullopt;
-        }
-        Values before = values_;
-        inGroup_ = true;
-        try {
-            writes(*this);
-        } catch (...) {
-            inGroup_ = false;
-            values_ = std::move(before);
-            throw;
-        }
-        inGroup_ = false;
-        if (auto problem = commit()) {
-            values_ = std::move(before);
-            return problem;
-        }
-        return std::nullopt;
-    }
 
     std::optional<std::string> refusal() const override { return refusal_; }
 
 private:
-    void put(std::string_view key, int value) {
-        auto it = values_.find(key);
-        if (it == values_.end())
-            values_.emplace(std::string(key), value);
-        else
-            it->second = value;
+    std::optional<std::string> commitGroup() override {
+        if (refusal_) return "saving is off (" + *refusal_ + ")";
+        return storage_->write(name_, recordText(values()));
     }
 
-    std::optional<std::string> commit() {
-        if (refusal_) return "saving is off (" + *refusal_ + ")";
-        return storage_->write(name_, recordText(values_));
+    void wroteAlone() override {
+        if (auto problem = commitGroup()) log_.error("the store " + name_ + ": " + *problem);
     }
 
     std::unique_ptr<RecordStorage> storage_;
     std::string name_;
-    Values values_;
     std::optional<std::string> refusal_;
     Log& log_;
-    bool inGroup_ = false;
 };
 
 }  // namespace
