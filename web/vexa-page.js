@@ -318,7 +318,9 @@ async function play() {
       if (!core.ccall('vexa_where', 'number', ['string', 'number'], [path, spot])) return null;
       return this.toPage(core.HEAPF32[spot >> 2], core.HEAPF32[(spot >> 2) + 1]);
     },
-    pictures: () => ({bytes: pictures.bytes, decodes: pictures.decodes, budget: pictures.budget}),
+    pictures: () => ({bytes: pictures.bytes, decodes: pictures.decodes, budget: pictures.budget,
+      pending: pictures.loading + pictures.entries.filter(e => e && e.sizing).length}),
+    pictureStates: () => painter.shownPictureStates(),
   };
 
   const origin = performance.now();

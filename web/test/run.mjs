@@ -10,6 +10,8 @@ import {cpus, tmpdir} from 'node:os';
 import {basename, join, resolve} from 'node:path';
 import {promisify} from 'node:util';
 import {openBrowser, serveSite} from './browser.mjs';
+import {picturesTests} from './pictures.mjs';
+import {siteWithStandIns} from './stand_ins.mjs';
 
 const repo = resolve(new URL('../..', import.meta.url).pathname);
 const args = process.argv.slice(2);
@@ -466,8 +468,10 @@ if (!existsSync(join(site, 'vexa-core.wasm'))) {
 const shots = join(resolve(site, '..'), 'screenshots');
 mkdirSync(shots, {recursive: true});
 const withPictures = siteWithPictures();
+const standIns = siteWithStandIns(repo, site);
 const {server, url} = await serveSite(site);
 const second = await serveSite(withPictures);
+const third = await serveSite(standIns.dir);
 const browser = await openBrowser();
 try {
   await Promise.all([
@@ -476,12 +480,15 @@ try {
     hiddenThenReloaded(browser, url),
     pictures(browser, url, second.url),
     brokenSave(browser, url),
+    picturesTests({check, browser, localContext, standInsUrl: third.url, url}),
   ]);
 } finally {
   await browser.close();
   server.close();
   second.server.close();
+  third.server.close();
   rmSync(withPictures, {recursive: true, force: true});
+  rmSync(standIns.dir, {recursive: true, force: true});
 }
 console.log(`web: ${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);
