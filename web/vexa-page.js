@@ -211,8 +211,26 @@ function fitCanvas(core) {
   core._vexa_resize(width, height);
 }
 
-const kUnguardedScenes = new Set(['boot', 'splash', 'vexatitle']);
+// Before the title nothing answers the back key: back leaves the page there.
+const kUnguardedScenes = new Set(['boot', 'splash']);
 let guardBack = () => {};
+const back = {guarded: false, leaving: false};
+
+// The player quit: back in the history past the guard, to the page they came from. With
+// nothing before it (opened on its own, or installed), the window closes where the browser
+// allows it; else the screen says the game has ended.
+function leave() {
+  back.leaving = true;
+  history.go(back.guarded ? -2 : -1);
+  setTimeout(() => {
+    window.close();
+    canvas.hidden = true;
+    loading.classList.remove('done');
+    progressBar.parentElement.hidden = true;
+    loadingText.textContent = 'The game has ended. You may close this page.';
+  }, 700);
+}
+
 
 // Canvas pixels under a pointer event.
 function canvasPoint(e) {
@@ -251,23 +269,25 @@ function listen(core) {
       core._vexa_back();
     }
   });
-  // The browser's back is the phone's back key while a game is played: a guard entry is
-  // kept in the history, and going back past it presses the game's back key instead of
-  // leaving. On the title (and before it) back leaves the page, as it leaves the app.
-  let guarded = false, dropping = false;
+  // The browser's back is the phone's back key from the title on: a guard entry is kept in
+  // the history, and going back past it presses the game's back key (which asks to quit)
+  // instead of leaving. The quit confirmation's yes leaves (leave()).
+  let dropping = false;
   window.addEventListener('popstate', () => {
     if (dropping) { dropping = false; return; }
-    if (!guarded) return;
+    if (!back.guarded || back.leaving) return;
     core._vexa_back();
     history.pushState({vexa: 'guard'}, '');
   });
   guardBack = scene => {
     const want = scene !== '' && !kUnguardedScenes.has(scene);
-    if (want && !guarded) {
+    // An entry made before the player has touched the page is one the browser's back skips.
+    const active = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+    if (want && !back.guarded && active) {
       history.pushState({vexa: 'guard'}, '');
-      guarded = true;
-    } else if (!want && guarded) {
-      guarded = false;
+      back.guarded = true;
+    } else if (!want && back.guarded) {
+      back.guarded = false;
       if (history.state && history.state.vexa === 'guard') { dropping = true; history.back(); }
     }
   };
@@ -342,6 +362,10 @@ async function play() {
       progress(0.9, 'Loading pictures');
     }
     if (stats.frames % 15 === 1) guardBack(core.ccall('vexa_scene', 'string', [], []));
+    if (core._vexa_quit_requested()) {
+      leave();
+      return;
+    }
     requestAnimationFrame(frame);
   };
   requestAnimationFrame(frame);

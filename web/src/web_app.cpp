@@ -166,6 +166,11 @@ EMSCRIPTEN_KEEPALIVE const char* vexa_scene() {
     return gGame ? gGame->engine->currentScene().c_str() : "";
 }
 
+// The player chose to quit (the quit confirmation's yes): the page leaves.
+EMSCRIPTEN_KEEPALIVE int vexa_quit_requested() {
+    return gGame && gGame->engine->platform().quitRequested ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int vexa_paused() {
     return gGame && gGame->engine->platform().paused ? 1 : 0;
 }
