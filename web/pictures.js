@@ -118,8 +118,12 @@ export class Pictures {
     const image = new Image();
     image.decoding = 'async';
     image.src = e.url;
+    // Held while it loads: an image nothing refers to may be collected with its promise
+    // never settled.
+    e.incoming = image;
     image.decode().then(() => {
       this.loading--;
+      e.incoming = null;
       e.image = image;
       e.state = 'ready';
       e.bytes = 0;
@@ -137,6 +141,7 @@ export class Pictures {
       if (!needed && w > 0 && h > 0) this.size(e, Math.max(1, Math.round(w)), Math.max(1, Math.round(h)));
     }, () => {
       this.loading--;
+      e.incoming = null;
       e.state = 'broken';
       this.changes++;
       console.error(`picture ${e.url} cannot be read: drawn as its placeholder until it is shown again`);

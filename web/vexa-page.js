@@ -309,6 +309,42 @@ function listen(core) {
   watchRatio();
 }
 
+// The page's title, its language and the note for a phone held sideways follow the
+// language of the game's texts.
+const kTurnNote = {
+  en: 'Turn your phone upright to play', ja: 'スマートフォンを縦にしてお遊びください',
+  ko: '휴대폰을 세로로 돌려 주세요', 'zh-Hant': '請將手機轉為直向',
+};
+function speak(lang) {
+  const names = JSON.parse(document.getElementById('game-names').textContent);
+  const name = names[lang] || names[lang.split('-')[0]] || names.en;
+  document.documentElement.lang = lang;
+  document.title = name;
+  canvas.setAttribute('aria-label', name);
+  document.getElementById('turn').textContent = kTurnNote[lang] || kTurnNote.en;
+}
+
+// The service worker keeps the game for playing offline; once the title shows, it is asked
+// to fetch every picture and sound in the background (stats.kept says when it has).
+function keepOffline() {
+  let asked = false;
+  const worker = 'serviceWorker' in navigator && !params.has('no-offline')
+    ? navigator.serviceWorker.register('sw.js').catch(e => console.log(`no offline play: ${e.message || e}`))
+    : null;
+  if (worker) {
+    navigator.serviceWorker.addEventListener('message', e => {
+      if (e.data && 'kept' in e.data) stats.kept = e.data;
+    });
+  }
+  return {
+    keep() {
+      if (asked || !worker) return;
+      asked = true;
+      navigator.serviceWorker.ready.then(r => r.active && r.active.postMessage({keep: true}));
+    },
+  };
+}
+
 async function play() {
   const core = await loadCore(line => console.log(line));
   progress(0.8, 'Loading pictures');
@@ -316,6 +352,8 @@ async function play() {
     [navigator.language || 'en', params.get('scene') || '']);
   fitCanvas(core);
   listen(core);
+  speak(core.ccall('vexa_language', 'string', [], []));
+  const keeper = keepOffline();
 
   // For the tests: what is on screen and where, in the page's coordinates.
   const spot = core._malloc(8);
@@ -361,7 +399,11 @@ async function play() {
     } else if (!stats.readyMs) {
       progress(0.9, 'Loading pictures');
     }
-    if (stats.frames % 15 === 1) guardBack(core.ccall('vexa_scene', 'string', [], []));
+    if (stats.frames % 15 === 1) {
+      const scene = core.ccall('vexa_scene', 'string', [], []);
+      guardBack(scene);
+      if (scene === 'vexatitle') keeper.keep();
+    }
     if (core._vexa_quit_requested()) {
       leave();
       return;

@@ -166,6 +166,22 @@ EMSCRIPTEN_KEEPALIVE const char* vexa_scene() {
     return gGame ? gGame->engine->currentScene().c_str() : "";
 }
 
+// The language of the texts the game shows, as a tag for the page: Simplified Chinese and
+// the languages the game has no texts for read English.
+EMSCRIPTEN_KEEPALIVE const char* vexa_language() {
+    if (!gGame) return "en";
+    switch (gGame->engine->platform().language) {
+        case SystemLanguage::Japanese:
+            return "ja";
+        case SystemLanguage::Korean:
+            return "ko";
+        case SystemLanguage::ChineseTraditional:
+            return "zh-Hant";
+        default:
+            return "en";
+    }
+}
+
 // The player chose to quit (the quit confirmation's yes): the page leaves.
 EMSCRIPTEN_KEEPALIVE int vexa_quit_requested() {
     return gGame && gGame->engine->platform().quitRequested ? 1 : 0;

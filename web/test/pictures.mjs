@@ -25,7 +25,7 @@ async function settle(page) {
 
 export async function picturesTests({check, browser, localContext, standInsUrl, url}) {
   const still = ratio => check(`page.still_views_decode_nothing_at_ratio_${ratio}`, async () => {
-    const context = await localContext(browser, {viewport: kPhone, deviceScaleFactor: ratio});
+    const context = await localContext(browser, {viewport: kPhone, deviceScaleFactor: ratio, serviceWorkers: 'block'});
     try {
       const page = await context.newPage();
       await page.goto(`${standInsUrl}?scene=vexaroom1`);
@@ -55,7 +55,7 @@ export async function picturesTests({check, browser, localContext, standInsUrl, 
   // connection back, it is fetched again and drawn. Shown again later, a picture that failed
   // is asked for again too.
   const retried = check('page.a_picture_that_failed_is_fetched_again', async () => {
-    const context = await localContext(browser, {viewport: {width: 270, height: 480}});
+    const context = await localContext(browser, {viewport: {width: 270, height: 480}, serviceWorkers: 'block'});
     try {
       const page = await context.newPage();
       await page.goto(`${url}?scene=vexaroom1`);

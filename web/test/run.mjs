@@ -10,6 +10,7 @@ import {cpus, tmpdir} from 'node:os';
 import {basename, join, resolve} from 'node:path';
 import {promisify} from 'node:util';
 import {openBrowser, serveSite} from './browser.mjs';
+import {appTests} from './app.mjs';
 import {picturesTests} from './pictures.mjs';
 import {siteWithStandIns} from './stand_ins.mjs';
 
@@ -525,6 +526,7 @@ try {
     pictures(browser, url, second.url),
     brokenSave(browser, url),
     picturesTests({check, browser, localContext, standInsUrl: third.url, url}),
+    appTests({check, browser, localContext, url, tapObject, closeAd}),
   ]);
 } finally {
   await browser.close();

@@ -9,7 +9,7 @@ const types = {
   '.mjs': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
   '.json': 'application/json', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
   '.png': 'image/png', '.svg': 'image/svg+xml', '.ogg': 'audio/ogg', '.wav': 'audio/wav',
-  '.play': 'text/plain; charset=utf-8', '.ttf': 'font/ttf', '.otf': 'font/otf',
+  '.play': 'text/plain; charset=utf-8', '.webmanifest': 'application/manifest+json', '.ttf': 'font/ttf', '.otf': 'font/otf',
 };
 
 export function serve(siteDir, port = 0) {
