@@ -292,8 +292,14 @@ function listen(core) {
     }
   };
 
+  // Another tab's save: a continue here reads it, not this tab's older copy. A tab that was
+  // asleep may have missed the event.
+  window.addEventListener('storage', e => {
+    if (e.key === null || e.key === 'vexa.store') core._vexa_store_changed();
+  });
   const visibility = () => {
     const hidden = document.visibilityState === 'hidden';
+    if (!hidden) core._vexa_store_changed();
     audio.setHidden(hidden);
     core._vexa_visible(hidden ? 0 : 1);
   };

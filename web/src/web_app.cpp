@@ -156,6 +156,11 @@ EMSCRIPTEN_KEEPALIVE void vexa_back() {
     if (gGame) gGame->engine->pressBack();
 }
 
+// Another tab saved (the page's storage event), or this one comes back from sleep.
+EMSCRIPTEN_KEEPALIVE void vexa_store_changed() {
+    web::browserStoreChanged();
+}
+
 // The page hidden (another tab, the phone's home screen) or shown again.
 EMSCRIPTEN_KEEPALIVE void vexa_visible(int visible) {
     if (gGame) gGame->engine->setPaused(!visible);

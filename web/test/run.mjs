@@ -12,6 +12,7 @@ import {promisify} from 'node:util';
 import {openBrowser, serveSite} from './browser.mjs';
 import {appTests} from './app.mjs';
 import {picturesTests} from './pictures.mjs';
+import {savesTests} from './saves.mjs';
 import {siteWithStandIns} from './stand_ins.mjs';
 
 const repo = resolve(new URL('../..', import.meta.url).pathname);
@@ -527,6 +528,7 @@ try {
     brokenSave(browser, url),
     picturesTests({check, browser, localContext, standInsUrl: third.url, url}),
     appTests({check, browser, localContext, url, tapObject, closeAd}),
+    savesTests({check, browser, localContext, url, waitFor, tapObject, closeAd}),
   ]);
 } finally {
   await browser.close();
