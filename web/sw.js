@@ -9,7 +9,13 @@ const kept = new Set([...build.shell, ...build.assets]);
 const pathOf = request => new URL(request.url).pathname.slice(new URL(registration.scope).pathname.length);
 
 self.addEventListener('install', event => {
-  event.waitUntil(caches.open(kCache).then(cache => cache.addAll(build.shell)).then(() => self.skipWaiting()));
+  // From the browser's cache where the page has just fetched them: nothing twice.
+  event.waitUntil(caches.open(kCache)
+    .then(cache => Promise.all(build.shell.map(path => fetch(path, {cache: 'force-cache'}).then(r => {
+      if (!r.ok) throw new Error(`${path}: HTTP ${r.status}`);
+      return cache.put(path, r);
+    }))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', event => {
@@ -46,7 +52,7 @@ self.addEventListener('message', event => {
     const worker = async () => {
       for (let path; (path = queue.shift()) !== undefined;) {
         try {
-          const response = await fetch(path);
+          const response = await fetch(path, {cache: 'force-cache'});
           if (response.ok) await cache.put(path, response);
           else missing++;
         } catch (e) {

@@ -28,6 +28,13 @@ function progress(share, text) {
   if (text) loadingText.textContent = text;
 }
 
+// The build's content-hashed names: the core's (in the page), the assets' (in
+// asset-files.json, path to address); a site laid out by hand keeps plain names.
+const siteFiles = JSON.parse(document.getElementById('site-files').textContent);
+const coreFile = name => siteFiles.core[name] || name;
+let assetAddresses = {};
+const addressOf = path => assetAddresses[path] || path;
+
 // --- what the game calls (web/src/page.cpp) -------------------------------------------
 
 const pictures = new Pictures();
@@ -39,12 +46,12 @@ const host = {
   paint(heap, at, count, upcoming) {
     firstFramePictures = painter.paint(heap, at, count, upcoming);
   },
-  definePicture(id, name, url) { painter.definePicture(id, url, name); },
+  definePicture(id, name, url) { painter.definePicture(id, url && addressOf(url), name); },
   defineText(id, text) { painter.defineText(id, text); },
-  audioPlay(voice, url, loop, volume) { audio.play(voice, url, loop, volume); },
+  audioPlay(voice, url, loop, volume) { audio.play(voice, addressOf(url), loop, volume); },
   audioStop(voice) { audio.stop(voice); },
   audioVolume(voice, volume) { audio.volume(voice, volume); },
-  audioOneShot(url, volume) { audio.oneShot(url, volume); },
+  audioOneShot(url, volume) { audio.oneShot(addressOf(url), volume); },
   openAddress(address) {
     // The game checked it already; the page does too, as nothing else may reach a new tab.
     let url;
@@ -136,7 +143,9 @@ async function loadCore(printLine) {
   const counted = async (url, key) => {
     const response = await fetch(url);
     if (!response.ok) throw new Error(`${url}: HTTP ${response.status}`);
-    total[key] = Number(response.headers.get('content-length')) || 0;
+    // The bytes read are the file's own; a compressed response's length is not.
+    total[key] = siteFiles.sizes[url] ||
+      (response.headers.get('content-encoding') ? 0 : Number(response.headers.get('content-length')) || 0);
     if (!response.body) return response;
     const [mine, counter] = response.body.tee();
     (async () => {
@@ -145,11 +154,14 @@ async function loadCore(printLine) {
     })();
     return new Response(mine, {headers: response.headers});
   };
-  const wasm = counted('vexa-core.wasm', 'wasm');
-  const [data, files] = await Promise.all([
-    counted('vexa-core.data', 'data').then(r => r.arrayBuffer()),
+  const wasm = counted(coreFile('vexa-core.wasm'), 'wasm');
+  const [data, listed] = await Promise.all([
+    counted(coreFile('vexa-core.data'), 'data').then(r => r.arrayBuffer()),
     fetch('asset-files.json').then(r => r.json()),
   ]);
+  // A list of paths, or each path with the address it is served at.
+  const files = Array.isArray(listed) ? listed : Object.keys(listed);
+  if (!Array.isArray(listed)) assetAddresses = listed;
   const core = await window.createVexaCore({
     vexaHost: host,
     instantiateWasm(imports, receive) {
@@ -330,23 +342,22 @@ function speak(lang) {
   document.getElementById('turn').textContent = kTurnNote[lang] || kTurnNote.en;
 }
 
-// The service worker keeps the game for playing offline; once the title shows, it is asked
-// to fetch every picture and sound in the background (stats.kept says when it has).
+// The service worker keeps the game for playing offline. It starts once the title shows,
+// when the core is in the browser's cache (its copies come from there, not the network),
+// and fetches every picture and sound in the background (stats.kept says when it has).
 function keepOffline() {
   let asked = false;
-  const worker = 'serviceWorker' in navigator && !params.has('no-offline')
-    ? navigator.serviceWorker.register('sw.js').catch(e => console.log(`no offline play: ${e.message || e}`))
-    : null;
-  if (worker) {
-    navigator.serviceWorker.addEventListener('message', e => {
-      if (e.data && 'kept' in e.data) stats.kept = e.data;
-    });
-  }
   return {
     keep() {
-      if (asked || !worker) return;
+      if (asked || !('serviceWorker' in navigator) || params.has('no-offline')) return;
       asked = true;
-      navigator.serviceWorker.ready.then(r => r.active && r.active.postMessage({keep: true}));
+      navigator.serviceWorker.addEventListener('message', e => {
+        if (e.data && 'kept' in e.data) stats.kept = e.data;
+      });
+      navigator.serviceWorker.register('sw.js')
+        .then(() => navigator.serviceWorker.ready)
+        .then(r => r.active && r.active.postMessage({keep: true}))
+        .catch(e => console.log(`no offline play: ${e.message || e}`));
     },
   };
 }

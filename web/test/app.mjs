@@ -94,10 +94,9 @@ export async function appTests({check, browser, localContext, url, tapObject, cl
         const frame = await page.evaluate(() => window.vexaStats.frames);
         if (!(await page.evaluate(o => window.vexa.call('MovesVexa', o), `STAGE${String(v).padStart(3, '0')}`))) continue;
         await page.waitForFunction(n => window.vexaStats.frames > n + 1, frame, {polling: 16});
-        await page.waitForFunction(() => window.vexa.pictureStates().every(s => s === 'ready' || s === 'missing'),
-          null, {timeout: 5000, polling: 30}).catch(() => {});
-        const states = await page.evaluate(() => window.vexa.pictureStates());
-        if (!states.every(s => s === 'ready' || s === 'missing')) unreadable.push(`view ${v}: ${states.join(' ')}`);
+        const drawn = await page.waitForFunction(() => window.vexa.pictureStates().every(s => s === 'ready' || s === 'missing'),
+          null, {timeout: 5000, polling: 30}).then(() => true, () => false);
+        if (!drawn) unreadable.push(`view ${v}: ${(await page.evaluate(() => window.vexa.pictureStates())).join(' ')}`);
       }
       if (unreadable.length) return `offline, pictures not drawn: ${unreadable.slice(0, 5).join('; ')}`;
       return null;

@@ -6,7 +6,7 @@
 // picture the scenes name (real art where it exists wins, by the usual rule).
 import {readFileSync, rmSync} from 'node:fs';
 import {join, resolve} from 'node:path';
-import {gzipSync} from 'node:zlib';
+import {brotliCompressSync, gzipSync} from 'node:zlib';
 import {openBrowser, serveSite} from './browser.mjs';
 import {siteWithStandIns} from './stand_ins.mjs';
 
@@ -28,7 +28,8 @@ const row = (what, value, goal = '') => { rows.push([what, value, goal]); };
 for (const file of ['vexa-core.wasm', 'vexa-core.js', 'vexa-core.data']) {
   const bytes = readFileSync(join(site, file));
   const gz = gzipSync(bytes, {level: 9}).length;
-  row(`${file} raw / gzipped`, `${kb(bytes.length)} / ${kb(gz)}`, file.endsWith('.wasm') ? 'gzipped <= 600 KB' : '');
+  const br = brotliCompressSync(bytes).length;
+  row(`${file} raw / gzip / brotli`, `${kb(bytes.length)} / ${kb(gz)} / ${kb(br)}`, file.endsWith('.wasm') ? 'gzipped <= 600 KB' : '');
 }
 
 const browser = await openBrowser();

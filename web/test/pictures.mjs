@@ -76,7 +76,7 @@ export async function picturesTests({check, browser, localContext, standInsUrl, 
         return 'after the connection came back view 124 is still a placeholder';
 
       // One that fails while the page stays online is asked for again when shown anew.
-      const target = u => u.pathname.endsWith('/view060.svg');
+      const target = u => u.pathname.includes('/view060.');
       await context.route(target, route => route.abort('connectionreset'));
       await showView(page, 60);
       await page.waitForFunction(() => window.vexa.pictureStates().includes('broken'), null, {timeout: 10000});

@@ -11,6 +11,7 @@ import {basename, join, resolve} from 'node:path';
 import {promisify} from 'node:util';
 import {openBrowser, serveSite} from './browser.mjs';
 import {appTests} from './app.mjs';
+import {loadingTests} from './loading.mjs';
 import {picturesTests} from './pictures.mjs';
 import {savesTests} from './saves.mjs';
 import {siteWithStandIns} from './stand_ins.mjs';
@@ -529,6 +530,7 @@ try {
     picturesTests({check, browser, localContext, standInsUrl: third.url, url}),
     appTests({check, browser, localContext, url, tapObject, closeAd}),
     savesTests({check, browser, localContext, url, waitFor, tapObject, closeAd}),
+    loadingTests({check, browser, site}),
   ]);
 } finally {
   await browser.close();

@@ -22,7 +22,10 @@ export function siteWithStandIns(repo, site) {
   };
   for (const f of readdirSync(join(repo, 'assets/scenes')))
     if (f.endsWith('.json')) walk(JSON.parse(readFileSync(join(repo, 'assets/scenes', f), 'utf8')));
-  const listed = new Set(JSON.parse(readFileSync(join(dir, 'asset-files.json'), 'utf8')));
+  // Each path with its address (the build's), or a list of paths.
+  const read = JSON.parse(readFileSync(join(dir, 'asset-files.json'), 'utf8'));
+  const addresses = Array.isArray(read) ? Object.fromEntries(read.map(p => [p, p])) : read;
+  const listed = new Set(Object.keys(addresses));
   mkdirSync(join(dir, 'assets/pictures/generated'), {recursive: true});
   let i = 0;
   for (const [name, [w, h]] of names) {
@@ -33,8 +36,9 @@ export function siteWithStandIns(repo, site) {
       `<circle cx="${(k * 173) % w}" cy="${(k * 311) % h}" r="${Math.max(4, Math.min(w, h) / 8 + (k * 37) % 40)}" fill="hsl(${(hue + k * 15) % 360},60%,55%)" opacity="0.7"/>`).join('');
     writeFileSync(join(dir, path), `<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="0 0 ${w} ${h}"><defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="hsl(${hue},50%,30%)"/><stop offset="1" stop-color="hsl(${(hue + 60) % 360},50%,70%)"/></linearGradient></defs><rect width="${w}" height="${h}" fill="url(#g)"/>${shapes}</svg>`);
     listed.add(path);
+    addresses[path] = path;
   }
-  writeFileSync(join(dir, 'asset-files.json'), JSON.stringify([...listed].sort()));
+  writeFileSync(join(dir, 'asset-files.json'), JSON.stringify(addresses));
   return {dir, pictures: names.size};
 }
 

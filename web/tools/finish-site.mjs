@@ -1,12 +1,14 @@
-// Makes the assembled site an installable app: icons from the app icon (rsvg-convert),
-// the web app manifest, the game's name in each language in index.html (from the level's
-// texts), and the service worker's list of files and version (a hash of them all, so that a
-// new build replaces what an old one kept).
+// Makes the assembled site an installable app that loads fast: icons from the app icon
+// (rsvg-convert), the web app manifest, the game's name in each language in index.html (from
+// the level's texts), content-hashed names, precompressed files, and the service worker's
+// list of files and version (a hash of them all, so that a new build replaces what an old
+// one kept).
 //   node web/tools/finish-site.mjs SITE_DIR SOURCE_DIR
 import {execFileSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
-import {readFileSync, readdirSync, statSync, writeFileSync} from 'node:fs';
+import {copyFileSync, readFileSync, readdirSync, renameSync, rmSync, statSync, writeFileSync} from 'node:fs';
 import {join, relative} from 'node:path';
+import zlib, {brotliCompressSync, gzipSync} from 'node:zlib';
 
 const [site, source] = process.argv.slice(2);
 if (!site || !source) {
@@ -70,20 +72,77 @@ const index = readFileSync(indexFile, 'utf8')
 if (!index.includes(names_json)) fail(`${indexFile}: no <script id="game-names"> to fill`);
 writeFileSync(indexFile, index);
 
-// --- the service worker ------------------------------------------------------------------
+// --- content-hashed names -----------------------------------------------------------------
 
 const files = dir => readdirSync(dir).flatMap(f => {
   const path = join(dir, f);
   return statSync(path).isDirectory() ? files(path) : [relative(site, path)];
 });
-const assets = JSON.parse(readFileSync(join(site, 'asset-files.json'), 'utf8'));
-const shell = files(site).filter(f => !f.startsWith('assets/') && !f.startsWith('scripts/') && f !== 'sw.js').sort();
-const hash = createHash('sha256');
-for (const f of [...shell, ...assets]) hash.update(f).update(readFileSync(join(site, f)));
-const version = hash.digest('hex').slice(0, 16);
+// What an earlier build left beside the page (assemble.cmake lays the assets out afresh).
+for (const f of readdirSync(site))
+  if (/\.[0-9a-f]{12}\.\w+$|\.(br|gz)$/.test(f)) rmSync(join(site, f));
+
+// The core, the pictures and the sounds get names that carry their content's hash, served
+// as never changing; index.html names the core's, asset-files.json maps each asset's path
+// (the game's file system keeps the plain one) to its address. The linker's outputs stay
+// under their plain names too, for the build and the figures.
+const hashOf = bytes => createHash('sha256').update(bytes).digest('hex').slice(0, 12);
+const hashed = path => {
+  const bytes = readFileSync(join(site, path));
+  const dot = path.lastIndexOf('.');
+  return `${path.slice(0, dot)}.${hashOf(bytes)}${path.slice(dot)}`;
+};
+const sizes = {};
+const core = {};
+for (const f of ['vexa-core.js', 'vexa-core.wasm', 'vexa-core.data']) {
+  core[f] = hashed(f);
+  copyFileSync(join(site, f), join(site, core[f]));
+  sizes[core[f]] = statSync(join(site, f)).size;
+}
+const listed = JSON.parse(readFileSync(join(site, 'asset-files.json'), 'utf8'));
+if (!Array.isArray(listed)) fail(`${join(site, 'asset-files.json')}: not the list that web/assemble.cmake writes`);
+const assets = {};
+for (const path of listed) {
+  assets[path] = hashed(path);
+  renameSync(join(site, path), join(site, assets[path]));
+}
+writeFileSync(join(site, 'asset-files.json'), `${JSON.stringify(assets, null, 1)}\n`);
+let page = readFileSync(indexFile, 'utf8');
+for (const [plain, named] of Object.entries(core)) page = page.split(`"${plain}"`).join(`"${named}"`);
+page = page.replace(/(<script type="application\/json" id="site-files">)[^<]*(<\/script>)/,
+  `$1${JSON.stringify({core, sizes})}$2`);
+if (!page.includes(core['vexa-core.wasm'])) fail(`${indexFile}: no <script id="site-files"> to fill`);
+writeFileSync(indexFile, page);
+
+// --- precompressed files -----------------------------------------------------------------
+
+// Every text-like file also as .gz and .br beside it, which web/tools/serve.mjs sends to a
+// browser that takes them (the pictures' SVG among them; OGG, PNG and WAV are left be).
+const kCompressed = /\.(html|js|css|json|webmanifest|wasm|data|svg|play)$/;
+let plainBytes = 0, brBytes = 0;
+for (const f of files(site)) {
+  if (!kCompressed.test(f) || f in core) continue;
+  const bytes = readFileSync(join(site, f));
+  const br = brotliCompressSync(bytes, {params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length}});
+  const gz = gzipSync(bytes, {level: 9});
+  writeFileSync(join(site, `${f}.br`), br);
+  writeFileSync(join(site, `${f}.gz`), gz);
+  plainBytes += bytes.length;
+  brBytes += br.length;
+}
+
+// --- the service worker ------------------------------------------------------------------
+
+const kPlainCore = new Set(Object.keys(core));
+const shell = files(site).filter(f => !f.startsWith('assets/') && !f.startsWith('scripts/') && f !== 'sw.js' &&
+  !kPlainCore.has(f) && !/\.(br|gz)$/.test(f)).sort();
+const kept = Object.values(assets).sort();
+const version = createHash('sha256').update(JSON.stringify([shell.map(f => [f, hashOf(readFileSync(join(site, f)))]), kept])).digest('hex').slice(0, 16);
 const workerFile = join(site, 'sw.js');
 const worker = readFileSync(workerFile, 'utf8');
 const marker = /\/\* build \*\/ \{[^\n]*\};/;
 if (!marker.test(worker)) fail(`${workerFile}: no "/* build */ {...};" line to fill`);
-writeFileSync(workerFile, worker.replace(marker, () => `/* build */ ${JSON.stringify({version, shell, assets})};`));
-console.log(`site finished: ${name}, build ${version}, ${shell.length} files and ${assets.length} assets kept offline`);
+writeFileSync(workerFile, worker.replace(marker, () => `/* build */ ${JSON.stringify({version, shell, assets: kept})};`));
+for (const ext of ['br', 'gz']) writeFileSync(join(site, `sw.js.${ext}`), ext === 'br' ? brotliCompressSync(readFileSync(workerFile)) : gzipSync(readFileSync(workerFile), {level: 9}));
+console.log(`site finished: ${name}, build ${version}, ${shell.length} files and ${kept.length} assets kept offline, ` +
+  `${(plainBytes / 1024).toFixed(0)} KB of text ${(brBytes / 1024).toFixed(0)} KB in brotli`);
