@@ -4,6 +4,7 @@
 
 const STRIDE = 14;
 const HEADER = 4;
+const UPCOMING = 3;  // id, width, height
 const Kind = {Picture: 0, Fill: 1, Text: 2, SliderTrack: 3, SliderKnob: 4, Panel: 5, Overlay: 6};
 const FONT = '"DejaVu Sans", "Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK SC", sans-serif';
 
@@ -34,11 +35,47 @@ export class Painter {
     this.pictures.define(id, url);
   }
 
-  // Whether every picture of the last frame is drawn (or has none to draw).
+  // Whether every picture of the last frame is drawn (or has none to draw). A frame that
+  // would draw what the canvas already shows is not drawn again.
   paint(heap, at, count, upcoming) {
     const ctx = this.ctx;
     const pictures = this.pictures;
-    pictures.beginFrame();
+    pictures.beginFrame(heap[at + 2], heap[at + 3]);
+    const end = at + HEADER + count * STRIDE;
+    for (let p = at + HEADER; p < end; p += STRIDE) if (heap[p] === Kind.Picture) pictures.want(heap[p + 13]);
+    for (let i = 0; i < upcoming; i++) pictures.want(heap[end + i * UPCOMING]);
+    const drawn = this.unchanged(heap, at, end) ? this.complete : this.draw(heap, at, count);
+    for (let i = 0, p = end; i < upcoming; i++, p += UPCOMING) pictures.prefetch(heap[p], heap[p + 1], heap[p + 2]);
+    return drawn;
+  }
+
+  // The states of the pictures of the list last drawn (for the tests).
+  shownPictureStates() {
+    const states = [];
+    for (let p = HEADER; p < this.shownLength; p += STRIDE)
+      if (this.shown[p] === Kind.Picture) states.push(this.pictures.state(this.shown[p + 13]));
+    return states;
+  }
+
+  // Whether the canvas shows this list already, with the same pictures in hand; else keeps
+  // it as the list shown.
+  unchanged(heap, at, end) {
+    const n = end - at;
+    const same = this.shownChanges === this.pictures.changes && this.shownWidth === this.canvas.width &&
+      this.shownHeight === this.canvas.height && this.shown && this.shownLength === n &&
+      this.shown.subarray(0, n).every((v, i) => v === heap[at + i]);
+    if (same) return true;
+    if (!this.shown || this.shown.length < n) this.shown = new Float32Array(Math.max(n, 2 * (this.shown ? this.shown.length : 0)));
+    this.shown.set(heap.subarray(at, end));
+    this.shownLength = n;
+    this.shownWidth = this.canvas.width;
+    this.shownHeight = this.canvas.height;
+    return false;
+  }
+
+  draw(heap, at, count) {
+    const ctx = this.ctx;
+    const pictures = this.pictures;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
@@ -101,8 +138,10 @@ export class Painter {
       }
     }
     ctx.restore();
-    for (let i = 0; i < upcoming; i++) pictures.prefetch(heap[p + i]);
-    return waiting === 0;
+    // Taken after drawing: a picture that came in meanwhile draws the next frame.
+    this.shownChanges = pictures.changes;
+    this.complete = waiting === 0;
+    return this.complete;
   }
 
   // Moves the origin to the rectangle's centre, turned by its rotation.

@@ -1,108 +1,155 @@
-// Pictures by id, fetched when a frame needs them or the frames after it may: the desktop's
-// budget (decoded bytes, least recently used dropped first, never one the current frame
-// uses) and its look-ahead. Only pictures that exist are asked for: the game resolves each
-// name against the list of the site's files, and a missing one has no address.
+// Pictures by id, fetched when a frame needs them or the frames after it may (the desktop's
+// look-ahead), within a budget of decoded bytes that follows the screen: least recently used
+// dropped first, never one the current frame or its look-ahead needs, so that a still screen
+// decodes nothing. Only pictures that exist are asked for: the game resolves each name
+// against the list of the site's files, and a missing one has no address.
 // A decoded picture is also drawn once into a bitmap of the size it is shown at, so that a
 // frame copies pixels rather than scaling (or, for SVG, drawing) the picture again.
 
-export const kPictureBudget = 128 * 1024 * 1024;
-const kFullScreenBytes = 1080 * 1920 * 4;
+// Full screens' worth of pictures held, as on the desktop: the view shown and the views and
+// close-ups its buttons lead to (seven at most in the bundled level).
+export const kScreensHeld = 8;
 const kLoadsAtOnce = 6;
 
 export class Pictures {
-  constructor(budget = kPictureBudget) {
-    this.budget = budget;
-    this.entries = [];  // by id: {url, state, image, bytes, used}
+  constructor() {
+    this.entries = [];  // by id: {url, state, image, bytes, used, sized, sizing}
+    this.screenBytes = 1080 * 1920 * 4;
+    this.budget = kScreensHeld * this.screenBytes;
     this.bytes = 0;
     this.loading = 0;
     this.frame = 0;
-    this.decodes = 0;
+    this.decodes = 0;  // pictures decoded and bitmaps sized, in all
+    this.changes = 0;  // moves whenever what a frame would draw may differ
     this.scale = 0;  // canvas pixels per picture pixel, as last drawn
+    addEventListener('online', () => this.retryBroken());
   }
 
   define(id, url) {
-    this.entries[id] = {url, state: url ? 'absent' : 'missing', image: null, bytes: 0, used: 0,
+    this.entries[id] = {url, state: url ? 'absent' : 'missing', image: null, bytes: 0, used: 0, shown: 0,
       sized: [], sizing: false};
   }
 
-  beginFrame() { this.frame++; }
+  // Starts a frame whose design screen is w x h canvas pixels: the budget follows it.
+  beginFrame(w, h) {
+    this.frame++;
+    const screen = Math.max(1, Math.round(w)) * Math.max(1, Math.round(h)) * 4;
+    if (screen !== this.screenBytes) {
+      this.screenBytes = screen;
+      this.budget = kScreensHeld * screen;
+    }
+  }
+
+  // Marks a picture as needed by this frame or its look-ahead, before anything is fetched,
+  // so that nothing fetched for the frame can push out another it needs.
+  want(id) {
+    const e = this.entries[id];
+    if (e) e.used = this.frame;
+  }
+
+  // The connection is back: every picture that failed is fetched again when next needed.
+  retryBroken() {
+    for (const e of this.entries) if (e && e.state === 'broken') e.state = 'absent';
+    this.changes++;
+  }
 
   // The picture to draw at w x h canvas pixels, or null: none yet (it is fetched), or none
-  // exists ('missing').
+  // exists ('missing') or could be read ('broken'). One that could not be read is asked for
+  // again when it is shown anew.
   get(id, w, h) {
     const e = this.entries[id];
     if (!e) return null;
-    e.used = this.frame;
-    if (e.state === 'absent') this.load(e, true);
+    if (e.state === 'broken' && e.shown < this.frame - 1) e.state = 'absent';
+    e.used = e.shown = this.frame;
+    if (e.state === 'absent') this.load(e, true, 0, 0);
     if (e.state !== 'ready') return null;
     const bw = Math.max(1, Math.round(w)), bh = Math.max(1, Math.round(h));
     if (e.image.naturalWidth) this.scale = bw / e.image.naturalWidth;
-    const fit = e.sized.find(b => Math.abs(b.width - bw) <= 1 && Math.abs(b.height - bh) <= 1);
-    if (fit) return fit;
+    const fit = e.sized.find(b => Math.abs(b.bitmap.width - bw) <= 1 && Math.abs(b.bitmap.height - bh) <= 1);
+    if (fit) {
+      fit.used = this.frame;
+      return fit.bitmap;
+    }
     if (!e.sizing && bw * bh <= 4096 * 4096) this.size(e, bw, bh);
     return e.image;
   }
 
-  // Two sizes at most are kept: a picture is seldom shown at more.
+  // Sizes kept: the two last made, and any more that this frame draws.
   size(e, w, h) {
     e.sizing = true;
     createImageBitmap(e.image, {resizeWidth: w, resizeHeight: h, resizeQuality: 'high'}).then(bitmap => {
       e.sizing = false;
       if (e.state !== 'ready') { bitmap.close(); return; }
-      e.sized.unshift(bitmap);
-      this.bytes += w * h * 4;
-      e.bytes += w * h * 4;
-      while (e.sized.length > 2) {
-        const old = e.sized.pop();
-        this.bytes -= old.width * old.height * 4;
-        e.bytes -= old.width * old.height * 4;
-        old.close();
+      this.decodes++;
+      this.changes++;
+      e.sized.unshift({bitmap, used: this.frame});
+      this.account(e, w * h * 4);
+      for (let i = e.sized.length - 1; i >= 2; i--) {
+        if (e.sized[i].used >= this.frame) continue;
+        const [old] = e.sized.splice(i, 1);
+        this.account(e, -old.bitmap.width * old.bitmap.height * 4);
+        old.bitmap.close();
       }
       this.makeRoom(0);
     }, () => { e.sizing = false; });
   }
 
-  state(id) { return this.entries[id] ? this.entries[id].state : 'missing'; }
-
-  // Fetches ahead while the budget has room without dropping what this frame shows.
-  prefetch(id) {
-    const e = this.entries[id];
-    if (!e || e.state !== 'absent') {
-      if (e && e.state === 'ready') e.used = this.frame;
-      return;
-    }
-    if (this.loading >= kLoadsAtOnce) return;
-    if (this.bytes + (this.loading + 1) * kFullScreenBytes > this.budget && !this.makeRoom(kFullScreenBytes)) return;
-    this.load(e, false);
+  account(e, bytes) {
+    e.bytes += bytes;
+    this.bytes += bytes;
   }
 
-  load(e, needed) {
+  state(id) { return this.entries[id] ? this.entries[id].state : 'missing'; }
+
+  // Fetches ahead, sized at w x h, while the budget has room without dropping anything this
+  // frame or its look-ahead needs.
+  prefetch(id, w, h) {
+    const e = this.entries[id];
+    if (!e || e.state !== 'absent' || this.loading >= kLoadsAtOnce) return;
+    const incoming = Math.max(1, Math.round(w)) * Math.max(1, Math.round(h)) * 4;
+    if (!this.makeRoom(incoming + this.loading * this.screenBytes)) return;
+    this.load(e, false, w, h);
+  }
+
+  load(e, needed, w, h) {
     if (!needed && this.loading >= kLoadsAtOnce) return;
     e.state = 'loading';
     this.loading++;
     const image = new Image();
     image.decoding = 'async';
     image.src = e.url;
+    // Held while it loads: an image nothing refers to may be collected with its promise
+    // never settled.
+    e.incoming = image;
     image.decode().then(() => {
       this.loading--;
-      const w = image.naturalWidth || 1080, h = image.naturalHeight || 1920;
-      e.bytes = w * h * 4;
-      this.makeRoom(e.bytes);
+      e.incoming = null;
       e.image = image;
       e.state = 'ready';
-      this.bytes += e.bytes;
+      e.bytes = 0;
+      // A raster picture keeps its decoded pixels as well; an SVG keeps only its document.
+      if (!e.url.endsWith('.svg')) this.account(e, (image.naturalWidth || 1) * (image.naturalHeight || 1) * 4);
       this.decodes++;
-      // Pictures are drawn at the design size they were made for, so one fetched ahead is
-      // sized now at the scale the last ones were shown at, ready for its first frame.
-      if (!needed && this.scale > 0) this.size(e, Math.max(1, Math.round(w * this.scale)), Math.max(1, Math.round(h * this.scale)));
+      this.changes++;
+      this.makeRoom(0);
+      // Sized now for its first frame: at the size it will be shown at when the game knows
+      // it, else at the scale the last pictures were shown at.
+      if (!needed && !(w > 0 && h > 0) && this.scale > 0) {
+        w = (image.naturalWidth || 1080) * this.scale;
+        h = (image.naturalHeight || 1920) * this.scale;
+      }
+      if (!needed && w > 0 && h > 0) this.size(e, Math.max(1, Math.round(w)), Math.max(1, Math.round(h)));
     }, () => {
       this.loading--;
+      e.incoming = null;
       e.state = 'broken';
-      console.error(`picture ${e.url} cannot be read: drawn as its placeholder`);
+      this.changes++;
+      console.error(`picture ${e.url} cannot be read: drawn as its placeholder until it is shown again`);
     });
   }
 
-  // Drops pictures the current frame does not use, oldest first, until `incoming` fits.
+  // Drops pictures that neither this frame nor its look-ahead needs, least recently used
+  // first, until `incoming` more bytes fit; false when they cannot.
   makeRoom(incoming) {
     if (this.bytes + incoming <= this.budget) return true;
     const held = this.entries.filter(e => e && e.state === 'ready' && e.used < this.frame)
@@ -110,11 +157,12 @@ export class Pictures {
     for (const e of held) {
       if (this.bytes + incoming <= this.budget) break;
       this.bytes -= e.bytes;
-      for (const b of e.sized) b.close();
+      for (const b of e.sized) b.bitmap.close();
       e.sized = [];
       e.image = null;
       e.bytes = 0;
       e.state = 'absent';
+      this.changes++;
     }
     return this.bytes + incoming <= this.budget;
   }

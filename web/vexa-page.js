@@ -28,6 +28,13 @@ function progress(share, text) {
   if (text) loadingText.textContent = text;
 }
 
+// The build's content-hashed names: the core's (in the page), the assets' (in
+// asset-files.json, path to address); a site laid out by hand keeps plain names.
+const siteFiles = JSON.parse(document.getElementById('site-files').textContent);
+const coreFile = name => siteFiles.core[name] || name;
+let assetAddresses = {};
+const addressOf = path => assetAddresses[path] || path;
+
 // --- what the game calls (web/src/page.cpp) -------------------------------------------
 
 const pictures = new Pictures();
@@ -39,12 +46,12 @@ const host = {
   paint(heap, at, count, upcoming) {
     firstFramePictures = painter.paint(heap, at, count, upcoming);
   },
-  definePicture(id, name, url) { painter.definePicture(id, url, name); },
+  definePicture(id, name, url) { painter.definePicture(id, url && addressOf(url), name); },
   defineText(id, text) { painter.defineText(id, text); },
-  audioPlay(voice, url, loop, volume) { audio.play(voice, url, loop, volume); },
+  audioPlay(voice, url, loop, volume) { audio.play(voice, addressOf(url), loop, volume); },
   audioStop(voice) { audio.stop(voice); },
   audioVolume(voice, volume) { audio.volume(voice, volume); },
-  audioOneShot(url, volume) { audio.oneShot(url, volume); },
+  audioOneShot(url, volume) { audio.oneShot(addressOf(url), volume); },
   openAddress(address) {
     // The game checked it already; the page does too, as nothing else may reach a new tab.
     let url;
@@ -136,7 +143,9 @@ async function loadCore(printLine) {
   const counted = async (url, key) => {
     const response = await fetch(url);
     if (!response.ok) throw new Error(`${url}: HTTP ${response.status}`);
-    total[key] = Number(response.headers.get('content-length')) || 0;
+    // The bytes read are the file's own; a compressed response's length is not.
+    total[key] = siteFiles.sizes[url] ||
+      (response.headers.get('content-encoding') ? 0 : Number(response.headers.get('content-length')) || 0);
     if (!response.body) return response;
     const [mine, counter] = response.body.tee();
     (async () => {
@@ -145,11 +154,14 @@ async function loadCore(printLine) {
     })();
     return new Response(mine, {headers: response.headers});
   };
-  const wasm = counted('vexa-core.wasm', 'wasm');
-  const [data, files] = await Promise.all([
-    counted('vexa-core.data', 'data').then(r => r.arrayBuffer()),
+  const wasm = counted(coreFile('vexa-core.wasm'), 'wasm');
+  const [data, listed] = await Promise.all([
+    counted(coreFile('vexa-core.data'), 'data').then(r => r.arrayBuffer()),
     fetch('asset-files.json').then(r => r.json()),
   ]);
+  // A list of paths, or each path with the address it is served at.
+  const files = Array.isArray(listed) ? listed : Object.keys(listed);
+  if (!Array.isArray(listed)) assetAddresses = listed;
   const core = await window.createVexaCore({
     vexaHost: host,
     instantiateWasm(imports, receive) {
@@ -211,8 +223,26 @@ function fitCanvas(core) {
   core._vexa_resize(width, height);
 }
 
-const kUnguardedScenes = new Set(['boot', 'splash', 'vexatitle']);
+// Before the title nothing answers the back key: back leaves the page there.
+const kUnguardedScenes = new Set(['boot', 'splash']);
 let guardBack = () => {};
+const back = {guarded: false, leaving: false};
+
+// The player quit: back in the history past the guard, to the page they came from. With
+// nothing before it (opened on its own, or installed), the window closes where the browser
+// allows it; else the screen says the game has ended.
+function leave() {
+  back.leaving = true;
+  history.go(back.guarded ? -2 : -1);
+  setTimeout(() => {
+    window.close();
+    canvas.hidden = true;
+    loading.classList.remove('done');
+    progressBar.parentElement.hidden = true;
+    loadingText.textContent = 'The game has ended. You may close this page.';
+  }, 700);
+}
+
 
 // Canvas pixels under a pointer event.
 function canvasPoint(e) {
@@ -251,29 +281,37 @@ function listen(core) {
       core._vexa_back();
     }
   });
-  // The browser's back is the phone's back key while a game is played: a guard entry is
-  // kept in the history, and going back past it presses the game's back key instead of
-  // leaving. On the title (and before it) back leaves the page, as it leaves the app.
-  let guarded = false, dropping = false;
+  // The browser's back is the phone's back key from the title on: a guard entry is kept in
+  // the history, and going back past it presses the game's back key (which asks to quit)
+  // instead of leaving. The quit confirmation's yes leaves (leave()).
+  let dropping = false;
   window.addEventListener('popstate', () => {
     if (dropping) { dropping = false; return; }
-    if (!guarded) return;
+    if (!back.guarded || back.leaving) return;
     core._vexa_back();
     history.pushState({vexa: 'guard'}, '');
   });
   guardBack = scene => {
     const want = scene !== '' && !kUnguardedScenes.has(scene);
-    if (want && !guarded) {
+    // An entry made before the player has touched the page is one the browser's back skips.
+    const active = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+    if (want && !back.guarded && active) {
       history.pushState({vexa: 'guard'}, '');
-      guarded = true;
-    } else if (!want && guarded) {
-      guarded = false;
+      back.guarded = true;
+    } else if (!want && back.guarded) {
+      back.guarded = false;
       if (history.state && history.state.vexa === 'guard') { dropping = true; history.back(); }
     }
   };
 
+  // Another tab's save: a continue here reads it, not this tab's older copy. A tab that was
+  // asleep may have missed the event.
+  window.addEventListener('storage', e => {
+    if (e.key === null || e.key === 'vexa.store') core._vexa_store_changed();
+  });
   const visibility = () => {
     const hidden = document.visibilityState === 'hidden';
+    if (!hidden) core._vexa_store_changed();
     audio.setHidden(hidden);
     core._vexa_visible(hidden ? 0 : 1);
   };
@@ -289,6 +327,41 @@ function listen(core) {
   watchRatio();
 }
 
+// The page's title, its language and the note for a phone held sideways follow the
+// language of the game's texts.
+const kTurnNote = {
+  en: 'Turn your phone upright to play', ja: 'スマートフォンを縦にしてお遊びください',
+  ko: '휴대폰을 세로로 돌려 주세요', 'zh-Hant': '請將手機轉為直向',
+};
+function speak(lang) {
+  const names = JSON.parse(document.getElementById('game-names').textContent);
+  const name = names[lang] || names[lang.split('-')[0]] || names.en;
+  document.documentElement.lang = lang;
+  document.title = name;
+  canvas.setAttribute('aria-label', name);
+  document.getElementById('turn').textContent = kTurnNote[lang] || kTurnNote.en;
+}
+
+// The service worker keeps the game for playing offline. It starts once the title shows,
+// when the core is in the browser's cache (its copies come from there, not the network),
+// and fetches every picture and sound in the background (stats.kept says when it has).
+function keepOffline() {
+  let asked = false;
+  return {
+    keep() {
+      if (asked || !('serviceWorker' in navigator) || params.has('no-offline')) return;
+      asked = true;
+      navigator.serviceWorker.addEventListener('message', e => {
+        if (e.data && 'kept' in e.data) stats.kept = e.data;
+      });
+      navigator.serviceWorker.register('sw.js')
+        .then(() => navigator.serviceWorker.ready)
+        .then(r => r.active && r.active.postMessage({keep: true}))
+        .catch(e => console.log(`no offline play: ${e.message || e}`));
+    },
+  };
+}
+
 async function play() {
   const core = await loadCore(line => console.log(line));
   progress(0.8, 'Loading pictures');
@@ -296,6 +369,8 @@ async function play() {
     [navigator.language || 'en', params.get('scene') || '']);
   fitCanvas(core);
   listen(core);
+  speak(core.ccall('vexa_language', 'string', [], []));
+  const keeper = keepOffline();
 
   // For the tests: what is on screen and where, in the page's coordinates.
   const spot = core._malloc(8);
@@ -318,7 +393,9 @@ async function play() {
       if (!core.ccall('vexa_where', 'number', ['string', 'number'], [path, spot])) return null;
       return this.toPage(core.HEAPF32[spot >> 2], core.HEAPF32[(spot >> 2) + 1]);
     },
-    pictures: () => ({bytes: pictures.bytes, decodes: pictures.decodes, budget: pictures.budget}),
+    pictures: () => ({bytes: pictures.bytes, decodes: pictures.decodes, budget: pictures.budget,
+      pending: pictures.loading + pictures.entries.filter(e => e && e.sizing).length}),
+    pictureStates: () => painter.shownPictureStates(),
   };
 
   const origin = performance.now();
@@ -339,7 +416,15 @@ async function play() {
     } else if (!stats.readyMs) {
       progress(0.9, 'Loading pictures');
     }
-    if (stats.frames % 15 === 1) guardBack(core.ccall('vexa_scene', 'string', [], []));
+    if (stats.frames % 15 === 1) {
+      const scene = core.ccall('vexa_scene', 'string', [], []);
+      guardBack(scene);
+      if (scene === 'vexatitle') keeper.keep();
+    }
+    if (core._vexa_quit_requested()) {
+      leave();
+      return;
+    }
     requestAnimationFrame(frame);
   };
   requestAnimationFrame(frame);

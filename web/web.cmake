@@ -38,8 +38,8 @@ set_target_properties(vexa_web PROPERTIES OUTPUT_NAME vexa-core SUFFIX ".js"
 # page when they are needed.
 target_link_options(vexa_web PRIVATE ${VEXA_WEB_FLAGS}
   -sMODULARIZE=1 -sEXPORT_NAME=createVexaCore -sENVIRONMENT=web
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_vexa_start,_vexa_run_script,_vexa_resize,_vexa_frame,_vexa_pointer,_vexa_back,_vexa_visible,_vexa_scene,_vexa_flag,_vexa_where,_vexa_ad_close_at,_vexa_paused,_vexa_call
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16777216
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_vexa_start,_vexa_run_script,_vexa_resize,_vexa_frame,_vexa_pointer,_vexa_back,_vexa_visible,_vexa_scene,_vexa_flag,_vexa_where,_vexa_ad_close_at,_vexa_paused,_vexa_call,_vexa_quit_requested,_vexa_language,_vexa_store_changed
   -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scenes@/assets/scenes"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/settings.json@/assets/settings.json")
@@ -51,8 +51,11 @@ set_property(TARGET vexa_web APPEND PROPERTY LINK_DEPENDS
 # The page's own files, the scripts, the pictures and sounds, and the list of asset files
 # that exist (the page's file system gets a stand-in for each, so that pictures resolve by
 # the desktop's rule and no missing one is asked for).
+# Then the app around it: icons, manifest, the game's name, the service worker's list.
+find_program(VEXA_NODE node REQUIRED)
 add_custom_target(web_site ALL
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DSITE=${VEXA_SITE}
           -P ${CMAKE_SOURCE_DIR}/web/assemble.cmake
+  COMMAND ${VEXA_NODE} ${CMAKE_SOURCE_DIR}/web/tools/finish-site.mjs ${VEXA_SITE} ${CMAKE_SOURCE_DIR}
   COMMENT "Assembling the page in ${VEXA_SITE}")
 add_dependencies(web_site vexa_web)

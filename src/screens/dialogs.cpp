@@ -12,9 +12,10 @@ constexpr Vec3 kTitleParked{6500, 0, 0};
 constexpr Vec3 kQuitParked{4500, 0, 0};
 constexpr float kTitleFadeSeconds = 2.0f;
 
-// Android's back key and the desktop's Escape; iOS and the web have none.
+// Android's back key, the desktop's Escape, the browser's back and Escape; iOS has none.
 bool hasBackKey(RuntimePlatform platform) {
-    return platform == RuntimePlatform::Android || platform == RuntimePlatform::Desktop;
+    return platform == RuntimePlatform::Android || platform == RuntimePlatform::Desktop ||
+           platform == RuntimePlatform::Web;
 }
 }  // namespace
 

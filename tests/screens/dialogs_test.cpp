@@ -23,13 +23,12 @@ protected:
     }
 };
 
-TEST_F(Dialogs, BackKeyOpensTheQuitConfirmationOnAndroidAndTheDesktopOnly) {
-    for (RuntimePlatform p : {RuntimePlatform::IPhone, RuntimePlatform::Web}) {
-        engine().platform().platform = p;
-        backKey();
-        EXPECT_EQ(quitPanel(), kQuitParked) << platformName(p);
-    }
-    for (RuntimePlatform p : {RuntimePlatform::Android, RuntimePlatform::Desktop}) {
+TEST_F(Dialogs, BackKeyOpensTheQuitConfirmationOnAllButTheIPhone) {
+    engine().platform().platform = RuntimePlatform::IPhone;
+    backKey();
+    EXPECT_EQ(quitPanel(), kQuitParked);
+    for (RuntimePlatform p :
+         {RuntimePlatform::Android, RuntimePlatform::Desktop, RuntimePlatform::Web}) {
         engine().platform().platform = p;
         engine().runFrames(3);
         EXPECT_EQ(quitPanel(), kQuitParked) << platformName(p);  // no key, no confirmation
@@ -45,7 +44,7 @@ TEST_F(Dialogs, BackKeyOpensTheQuitConfirmationOnAndroidAndTheDesktopOnly) {
         engine().runSeconds(1);
     }
     EXPECT_FALSE(engine().platform().quitRequested);
-    EXPECT_EQ(effects(), (std::vector<int>{8, 8, 8, 8}));  // the menu's clicks only
+    EXPECT_EQ(effects(), (std::vector<int>(6, 8)));  // the menu's clicks only
 }
 
 TEST_F(Dialogs, YesQuitsSilentlyKeepingTheProgress) {

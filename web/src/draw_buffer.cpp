@@ -27,7 +27,8 @@ int DrawBuffer::textId(std::string_view text) {
 
 void DrawBuffer::fill(const draw::DrawList& list) {
     const auto& commands = list.commands();
-    const std::size_t need = kDrawHeader + commands.size() * kDrawStride + list.upcomingCount();
+    const std::size_t need =
+        kDrawHeader + commands.size() * kDrawStride + list.upcomingCount() * kUpcomingStride;
     if (floats_.size() < need) floats_.resize(need);
     float* out = floats_.data();
     const draw::Rect screen = list.letterbox().screen();
@@ -48,8 +49,11 @@ void DrawBuffer::fill(const draw::DrawList& list) {
         for (float v : row)
             *out++ = v;
     }
-    for (std::size_t i = 0; i < list.upcomingCount(); ++i)
+    for (std::size_t i = 0; i < list.upcomingCount(); ++i) {
         *out++ = float(pictureId(list.upcoming(i)));
+        *out++ = list.upcomingWidth(i);
+        *out++ = list.upcomingHeight(i);
+    }
     count_ = int(commands.size());
     upcoming_ = int(list.upcomingCount());
 }

@@ -15,6 +15,9 @@ inline constexpr int kDrawHeader = 4;
 // Floats per draw command handed to the page: kind, x, y, w, h, rotation, opacity, fill,
 // r, g, b, a, font size, text or picture id.
 inline constexpr int kDrawStride = 14;
+// After the commands, each picture the next frames may show: id, width, height (canvas
+// pixels; 0 when not known).
+inline constexpr int kUpcomingStride = 3;
 
 // The draw list as flat numbers for the page. Names and texts become small ids, each told
 // to the page once (a picture's with the file it resolves to), so steady frames pass only

@@ -156,6 +156,11 @@ EMSCRIPTEN_KEEPALIVE void vexa_back() {
     if (gGame) gGame->engine->pressBack();
 }
 
+// Another tab saved (the page's storage event), or this one comes back from sleep.
+EMSCRIPTEN_KEEPALIVE void vexa_store_changed() {
+    web::browserStoreChanged();
+}
+
 // The page hidden (another tab, the phone's home screen) or shown again.
 EMSCRIPTEN_KEEPALIVE void vexa_visible(int visible) {
     if (gGame) gGame->engine->setPaused(!visible);
@@ -164,6 +169,27 @@ EMSCRIPTEN_KEEPALIVE void vexa_visible(int visible) {
 // For the page's tests: the scene, a flag, where an object's centre is drawn.
 EMSCRIPTEN_KEEPALIVE const char* vexa_scene() {
     return gGame ? gGame->engine->currentScene().c_str() : "";
+}
+
+// The language of the texts the game shows, as a tag for the page: Simplified Chinese and
+// the languages the game has no texts for read English.
+EMSCRIPTEN_KEEPALIVE const char* vexa_language() {
+    if (!gGame) return "en";
+    switch (gGame->engine->platform().language) {
+        case SystemLanguage::Japanese:
+            return "ja";
+        case SystemLanguage::Korean:
+            return "ko";
+        case SystemLanguage::ChineseTraditional:
+            return "zh-Hant";
+        default:
+            return "en";
+    }
+}
+
+// The player chose to quit (the quit confirmation's yes): the page leaves.
+EMSCRIPTEN_KEEPALIVE int vexa_quit_requested() {
+    return gGame && gGame->engine->platform().quitRequested ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int vexa_paused() {

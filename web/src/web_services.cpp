@@ -1,5 +1,7 @@
 #include "web_services.hpp"
 
+#include <cstdint>
+
 #include "page.hpp"
 #include "platform/engine.hpp"
 #include "platform/store/record_store.hpp"
@@ -50,6 +52,8 @@ RgbImage CanvasCapture::capture(int width, int height) {
 
 namespace {
 
+std::uint64_t gStoreGeneration = 0;
+
 // Opened on first use, so that a broken record is reported in the engine's own log.
 class BrowserStore final : public KeyValueStore {
 public:
@@ -63,19 +67,27 @@ public:
     std::optional<std::string> refusal() const override { return inner().refusal(); }
 
 private:
+    // Each write is whole, so the copy dropped holds nothing the record lacks.
     KeyValueStore& inner() const {
-        if (!inner_)
+        if (!inner_ || generation_ != gStoreGeneration) {
             inner_ = openRecordStore(std::make_unique<LocalStorage>(), kStoreItem,
                                      Engine::current().log());
+            generation_ = gStoreGeneration;
+        }
         return *inner_;
     }
     mutable std::unique_ptr<KeyValueStore> inner_;
+    mutable std::uint64_t generation_ = 0;
 };
 
 }  // namespace
 
 std::unique_ptr<KeyValueStore> browserStore() {
     return std::make_unique<BrowserStore>();
+}
+
+void browserStoreChanged() {
+    ++gStoreGeneration;
 }
 
 }  // namespace vexa::web

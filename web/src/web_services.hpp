@@ -23,8 +23,11 @@ public:
 };
 
 // The saved game in the browser's localStorage, one item for the whole store, opened when
-// the game first reads or writes it.
+// the game first reads or writes it, and read again after browserStoreChanged().
 std::unique_ptr<KeyValueStore> browserStore();
+// Another tab wrote the record (or may have, while this one slept): the next read takes the
+// newest one rather than this tab's copy.
+void browserStoreChanged();
 
 inline constexpr const char* kStoreItem = "vexa.store";
 

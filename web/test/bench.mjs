@@ -4,11 +4,11 @@
 //   node web/test/bench.mjs [--site build-web/site] [--loads N]
 // The picture figures use a copy of the site with a full-screen stand-in SVG for every
 // picture the scenes name (real art where it exists wins, by the usual rule).
-import {cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync, existsSync} from 'node:fs';
-import {tmpdir} from 'node:os';
+import {readFileSync, rmSync} from 'node:fs';
 import {join, resolve} from 'node:path';
-import {gzipSync} from 'node:zlib';
+import {brotliCompressSync, gzipSync} from 'node:zlib';
 import {openBrowser, serveSite} from './browser.mjs';
+import {siteWithStandIns} from './stand_ins.mjs';
 
 const repo = resolve(new URL('../..', import.meta.url).pathname);
 const args = process.argv.slice(2);
@@ -28,46 +28,13 @@ const row = (what, value, goal = '') => { rows.push([what, value, goal]); };
 for (const file of ['vexa-core.wasm', 'vexa-core.js', 'vexa-core.data']) {
   const bytes = readFileSync(join(site, file));
   const gz = gzipSync(bytes, {level: 9}).length;
-  row(`${file} raw / gzipped`, `${kb(bytes.length)} / ${kb(gz)}`, file.endsWith('.wasm') ? 'gzipped <= 600 KB' : '');
-}
-
-// Every picture name in the scenes, each given a stand-in unless a file exists.
-function siteWithStandIns() {
-  const dir = mkdtempSync(join(tmpdir(), 'vexa-web-bench-'));
-  cpSync(site, dir, {recursive: true});
-  const names = new Map();  // name -> [width, height] of the largest object showing it
-  const walk = o => {
-    if (Array.isArray(o)) return o.forEach(walk);
-    if (!o || typeof o !== 'object') return;
-    const name = o.image && o.image.picture;
-    if (typeof name === 'string') {
-      const [w, h] = Array.isArray(o.size) ? o.size.map(v => Math.max(8, Math.round(v))) : [1080, 1920];
-      const had = names.get(name);
-      if (!had || had[0] * had[1] < w * h) names.set(name, [w, h]);
-    }
-    Object.values(o).forEach(walk);
-  };
-  for (const f of readdirSync(join(repo, 'assets/scenes')))
-    if (f.endsWith('.json')) walk(JSON.parse(readFileSync(join(repo, 'assets/scenes', f), 'utf8')));
-  const listed = new Set(JSON.parse(readFileSync(join(dir, 'asset-files.json'), 'utf8')));
-  mkdirSync(join(dir, 'assets/pictures/generated'), {recursive: true});
-  let i = 0;
-  for (const [name, [w, h]] of names) {
-    const hue = (i++ * 47) % 360;
-    const path = `assets/pictures/generated/${name}.svg`;
-    if (listed.has(path) || existsSync(join(dir, `assets/pictures/${name}.svg`)) || existsSync(join(dir, `assets/pictures/${name}.png`))) continue;
-    const shapes = Array.from({length: 24}, (_, k) =>
-      `<circle cx="${(k * 173) % w}" cy="${(k * 311) % h}" r="${Math.max(4, Math.min(w, h) / 8 + (k * 37) % 40)}" fill="hsl(${(hue + k * 15) % 360},60%,55%)" opacity="0.7"/>`).join('');
-    writeFileSync(join(dir, path), `<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="0 0 ${w} ${h}"><defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="hsl(${hue},50%,30%)"/><stop offset="1" stop-color="hsl(${(hue + 60) % 360},50%,70%)"/></linearGradient></defs><rect width="${w}" height="${h}" fill="url(#g)"/>${shapes}</svg>`);
-    listed.add(path);
-  }
-  writeFileSync(join(dir, 'asset-files.json'), JSON.stringify([...listed].sort()));
-  return {dir, pictures: names.size};
+  const br = brotliCompressSync(bytes).length;
+  row(`${file} raw / gzip / brotli`, `${kb(bytes.length)} / ${kb(gz)} / ${kb(br)}`, file.endsWith('.wasm') ? 'gzipped <= 600 KB' : '');
 }
 
 const browser = await openBrowser();
 const plain = await serveSite(site);
-const standIns = siteWithStandIns();
+const standIns = siteWithStandIns(repo, site);
 const dressed = await serveSite(standIns.dir);
 try {
   // Load to first frame, each in a fresh context.
@@ -83,6 +50,29 @@ try {
     await context.close();
   }
   row('page load to first frame (median of ' + loads + ')', `${median(firsts).toFixed(0)} ms (min ${Math.min(...firsts).toFixed(0)}, max ${Math.max(...firsts).toFixed(0)})`, '<= 250 ms');
+
+  // A first visit, unthrottled and on a slow 4G profile: the bytes that came over the wire
+  // and the time to the first frame.
+  for (const [name, conditions, goal] of [['unthrottled', null, '<= 250 ms'],
+    ['slow 4G (150 ms, 1.6 Mbit/s)', {latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8}, '<= 3 s']]) {
+    const context = await browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 3});
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    if (conditions) await cdp.send('Network.emulateNetworkConditions', {offline: false, ...conditions});
+    let wire = 0, files = 0;
+    const urls = new Map();
+    cdp.on('Network.loadingFinished', e => { wire += e.encodedDataLength; files++; });
+    cdp.on('Network.requestWillBeSent', e => urls.set(e.request.url, (urls.get(e.request.url) || 0) + 1));
+    await page.goto(plain.url);
+    await page.waitForFunction(() => window.vexaStats && window.vexaStats.firstFrameMs > 0, null, {polling: 20, timeout: 60000});
+    const s = await page.evaluate(() => window.vexaStats);
+    const sentAtFirst = wire;
+    await page.waitForTimeout(3000);
+    const twice = [...urls.values()].filter(n => n > 1).length;
+    row(`first visit, ${name}`, `first frame ${s.firstFrameMs.toFixed(0)} ms after ${kb(sentAtFirst)}; ${kb(wire)} in ${files} responses after 3 s more, ${twice} fetched twice`, goal);
+    await context.close();
+  }
 
   // The play scene, with stand-in pictures, in a phone-sized window at ratio 2.
   const context = await browser.newContext({viewport: {width: 405, height: 720}, deviceScaleFactor: 2});
@@ -129,6 +119,41 @@ try {
   const mem = await page.evaluate(() => ({wasm: window.vexa.memoryBytes(), pictures: window.vexa.pictures()}));
   row(`tab memory after all ${shown} views`, `JS heap ${kb(metrics.JSHeapUsedSize)}, wasm memory ${kb(mem.wasm)}, decoded pictures ${kb(mem.pictures.bytes)} (budget ${kb(mem.pictures.budget)}, ${mem.pictures.decodes} decodes)`, '');
   await context.close();
+
+  // A phone: 390 x 844 at pixel ratio 3. Decodes while standing still (view 1 for 10 s, then
+  // every view for a moment), and the tab's memory after every view.
+  {
+    const context = await browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
+    const page = await context.newPage();
+    await page.goto(`${dressed.url}?scene=vexaroom1`);
+    await page.waitForFunction(() => window.vexa && window.vexa.scene() === 'vexaroom1' && window.vexaStats.readyMs > 0);
+    await page.evaluate(() => window.vexa.call('MovesVexa', 'STAGE001'));
+    await page.waitForTimeout(2000);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const busy = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map(m => [m.name, m.value])).TaskDuration;
+    const d0 = await page.evaluate(() => window.vexa.pictures().decodes), b0 = await busy();
+    await page.waitForTimeout(10000);
+    const d1 = await page.evaluate(() => window.vexa.pictures().decodes), b1 = await busy();
+    row('phone, still on view 1 for 10 s', `${((d1 - d0) / 10).toFixed(1)} decodes a second, main thread busy ${((b1 - b0) / 10 * 100).toFixed(0)}%`, '0 decodes');
+    let views = 0, decoding = 0;
+    for (let v = 1; v <= 210; v++) {
+      if (!(await page.evaluate(o => window.vexa.call('MovesVexa', o), `STAGE${String(v).padStart(3, '0')}`))) continue;
+      views++;
+      await page.waitForFunction(() => (window.vexa.pictures().pending ?? 0) === 0, null, {polling: 16, timeout: 10000}).catch(() => {});
+      await page.waitForTimeout(150);
+      const a = await page.evaluate(() => window.vexa.pictures().decodes);
+      await page.waitForTimeout(250);
+      if (await page.evaluate(() => window.vexa.pictures().decodes) !== a) decoding++;
+    }
+    row(`phone, views that decode while still`, `${decoding} of ${views}`, '0');
+    await page.waitForTimeout(1000);
+    const metrics = Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map(m => [m.name, m.value]));
+    const mem = await page.evaluate(() => ({wasm: window.vexa.memoryBytes(), pictures: window.vexa.pictures()}));
+    const total = metrics.JSHeapUsedSize + mem.wasm + mem.pictures.bytes;
+    row(`phone, tab memory after all ${views} views`, `${kb(total)}: JS heap ${kb(metrics.JSHeapUsedSize)}, wasm memory ${kb(mem.wasm)}, decoded pictures ${kb(mem.pictures.bytes)} (budget ${kb(mem.pictures.budget)})`, '<= 100 MB');
+    await context.close();
+  }
 } finally {
   await browser.close();
   plain.server.close();

@@ -10,6 +10,11 @@ import {cpus, tmpdir} from 'node:os';
 import {basename, join, resolve} from 'node:path';
 import {promisify} from 'node:util';
 import {openBrowser, serveSite} from './browser.mjs';
+import {appTests} from './app.mjs';
+import {loadingTests} from './loading.mjs';
+import {picturesTests} from './pictures.mjs';
+import {savesTests} from './saves.mjs';
+import {siteWithStandIns} from './stand_ins.mjs';
 
 const repo = resolve(new URL('../..', import.meta.url).pathname);
 const args = process.argv.slice(2);
@@ -133,6 +138,12 @@ async function closeAd(page, viewport) {
   await waitFor(page, () => window.vexa.adClose() === null, null, 5000);
 }
 
+// Whether the quit confirmation is on screen.
+async function quitAsked(page, viewport) {
+  const at = await page.evaluate(() => window.vexa.where('Canvas/QuitWindow'));
+  return at !== null && at.x >= 0 && at.x <= viewport.width && at.y >= 0 && at.y <= viewport.height;
+}
+
 // Size and content of a screenshot, measured in the page: distinct colours and the share of
 // pixels that are not black.
 async function measureShot(page, png) {
@@ -215,11 +226,16 @@ async function playerWay(browser, url, shots) {
       if (seen.join() !== 'true,false') return `hiding and showing the page paused the game as ${seen}`;
       await closeAd(page, viewport);
 
-      // The browser's back in a game is the game's back key, not a way out of the page.
-      await page.goBack();
-      await page.waitForTimeout(300);
-      if (await page.evaluate(() => window.vexa && window.vexa.scene()) !== 'vexaroom1') return 'the browser\'s back left the game';
-      await page.keyboard.press('Escape');
+      // The browser's back in a game is the game's back key: it asks to quit; No stays.
+      for (const [how, press] of [['the browser\'s back', () => page.goBack()], ['Escape', () => page.keyboard.press('Escape')]]) {
+        await press();
+        await page.waitForTimeout(300);
+        if (await page.evaluate(() => window.vexa && window.vexa.scene()) !== 'vexaroom1') return `${how} left the game`;
+        if (!(await quitAsked(page, viewport))) return `${how} did not ask to quit`;
+        await tapObject(page, 'Canvas/QuitWindow/No');
+        await page.waitForTimeout(300);
+        if (await quitAsked(page, viewport)) return `No left the quit confirmation open after ${how}`;
+      }
 
       await tapObject(page, 'Canvas/MenuButton');
       await page.waitForTimeout(900);
@@ -247,6 +263,38 @@ async function playerWay(browser, url, shots) {
       const flags = await page.evaluate(() => [147, 148, 110].map(n => window.vexa.flag(n)));
       if (flags.join() !== '1,1,0') return `after continuing flags 147, 148, 110 are ${flags}, not 1,1,0`;
       if (errors.length) return `errors in the page: ${errors.join('; ')}`;
+      return null;
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+// The back key on the title and in a game asks to quit; Yes goes back to the page the
+// player came from.
+async function backLeaves(browser, url) {
+  await check('page.back_asks_to_quit_and_yes_leaves', async () => {
+    const viewport = {width: 270, height: 480};
+    const context = await localContext(browser, {viewport});
+    try {
+      const page = await context.newPage();
+      await page.goto(`${url}asset-files.json`);
+      await page.goto(url);
+      await waitFor(page, () => window.vexa && window.vexa.scene() === 'vexatitle', null);
+      await waitFor(page, () => window.vexa.where('Canvas/Kakushi') === null, null);
+      await page.keyboard.press('Escape');
+      await page.waitForTimeout(300);
+      if (!(await quitAsked(page, viewport))) return 'Escape on the title did not ask to quit';
+      await tapObject(page, 'Canvas/QuitWindow/QuitNo');
+      await page.waitForTimeout(600);
+      await page.goBack();
+      await page.waitForTimeout(300);
+      if (!page.url().startsWith(url) || !(await quitAsked(page, viewport))) return `the browser's back on the title did not ask to quit (at ${page.url()})`;
+      const seen = new Promise(done => page.once('framenavigated', done));
+      await tapObject(page, 'Canvas/QuitWindow/QuitYes');
+      await Promise.race([seen, page.waitForTimeout(5000)]);
+      await page.waitForTimeout(300);
+      if (page.url() !== `${url}asset-files.json`) return `Yes did not leave the page: at ${page.url()}`;
       return null;
     } finally {
       await context.close();
@@ -466,22 +514,31 @@ if (!existsSync(join(site, 'vexa-core.wasm'))) {
 const shots = join(resolve(site, '..'), 'screenshots');
 mkdirSync(shots, {recursive: true});
 const withPictures = siteWithPictures();
+const standIns = siteWithStandIns(repo, site);
 const {server, url} = await serveSite(site);
 const second = await serveSite(withPictures);
+const third = await serveSite(standIns.dir);
 const browser = await openBrowser();
 try {
   await Promise.all([
     runScripts(browser, url),
     playerWay(browser, url, shots),
     hiddenThenReloaded(browser, url),
+    backLeaves(browser, url),
     pictures(browser, url, second.url),
     brokenSave(browser, url),
+    picturesTests({check, browser, localContext, standInsUrl: third.url, url}),
+    appTests({check, browser, localContext, url, tapObject, closeAd}),
+    savesTests({check, browser, localContext, url, waitFor, tapObject, closeAd}),
+    loadingTests({check, browser, site}),
   ]);
 } finally {
   await browser.close();
   server.close();
   second.server.close();
+  third.server.close();
   rmSync(withPictures, {recursive: true, force: true});
+  rmSync(standIns.dir, {recursive: true, force: true});
 }
 console.log(`web: ${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);
