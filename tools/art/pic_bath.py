@@ -292,25 +292,45 @@ def grate(svg, b, pins=False):
                          stroke_width=8)
 
 
-def wave_tiles(svg, b, n=3, crack=None, waves=True):
-    """Blue and white tiles, each with a wave; `crack` (col, row) marks the cracked one."""
-    step = b.w / n
-    rows = int(b.h // step) + 1
+# The wave-tile panel in the floor before the pail shelf: four tiles by two, the top-left
+# one cracked. The wall view, the floor's close view and the cracked tile's close view all
+# draw it with wave_panel, only nearer.
+PANEL_COLS, PANEL_ROWS, PANEL_CRACK = 4, 2, (0, 0)
+
+
+def wave_tiles(svg, b, cols, rows, crack=None):
+    """cols x rows blue and white tiles from b's top left, each b.w / cols square, each with
+    a wave; `crack` (col, row) marks the cracked one, its crack inside the tile."""
+    step = b.w / cols
     for r in range(rows):
-        for c in range(n):
+        for c in range(cols):
             t = box(b.x + c * step, b.y + r * step, step, step)
-            if t.y >= b.bottom:
-                continue
-            blue = (r + c) % 2 == 0
-            svg.rect(t.x, t.y, t.w, min(t.h, b.bottom - t.y), fill=P.WHITE if blue else
-                     P.WATER_LIGHT, stroke=P.TILE_DARK, stroke_width=P.THIN)
-            if waves and t.bottom <= b.bottom + 1:
-                symbols.draw(svg, "wave", t.inset(step * .16), P.NOREN_BLUE)
+            svg.rect(*t, fill=P.WHITE if (r + c) % 2 == 0 else P.WATER_LIGHT,
+                     stroke=P.TILE_DARK, stroke_width=max(2, step * .012))
+            symbols.draw(svg, "wave", t.inset(step * .16), P.NOREN_BLUE)
             if crack == (c, r):
-                svg.polyline([(t.x + t.w * .1, t.y + t.h * .2), (t.x + t.w * .4, t.y + t.h * .45),
-                              (t.x + t.w * .35, t.y + t.h * .6), (t.x + t.w * .7, t.y + t.h * .8),
-                              (t.right - 4, t.y + t.h * .85)], stroke=P.INK,
-                             stroke_width=max(3, step * .025))
+                svg.polyline([(t.x + t.w * x, t.y + t.h * y) for x, y in CRACK],
+                             stroke=P.INK, stroke_width=max(2, step * .022))
+
+
+CRACK = ((.14, .2), (.38, .42), (.33, .58), (.62, .74), (.84, .8))   # within the tile
+
+
+def wave_panel(svg, x, y, step):
+    """The floor's wave-tile panel with its top-left corner at (x, y), tiles `step` wide,
+    in a frame of dark grout."""
+    w, h = PANEL_COLS * step, PANEL_ROWS * step
+    g = max(4, step * .06)
+    svg.rect(x - g, y - g, w + 2 * g, h + 2 * g, fill=P.TILE_DARK, stroke=P.INK,
+             stroke_width=max(2, step * .015))
+    wave_tiles(svg, box(x, y, w, h), PANEL_COLS, PANEL_ROWS, crack=PANEL_CRACK)
+
+
+def stone_floor(svg, step):
+    """The hall's floor seen from above, as a close view of it shows it."""
+    svg.rect(0, backdrop.TOP, 1080, backdrop.BAR - backdrop.TOP, fill="#d9d4c7")
+    props.tiles(svg, box(0, backdrop.TOP, 1080, backdrop.BAR - backdrop.TOP), step=step,
+                line="#bdb6a6")
 
 
 def mirror(svg, b, misted=True):
@@ -453,7 +473,7 @@ def west(svg, world, name, shown=frozenset()):
     pail_stacks(svg, box(455, 690, 160, 310), counts=(3, 7, 2, 5), pail_h=40)
     svg.rect(*shelf, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
     F.plaque(svg, box(460, 620, 150, 50))                 # its label, read close up
-    wave_tiles(svg, box(170, 1340, 420, 240), n=4)
+    wave_panel(svg, 190, 1360, 96)     # its four by two tiles, the top-left one cracked
     boiler_door(svg, shown)
 
 
@@ -598,8 +618,11 @@ MIRROR_SCALE = 0.8
 
 
 def floor_near(svg, world, name, shown=frozenset()):
+    """The whole panel from above; its cracked tile is the hotspot to the closer look."""
     near(svg)
-    wave_tiles(svg, box(0, 190, 1080, 1400), n=3, crack=(0, 0))
+    stone_floor(svg, 300)
+    t = world.views[52].spot("WaveTilesCloseUp")
+    wave_panel(svg, t.x, t.y, t.w)
 
 
 def clock_near(svg, world, name, shown=frozenset()):
@@ -668,8 +691,11 @@ def duck_under(svg, world, name, shown=frozenset()):
 
 
 def tiles_close(svg, world, name, shown=frozenset()):
+    """The panel's cracked top-left corner, nearer: the cracked tile, its neighbours to the
+    right and below, the stone floor round the corner."""
     near(svg)
-    wave_tiles(svg, box(0, 190, 1080, 1400), n=2, crack=(1, 1))
+    stone_floor(svg, 560)
+    wave_panel(svg, 150, 360, 480)
 
 
 def second_hand(svg, world, name, shown=frozenset()):
