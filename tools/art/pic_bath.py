@@ -210,26 +210,33 @@ def pail_stacks(svg, b, counts=(3, 7, 2, 5), pail_h=None):
                  fill=P.WOOD_LIGHT if j % 2 == 0 else "#dcb07a")
 
 
-def iron_door(svg, b, ajar=False, handle=True, keyhole=None, plate=True, key=False):
-    """The boiler-room door: riveted iron, a round handle, a keyhole under a brass plate."""
+def iron_door(svg, b, ajar=False, handle=True, keyhole=None, plate=True, key=False,
+              cut=False):
+    """The boiler-room door: riveted iron, a brass plate at the top, a round handle on the
+    right and its keyhole under it (`handle` and `keyhole` as (x, y, r), or True for their
+    places on a whole door); `key` the boiler key in the keyhole;
+    `cut` a door running on below the frame (no bottom edge drawn)."""
     F.shadow(svg, b)
-    svg.rect(b.x - 18, b.y - 18, b.w + 36, b.h + 18, fill=P.STONE_DARK, stroke=P.INK,
-             stroke_width=P.OUTLINE)
+    svg.rect(b.x - 18, b.y - 18, b.w + 36, b.h + (0 if cut else 18), fill=P.STONE_DARK,
+             stroke=P.INK, stroke_width=P.OUTLINE)
     if ajar:
         svg.rect(b.right - b.w * .1, b.y, b.w * .1, b.h, fill="#1d1a18")
         d = box(b.x, b.y, b.w * .92, b.h)
     else:
         d = b
     svg.rect(*d, fill=P.IRON, stroke=P.INK, stroke_width=P.OUTLINE)
-    for y in (d.y + 24, d.bottom - 24):
+    for y in (d.y + 24,) if cut else (d.y + 24, d.bottom - 24):
         for k in range(6):
             svg.circle(d.x + 24 + k * (d.w - 48) / 5, y, max(4, d.w * .012), fill=P.IRON_LIGHT)
     if plate:
         svg.rect(d.x + d.w * .14, d.y + d.h * .05, d.w * .72, d.h * .12, rx=10, fill=P.BRASS,
                  stroke=P.INK, stroke_width=P.THIN)
+    if handle is True:
+        handle = (d.right - d.w * .22, d.y + d.h * .5, d.w * .08)
+    if keyhole is True:
+        keyhole = (d.right - d.w * .22, d.y + d.h * .62, d.w * .055)
     if handle:
-        hx, hy, hr = handle if isinstance(handle, tuple) else (d.right - d.w * .2, d.cy,
-                                                                d.w * .08)
+        hx, hy, hr = handle
         svg.circle(hx, hy, hr * 1.3, fill=P.IRON_LIGHT, stroke=P.INK, stroke_width=P.THIN)
         svg.circle(hx, hy, hr, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
     if keyhole:
@@ -403,7 +410,7 @@ def boiler_door(svg, shown):
     key in its keyhole; the STAFF ONLY sign under its brass plate."""
     d = W_DOOR
     open_ = "unlocked" in shown
-    iron_door(svg, d, ajar=open_, keyhole=(d.x + 50, 800, 14), key=open_)
+    iron_door(svg, d, ajar=open_, keyhole=True, key=open_)
     F.plaque(svg, W_SIGN, fill=P.PAPER, edge=P.WOOD_DARK)
     for k in range(2):
         svg.line(W_SIGN.x + 24, W_SIGN.y + 36 + k * 36, W_SIGN.right - 24,
@@ -526,11 +533,19 @@ def fine_print(svg, world, name, shown=frozenset()):
              stroke_width=14)       # the edge of the lens that makes it readable
 
 
+# The door in its close view: the plate and the STAFF ONLY sign at the top (view 38's
+# writing), the handle on the right under them, the keyhole under the handle: as on the
+# wall view's door (iron_door's places), and as the sign's close view (60) shows them nearer.
+DOOR_NEAR = box(120, 210, 840, 1200)
+HANDLE_NEAR = (730, 830, 80)
+KEYHOLE_NEAR = (730, 1110, 46)
+
+
 def boiler_door_near(unlocked):
     def draw(svg, world, name, shown=frozenset()):
         near(svg)
-        iron_door(svg, box(120, 210, 840, 1200), ajar=unlocked, handle=(730, 810, 80),
-                  keyhole=(350, 1220, 50), plate=False, key=unlocked)
+        iron_door(svg, DOOR_NEAR, ajar=unlocked, handle=HANDLE_NEAR, keyhole=KEYHOLE_NEAR,
+                  plate=False, key=unlocked)
         w = world.views[38].writing[0]
         svg.rect(*w, rx=10, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
         if name != "view038":
@@ -646,8 +661,11 @@ def duck_near(svg, world, name, shown=frozenset()):
 
 
 def staff_sign_near(svg, world, name, shown=frozenset()):
+    """Nearer to the sign: the door fills the frame and runs on below it; the handle and
+    the keyhole under the sign on the right, where views 33 and 38 have them."""
     near(svg)
-    iron_door(svg, box(120, 210, 840, 1200), handle=False, plate=False)
+    iron_door(svg, box(60, 210, 960, 1380), handle=(800, 1090, 95), keyhole=(800, 1380, 52),
+              plate=False, cut=True)
     plate = box(290, 250, 500, 150)           # the BOILER plate, where view 38 has it
     svg.rect(*plate, rx=10, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
     symbols.word(svg, "BOILER", (plate.x + 60, plate.y + 45, plate.w - 120, plate.h - 90),
