@@ -214,7 +214,7 @@ def iron_door(svg, b, ajar=False, handle=True, keyhole=None, plate=True, key=Fal
               cut=False):
     """The boiler-room door: riveted iron, a brass plate at the top, a round handle on the
     right and its keyhole under it (`handle` and `keyhole` as (x, y, r), or True for their
-    places on a whole door); `key` the boiler key in the keyhole;
+    places on a whole door); `key` the boiler key in the keyhole, its bow standing out;
     `cut` a door running on below the frame (no bottom edge drawn)."""
     F.shadow(svg, b)
     svg.rect(b.x - 18, b.y - 18, b.w + 36, b.h + (0 if cut else 18), fill=P.STONE_DARK,
@@ -247,7 +247,33 @@ def iron_door(svg, b, ajar=False, handle=True, keyhole=None, plate=True, key=Fal
         svg.polygon([(kx - kr * .3, ky - kr * .2), (kx + kr * .3, ky - kr * .2),
                      (kx + kr * .2, ky + kr * 1.1), (kx - kr * .2, ky + kr * 1.1)], fill=P.INK)
         if key:
-            items.draw_item(svg, 3, 1, box(kx - kr * 2.5, ky - kr * 2.5, kr * 5, kr * 5))
+            key_in_lock(svg, kx, ky - kr * .4, kr)
+
+
+def key_in_lock(svg, x, y, r):
+    """The boiler key pushed into its keyhole at (x, y) and turned: the shank goes into the
+    hole, the round bow stands out of the door towards the player, seen face on, its ring
+    and tag hanging below; its shadow falls on the door, not on a floor."""
+    ink = max(2, r * .09)
+    bow_y = y - r * 1.5
+    svg.ellipse(x + r * .35, bow_y + r * .35, r * 1.05, r * 1.1, fill=P.SHADOW,
+                fill_opacity=0.3)                                  # on the escutcheon
+    svg.rect(x - r * .24, bow_y, r * .48, r * 1.5, fill=P.IRON, stroke=P.INK,
+             stroke_width=ink)                                     # the shank, into the hole
+    svg.circle(x, y, r * .42, fill=P.IRON, stroke=P.INK, stroke_width=ink)
+    svg.circle(x, bow_y, r * .95, fill=P.IRON, stroke=P.INK, stroke_width=ink)
+    svg.circle(x, bow_y, r * .38, fill=P.BRASS, stroke=P.INK, stroke_width=ink * .7)
+    svg.path(f"M {x - r * .7} {bow_y - r * .35} A {r * .75} {r * .75} 0 0 1 {x + r * .2} "
+             f"{bow_y - r * .75}", stroke=P.IRON_LIGHT, stroke_width=max(2, r * .14))
+    # the ring through the bow's hole, and the paper tag on its string
+    svg.circle(x - r * .55, bow_y + r * .65, r * .55, stroke=P.IRON_LIGHT,
+               stroke_width=max(2, r * .16))
+    svg.line(x - r * .9, bow_y + r * 1.15, x - r * 1.05, bow_y + r * 1.8, stroke=P.WOOD_DARK,
+             stroke_width=max(1.5, r * .08))
+    with svg.group(f"rotate(8 {x - r * 1.05} {bow_y + r * 1.8})"):
+        svg.rect(x - r * 1.5, bow_y + r * 1.8, r * .9, r * 1.3, rx=r * .12, fill=P.PAPER,
+                 stroke=P.INK, stroke_width=ink)
+        svg.circle(x - r * 1.05, bow_y + r * 1.98, r * .09, fill=P.INK)
 
 
 def koi_soap(svg, cx, cy, size, fill="#f3b9a0"):
