@@ -97,10 +97,13 @@ def round_clock(svg, cx, cy, r, numbers=True, second=True):
 
 
 def duck(svg, cx, cy, size):
+    """The rubber duck facing left; its tail a closed shape tucked under the body."""
     s = size
+    svg.path(f"M {cx + s * .28} {cy - s * .16} Q {cx + s * .62} {cy - s * .22} "
+             f"{cx + s * .6} {cy - s * .44} Q {cx + s * .56} {cy - s * .08} "
+             f"{cx + s * .4} {cy + s * .08} Z", fill="#f5d142", stroke=P.INK,
+             stroke_width=P.OUTLINE)
     svg.ellipse(cx, cy, s * .5, s * .3, fill="#f5d142", stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.path(f"M {cx + s * .35} {cy - s * .1} q {s * .25} -{s * .15} {s * .2} -{s * .3}",
-             fill="#f5d142", stroke=P.INK, stroke_width=P.OUTLINE)
     svg.circle(cx - s * .25, cy - s * .35, s * .22, fill="#f5d142", stroke=P.INK,
                stroke_width=P.OUTLINE)
     svg.path(f"M {cx - s * .45} {cy - s * .38} l -{s * .2} {s * .06} l {s * .2} {s * .08} Z",
@@ -108,6 +111,12 @@ def duck(svg, cx, cy, size):
     svg.circle(cx - s * .3, cy - s * .42, s * .04, fill=P.INK)
     svg.path(f"M {cx - s * .05} {cy - s * .05} q {s * .2} {s * .18} {s * .35} 0",
              stroke="#d8ad20", stroke_width=max(3, s * .04))
+
+
+# The duck on the big tub, in the wall view: on the lid's boards while the tub is covered,
+# afloat on the water behind the rim once the boiler has filled it. Its close view (56) is
+# the same scene three times nearer (duck_near).
+DUCK_AT, DUCK_AFLOAT, DUCK_SIZE = (740, 900), (740, 932), 170
 
 
 def tub(svg, b, water=None, lid=False, steam=False):
@@ -425,7 +434,7 @@ def north_things(svg, shown):
     hot = "hot" in shown
     if hot:      # the big tub's steam rises behind the duck on its rim
         props.steam(svg, 735, 970, height=245, n=3, spread=98)
-    duck(svg, 740, 900, 170)
+    duck(svg, *(DUCK_AFLOAT if hot else DUCK_AT), DUCK_SIZE)
     tub(svg, box(560, 980, 350, 350), water=P.WATER if hot else None, lid=not hot)
     tub(svg, box(180, 1090, 340, 240), water="#4f93b3" if "koi" in shown else None,
         lid="aside" if "koi" in shown else True)
@@ -680,10 +689,33 @@ def pail_shelf_near(svg, world, name, shown=frozenset()):
 
 
 def duck_near(svg, world, name, shown=frozenset()):
+    """The wall view's big tub and its duck three times nearer (x and y map view 30's
+    places): on the lid's wooden boards while the tub is cold, afloat on the steaming
+    water behind the stone rim once it is full."""
+    hot = "hot" in shown
     near(svg)
-    svg.rect(0, 1000, 1080, 120, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(0, 1120, 1080, 300, fill=P.WATER)
-    duck(svg, 560, 720, 720)
+    k = 3
+    x = lambda v: 540 + (v - DUCK_AT[0]) * k
+    y = lambda v: 800 + (v - DUCK_AT[1]) * k
+    props.tiles(svg, box(0, backdrop.TOP, 1080, y(980) - backdrop.TOP), step=90 * k,
+                line=P.TILE)                                   # the wall behind the tub
+    rim = box(-40, y(980), 1160, 35 * k)
+    if hot:   # the duck low in the water: the water's surface hides its bottom
+        props.steam(svg, 560, y(960), height=620, n=3, spread=300)
+        duck(svg, 540, y(DUCK_AFLOAT[1]), DUCK_SIZE * k)
+        svg.rect(-40, y(959), 1160, 35 * k + 20, fill=P.WATER, stroke=P.INK,
+                 stroke_width=P.OUTLINE)
+        svg.ellipse(560, y(959) + 8, 300, 22, stroke=P.WATER_LIGHT, stroke_width=10)
+    svg.rect(-40, rim.bottom, 1160, backdrop.BAR - rim.bottom, fill=P.TILE_DARK)
+    props.tiles(svg, box(0, rim.bottom, 1080, backdrop.BAR - rim.bottom), step=350 * k / 6,
+                line=P.TILE)                                   # the tub's tiled front
+    svg.rect(*rim, rx=20, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+    if not hot:
+        bw = (350 + 12) / 4 * k
+        for i in range(5):        # the lid's boards across the rim, as on the wall
+            svg.rect(x(554) + (i - 1) * bw, y(952), bw - 4 * k, 42 * k, rx=10,
+                     fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+        duck(svg, 540, 800, DUCK_SIZE * k)
 
 
 def staff_sign_near(svg, world, name, shown=frozenset()):
@@ -780,6 +812,7 @@ registry.draws_each({
 changing_states.register(VIEWS, [
     (30, "BigTubFull", {"hot"}), (30, "ColdTubOpen", {"koi"}),
     (49, "BigTubFull", {"hot"}), (49, "ColdTubOpen", {"koi"}),
+    (56, "DuckAfloat", {"hot"}),
     (31, "FloatingBoxOpen", {"opened"}), (111, "FloatingBoxOpen", {"opened"}),
     (33, "BoilerDoorUnlocked", {"unlocked"}),
     # the cold tap stands dripping once the player has turned it off (its sound is silent)
