@@ -119,16 +119,19 @@ def duck(svg, cx, cy, size):
 DUCK_AT, DUCK_AFLOAT, DUCK_SIZE = (740, 900), (740, 932), 170
 
 
-def tub(svg, b, water=None, lid=False, steam=False):
+def tub(svg, b, water=None, lid=False, steam=False, afloat=None):
     """A tiled tub seen from the front: its rim and its front wall; `water` shows a strip
-    of water surface above the rim's back; `lid` its wooden boards laid across it, or
-    'aside' for the boards slid together at its right end."""
+    of water surface above the rim's back, `afloat()` draws what floats on it (behind the
+    rim); `lid` its wooden boards laid across it, or 'aside' for the boards slid together
+    at its right end."""
     rim = box(b.x, b.y, b.w, b.h * .1)
     if steam:
         props.steam(svg, b.cx, b.y - 10, height=b.h * .7, n=3, spread=b.w * .28)
     if water:
         svg.rect(b.x + 10, b.y - b.h * .06, b.w - 20, b.h * .1, rx=8, fill=water,
                  stroke=P.INK, stroke_width=P.THIN)
+        if afloat:
+            afloat()
     svg.rect(b.x, rim.bottom, b.w, b.h - rim.h, fill=P.TILE_DARK, stroke=P.INK,
              stroke_width=P.OUTLINE)
     props.tiles(svg, box(b.x, rim.bottom, b.w, b.h - rim.h), step=b.w / 6, line=P.TILE)
@@ -142,6 +145,17 @@ def tub(svg, b, water=None, lid=False, steam=False):
         for k in range(4):
             svg.rect(b.right - bw - 6 + k * 5, b.y - b.h * .08 - k * b.h * .07, bw, b.h * .12,
                      rx=4, fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=P.THIN)
+
+
+def koi_afloat(svg, cx, cy, w):
+    """The wooden koi floating on the cold tub as the wall view sees it, small: white and
+    red, its tail to the right, as the close view and the bar draw it."""
+    h = w * .42
+    svg.polygon([(cx + w * .36, cy), (cx + w * .56, cy - h * .45), (cx + w * .52, cy),
+                 (cx + w * .56, cy + h * .45)], fill=P.RED, stroke=P.INK, stroke_width=P.THIN)
+    svg.ellipse(cx, cy, w * .4, h * .5, fill=P.WHITE, stroke=P.INK, stroke_width=P.THIN)
+    svg.ellipse(cx + w * .05, cy - h * .18, w * .2, h * .22, fill=P.RED)
+    svg.circle(cx - w * .26, cy - h * .08, max(2, w * .03), fill=P.INK)
 
 
 def basin(svg, b, hollow):
@@ -436,8 +450,10 @@ def north_things(svg, shown):
         props.steam(svg, 735, 970, height=245, n=3, spread=98)
     duck(svg, *(DUCK_AFLOAT if hot else DUCK_AT), DUCK_SIZE)
     tub(svg, box(560, 980, 350, 350), water=P.WATER if hot else None, lid=not hot)
-    tub(svg, box(180, 1090, 340, 240), water="#4f93b3" if "koi" in shown else None,
-        lid="aside" if "koi" in shown else True)
+    # the cold tub's lid stands slid aside from the first look, as its close view (46)
+    # shows it; the wooden koi floats in the gap until taken
+    tub(svg, box(180, 1090, 340, 240), water="#4f93b3", lid="aside",
+        afloat=None if "koi_taken" in shown else lambda: koi_afloat(svg, 300, 1080, 96))
 
 
 def boiler_door(svg, shown):
@@ -806,12 +822,12 @@ registry.draws_each({
 })
 
 # What each state picture shows, as the words its view's drawer takes: the big tub full and
-# steaming once the boiler burns, the cold tub's lid aside once the koi is taken (in the
-# wall view and in the wash mirror), the floating box open once its key is taken, the
+# steaming once the boiler burns, the koi gone from the cold tub once taken (in the wall
+# view and in the wash mirror), the floating box open once its key is taken, the
 # boiler-room door ajar with its key once unlocked.
 changing_states.register(VIEWS, [
-    (30, "BigTubFull", {"hot"}), (30, "ColdTubOpen", {"koi"}),
-    (49, "BigTubFull", {"hot"}), (49, "ColdTubOpen", {"koi"}),
+    (30, "BigTubFull", {"hot"}), (30, "KoiTaken", {"koi_taken"}),
+    (49, "BigTubFull", {"hot"}), (49, "KoiTaken", {"koi_taken"}),
     (56, "DuckAfloat", {"hot"}),
     (31, "FloatingBoxOpen", {"opened"}), (111, "FloatingBoxOpen", {"opened"}),
     (33, "BoilerDoorUnlocked", {"unlocked"}),
