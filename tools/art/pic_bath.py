@@ -239,7 +239,10 @@ def iron_door(svg, b, ajar=False, handle=True, keyhole=None, plate=True, key=Fal
     right and its keyhole under it (`handle` and `keyhole` as (x, y, r), or True for their
     places on a whole door); `key` the boiler key in the keyhole, its bow standing out;
     `cut` a door running on below the frame (no bottom edge drawn)."""
-    F.shadow(svg, b)
+    if cut:      # its shadow too ends at the frame's edge
+        svg.rect(b.x + 18, b.y + 18, b.w, b.h - 18, rx=12, fill=P.SHADOW, fill_opacity=0.18)
+    else:
+        F.shadow(svg, b)
     svg.rect(b.x - 18, b.y - 18, b.w + 36, b.h + (0 if cut else 18), fill=P.STONE_DARK,
              stroke=P.INK, stroke_width=P.OUTLINE)
     if ajar:
@@ -738,7 +741,8 @@ def staff_sign_near(svg, world, name, shown=frozenset()):
     """Nearer to the sign: the door fills the frame and runs on below it; the handle and
     the keyhole under the sign on the right, where views 33 and 38 have them."""
     near(svg)
-    iron_door(svg, box(60, 210, 960, 1380), handle=(800, 1090, 95), keyhole=(800, 1380, 52),
+    iron_door(svg, box(60, 210, 960, backdrop.BAR - P.OUTLINE / 2 - 210),
+              handle=(800, 1090, 95), keyhole=(800, 1380, 52),
               plate=False, cut=True)
     plate = box(290, 250, 500, 150)           # the BOILER plate, where view 38 has it
     svg.rect(*plate, rx=10, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)

@@ -119,8 +119,8 @@ def wall_north(svg, world, name=None, burning=False, hatch_open=False, gauge_up=
     played, the bellows lever is pulled, the gauge has risen and the heat has swung the
     hatch open (one state picture each, as each lies in a place of its own)."""
     backdrop.wall_view(svg, ROOM)
-    # the flue: up from the boiler's left, a dog-leg, up through the ceiling
-    _pipe(svg, [(350, 1010), (350, 700), (540, 560), (540, 150)], width=200,
+    # the flue: up from the boiler's left, a dog-leg, up into the ceiling (under its beam)
+    _pipe(svg, [(350, 1010), (350, 700), (540, 560), (540, backdrop.TOP)], width=200,
           colour=P.IRON)
     for y in (300, 640):
         svg.rect(430 if y < 600 else 240, y - 16, 220, 32, fill=P.IRON_LIGHT, **T)
@@ -376,7 +376,7 @@ def wall_west(svg, world, name=None, hot=False):
     furniture.window(svg, w, frosted=True)
     _frost(svg, w.inset(30), 5)
     t = look.spot("Thermometer")
-    _pipe(svg, [(t.cx, 170), (t.cx, t.bottom + 70)], width=70)
+    _pipe(svg, [(t.cx, backdrop.TOP), (t.cx, t.bottom + 70)], width=70)
     _thermometer(svg, Box((t.cx - 50, t.y + 30, 100, t.h - 60)), level=0.8 if hot else 0.15)
     p = look.spot("Pipes")
     for k, y in enumerate((p.y + 90, p.y + 250)):
