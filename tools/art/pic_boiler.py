@@ -235,7 +235,7 @@ def wall_south(svg, world, name=None, crate="closed"):
     # the cat's bowl on a shelf
     b = Box((550, 200, 360, 380))
     svg.rect(b.x + 30, b.bottom - 110, b.w - 60, 26, fill=P.WOOD, **O)
-    _bowl(svg, Box((b.cx - 110, b.bottom - 210, 220, 100)))
+    _bowl(svg, Box((b.cx - 110, b.bottom - 191, 220, 100)))    # standing on the shelf
     cr = CRATE_76
     if crate == "closed":
         _crate(svg, cr, open_=False)
@@ -279,7 +279,9 @@ def _pull_sign(svg, b):
 
 
 def _bowl(svg, b):
-    svg.ellipse(b.cx + 8, b.bottom, b.w * 0.5, b.h * 0.15, fill=P.SHADOW, fill_opacity=0.2)
+    """The bowl in box b; its curved bottom, and the shadow it stands on, at b.y + 0.81 b.h."""
+    svg.ellipse(b.cx + 8, b.y + b.h * 0.81, b.w * 0.5, b.h * 0.1, fill=P.SHADOW,
+                fill_opacity=0.2)
     svg.path(f"M {b.x} {b.y + b.h * 0.25} C {b.x + b.w * 0.05} {b.bottom} "
              f"{b.right - b.w * 0.05} {b.bottom} {b.right} {b.y + b.h * 0.25} Z",
              fill=P.NOREN_BLUE, **O)
@@ -743,9 +745,13 @@ def calendar(svg, world, name):
 
 
 def bowl(svg, world, name):
+    """The bowl on its wall shelf, where the south wall (76) has it, not on a floor."""
     backdrop.near_view(svg, ROOM)
-    svg.rect(0, 1100, 1080, 490, fill=P.ROOMS[ROOM][2])
-    _bowl(svg, Box((190, 700, 700, 500)))
+    for x in (180, 860):       # the shelf's brackets
+        svg.polygon([(x - 20, 1390), (x + 20, 1390), (x + 20, 1500)], fill=P.WOOD_DARK, **T)
+    svg.rect(60, 1120, 960, 220, fill=P.WOOD_LIGHT, **O)      # its board, seen from above
+    svg.rect(60, 1340, 960, 50, fill=P.WOOD, **O)             # and its front edge
+    _bowl(svg, Box((190, 760, 700, 500)))
 
 
 def small_window(svg, world, name):
