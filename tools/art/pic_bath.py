@@ -495,7 +495,7 @@ def north(svg, world, name, shown=frozenset()):
 
 def east(svg, world, name, shown=frozenset()):
     wall(svg)
-    F.window(svg, box(190, 220, 320, 340), frosted=True)
+    frosted_window(svg, box(190, 220, 320, 340))
     grate(svg, box(640, 290, 180, 200))
     temp_sign(svg, box(590, 650, 280, 320), digits=False)
     hollow = props.region(world, 2)
@@ -555,13 +555,27 @@ def tap_near(colour, state):
     return draw
 
 
+def frosted_window(svg, b):
+    """The east wall's frosted window: four panes, the night a dark blur through the glass,
+    the moth on the upper-left pane; the wall view and its close views (35, 190) draw it at
+    their own size."""
+    F.window(svg, b, frosted=True)
+    inner = b.inset(18)
+    svg.rect(*inner, fill=svg.radial([(0, NIGHT_BLUR), (1, P.STEAM)], r=0.6))
+    svg.line(inner.cx, inner.y, inner.cx, inner.bottom, stroke=P.WOOD_DARK,
+             stroke_width=max(P.OUTLINE * 2, b.w * .024))
+    svg.line(inner.x, inner.cy, inner.right, inner.cy, stroke=P.WOOD_DARK,
+             stroke_width=max(P.OUTLINE, b.w * .012))
+    props.moth(svg, b.x + b.w * MOTH_AT[0], b.y + b.h * MOTH_AT[1], b.w * .23)
+
+
+MOTH_AT = (.28, .145)
+NIGHT_BLUR = "#aab4bd"     # the dark night seen through the frosted glass      # where on the window the moth sits, as a share of its box
+
+
 def window_near(svg, world, name, shown=frozenset()):
     near(svg)
-    svg.rect(110, 220, 860, 1170, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(140, 250, 800, 1110, fill=svg.linear([(0, P.NIGHT), (1, "#55627e")]))
-    svg.rect(140, 250, 800, 1110, fill=P.STEAM, fill_opacity=0.3)
-    svg.line(540, 250, 540, 1360, stroke=P.WOOD_DARK, stroke_width=20)
-    props.moth(svg, 350, 390, 200)
+    frosted_window(svg, box(110, 220, 860, 1170))
 
 
 def mural_near(strip):
@@ -770,8 +784,15 @@ def soap_close(svg, world, name, shown=frozenset()):
 
 
 def moth_close(svg, world, name, shown=frozenset()):
-    window_near(svg, world, name)
-    svg.rect(0, 180, 1080, 1410, fill=P.STEAM, fill_opacity=0.3)
+    """The window's upper-left pane, nearer: its frame at the top and left, the cross bars
+    at the right and below, the one moth on the frosted glass."""
+    near(svg)
+    svg.rect(0, 180, 1080, 1410, fill=svg.radial([(0, NIGHT_BLUR), (1, P.STEAM)], cx=1,
+                                                  cy=1, r=1.1))
+    svg.rect(0, 180, 1080, 90, fill=P.WOOD_DARK)
+    svg.rect(0, 180, 90, 1410, fill=P.WOOD_DARK)
+    svg.rect(1010, 180, 70, 1410, fill=P.WOOD_DARK)
+    svg.rect(0, 1480, 1080, 40, fill=P.WOOD_DARK)
     props.moth(svg, 540, 800, 700)
 
 
