@@ -512,6 +512,9 @@ def south(svg, world, name, shown=frozenset()):
     shampoo(svg, 810, 520, 200)
     svg.rect(150, 1000, 780, 40, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
     props.tap(svg, 320, 780, 260, P.RED)
+    if "hot" in shown:           # once the boiler burns the red tap runs hot, as view 42 has it
+        props.stream(svg, 440, 920, 1000, 30)
+        props.steam(svg, 440, 990, height=230, n=3, spread=40)
     props.tap(svg, 700, 780, 260, P.NOREN_BLUE, running=False, drip="tap_off" in shown)
     if "tap_off" not in shown:   # the cold tap runs until the player turns it off
         props.stream(svg, 820, 920, 1000, 30)
@@ -647,6 +650,7 @@ def big_tub_near(svg, world, name, shown=frozenset()):
     svg.rect(*water, rx=30, fill=P.WATER_LIGHT, fill_opacity=0.3)
     svg.rect(20, 1320, 1040, 60, rx=16, fill=P.STONE_LIGHT, stroke=P.INK,
              stroke_width=P.OUTLINE)
+    duck(svg, 820, 500, 200)     # afloat, at the right as the north wall has it
     props.steam(svg, 540, 1100, height=700, n=4, spread=230, opacity=0.6)
 
 
@@ -858,4 +862,5 @@ changing_states.register(VIEWS, [
     (33, "BoilerDoorUnlocked", {"unlocked"}),
     # the cold tap stands dripping once the player has turned it off (its sound is silent)
     (32, "ColdTapOff", {"tap_off"}), (34, "ColdTapOff", {"tap_off"}),
+    (32, "HotTapRunning", {"hot"}),
 ])
