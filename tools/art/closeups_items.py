@@ -294,11 +294,17 @@ def felt_fish_body(s, cx, cy, rx, ry, ink, thin):
            stroke=P.INK, stroke_width=max(rx * 0.07, 1.4))
 
 
+TEASER_MOUTH = (69.5, 58.5)   # in the fish's head as rotate(70 74 70) turns it
+
+
 def teaser(p):
-    """The icon's teaser (bamboo stick, string, felt fish), its seam stitched in strokes."""
+    """The teaser (bamboo stick, string, felt fish), its seam stitched in strokes, in the bar
+    and in its close-up alike. The string runs from the stick's tip into the fish's mouth:
+    it ends inside the head (the fish, drawn over it, hides its end)."""
     s = p.svg
     p.shadow(50, 94, 38, 4)
-    s.path("M 56 16 C 72 18 74 36 72 52", stroke=P.INK, stroke_width=1.6)
+    s.path(f"M 56 16 C 72 18 74 36 {TEASER_MOUTH[0]} {TEASER_MOUTH[1]}", stroke=P.INK,
+           stroke_width=1.6)
     p.bar([(12, 92), (56, 14)], P.BRASS, 5)
     for t in (0.3, 0.6):
         s.line(12 + 44 * t - 4, 92 - 78 * t - 2, 12 + 44 * t + 4, 92 - 78 * t + 2,

@@ -250,19 +250,10 @@ def _glasses(p):
 
 
 def _teaser(p):
-    s = p.svg
-    p.shadow(50, 94, 38, 4)
-    s.path("M 56 16 C 72 18 74 36 72 52", stroke=P.INK, stroke_width=1.6)
-    p.bar([(12, 92), (56, 14)], P.BRASS, 5)
-    for t in (0.3, 0.6):
-        s.line(12 + 44 * t - 4, 92 - 78 * t - 2, 12 + 44 * t + 4, 92 - 78 * t + 2,
-               stroke=P.BRASS_DARK, stroke_width=2)
-    with s.group("rotate(70 74 70)"):
-        s.polygon([(90, 70), (100, 60), (100, 80)], fill=P.FIRE, **p.thin)
-        s.ellipse(76, 70, 16, 10, fill=P.FIRE, **p.o)
-        s.path("M 62 70 C 70 68 82 68 90 70", stroke=P.FIRE_LIGHT, stroke_width=1.5,
-               stroke_dasharray="3 2")
-        s.path("M 64 66 l 4 4 m 0 -4 l -4 4", stroke=P.INK, stroke_width=1.6)
+    """The teaser's one drawing, the close-up's (closeups_items.teaser): its seam stitched
+    in short strokes, as the reader draws no dashes."""
+    import closeups_items      # it imports this module: fetched when first drawn
+    closeups_items.teaser(p)
 
 
 def _wing_key(p, whole):

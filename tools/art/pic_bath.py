@@ -97,10 +97,13 @@ def round_clock(svg, cx, cy, r, numbers=True, second=True):
 
 
 def duck(svg, cx, cy, size):
+    """The rubber duck facing left; its tail a closed shape tucked under the body."""
     s = size
+    svg.path(f"M {cx + s * .28} {cy - s * .16} Q {cx + s * .62} {cy - s * .22} "
+             f"{cx + s * .6} {cy - s * .44} Q {cx + s * .56} {cy - s * .08} "
+             f"{cx + s * .4} {cy + s * .08} Z", fill="#f5d142", stroke=P.INK,
+             stroke_width=P.OUTLINE)
     svg.ellipse(cx, cy, s * .5, s * .3, fill="#f5d142", stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.path(f"M {cx + s * .35} {cy - s * .1} q {s * .25} -{s * .15} {s * .2} -{s * .3}",
-             fill="#f5d142", stroke=P.INK, stroke_width=P.OUTLINE)
     svg.circle(cx - s * .25, cy - s * .35, s * .22, fill="#f5d142", stroke=P.INK,
                stroke_width=P.OUTLINE)
     svg.path(f"M {cx - s * .45} {cy - s * .38} l -{s * .2} {s * .06} l {s * .2} {s * .08} Z",
@@ -110,16 +113,25 @@ def duck(svg, cx, cy, size):
              stroke="#d8ad20", stroke_width=max(3, s * .04))
 
 
-def tub(svg, b, water=None, lid=False, steam=False):
+# The duck on the big tub, in the wall view: on the lid's boards while the tub is covered,
+# afloat on the water behind the rim once the boiler has filled it. Its close view (56) is
+# the same scene three times nearer (duck_near).
+DUCK_AT, DUCK_AFLOAT, DUCK_SIZE = (740, 900), (740, 932), 170
+
+
+def tub(svg, b, water=None, lid=False, steam=False, afloat=None):
     """A tiled tub seen from the front: its rim and its front wall; `water` shows a strip
-    of water surface above the rim's back; `lid` its wooden boards laid across it, or
-    'aside' for the boards slid together at its right end."""
+    of water surface above the rim's back, `afloat()` draws what floats on it (behind the
+    rim); `lid` its wooden boards laid across it, or 'aside' for the boards slid together
+    at its right end."""
     rim = box(b.x, b.y, b.w, b.h * .1)
     if steam:
         props.steam(svg, b.cx, b.y - 10, height=b.h * .7, n=3, spread=b.w * .28)
     if water:
         svg.rect(b.x + 10, b.y - b.h * .06, b.w - 20, b.h * .1, rx=8, fill=water,
                  stroke=P.INK, stroke_width=P.THIN)
+        if afloat:
+            afloat()
     svg.rect(b.x, rim.bottom, b.w, b.h - rim.h, fill=P.TILE_DARK, stroke=P.INK,
              stroke_width=P.OUTLINE)
     props.tiles(svg, box(b.x, rim.bottom, b.w, b.h - rim.h), step=b.w / 6, line=P.TILE)
@@ -133,6 +145,17 @@ def tub(svg, b, water=None, lid=False, steam=False):
         for k in range(4):
             svg.rect(b.right - bw - 6 + k * 5, b.y - b.h * .08 - k * b.h * .07, bw, b.h * .12,
                      rx=4, fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=P.THIN)
+
+
+def koi_afloat(svg, cx, cy, w):
+    """The wooden koi floating on the cold tub as the wall view sees it, small: white and
+    red, its tail to the right, as the close view and the bar draw it."""
+    h = w * .42
+    svg.polygon([(cx + w * .36, cy), (cx + w * .56, cy - h * .45), (cx + w * .52, cy),
+                 (cx + w * .56, cy + h * .45)], fill=P.RED, stroke=P.INK, stroke_width=P.THIN)
+    svg.ellipse(cx, cy, w * .4, h * .5, fill=P.WHITE, stroke=P.INK, stroke_width=P.THIN)
+    svg.ellipse(cx + w * .05, cy - h * .18, w * .2, h * .22, fill=P.RED)
+    svg.circle(cx - w * .26, cy - h * .08, max(2, w * .03), fill=P.INK)
 
 
 def basin(svg, b, hollow):
@@ -210,26 +233,36 @@ def pail_stacks(svg, b, counts=(3, 7, 2, 5), pail_h=None):
                  fill=P.WOOD_LIGHT if j % 2 == 0 else "#dcb07a")
 
 
-def iron_door(svg, b, ajar=False, handle=True, keyhole=None, plate=True, key=False):
-    """The boiler-room door: riveted iron, a round handle, a keyhole under a brass plate."""
-    F.shadow(svg, b)
-    svg.rect(b.x - 18, b.y - 18, b.w + 36, b.h + 18, fill=P.STONE_DARK, stroke=P.INK,
-             stroke_width=P.OUTLINE)
+def iron_door(svg, b, ajar=False, handle=True, keyhole=None, plate=True, key=False,
+              cut=False):
+    """The boiler-room door: riveted iron, a brass plate at the top, a round handle on the
+    right and its keyhole under it (`handle` and `keyhole` as (x, y, r), or True for their
+    places on a whole door); `key` the boiler key in the keyhole, its bow standing out;
+    `cut` a door running on below the frame (no bottom edge drawn)."""
+    if cut:      # its shadow too ends at the frame's edge
+        svg.rect(b.x + 18, b.y + 18, b.w, b.h - 18, rx=12, fill=P.SHADOW, fill_opacity=0.18)
+    else:
+        F.shadow(svg, b)
+    svg.rect(b.x - 18, b.y - 18, b.w + 36, b.h + (0 if cut else 18), fill=P.STONE_DARK,
+             stroke=P.INK, stroke_width=P.OUTLINE)
     if ajar:
         svg.rect(b.right - b.w * .1, b.y, b.w * .1, b.h, fill="#1d1a18")
         d = box(b.x, b.y, b.w * .92, b.h)
     else:
         d = b
     svg.rect(*d, fill=P.IRON, stroke=P.INK, stroke_width=P.OUTLINE)
-    for y in (d.y + 24, d.bottom - 24):
+    for y in (d.y + 24,) if cut else (d.y + 24, d.bottom - 24):
         for k in range(6):
             svg.circle(d.x + 24 + k * (d.w - 48) / 5, y, max(4, d.w * .012), fill=P.IRON_LIGHT)
     if plate:
         svg.rect(d.x + d.w * .14, d.y + d.h * .05, d.w * .72, d.h * .12, rx=10, fill=P.BRASS,
                  stroke=P.INK, stroke_width=P.THIN)
+    if handle is True:
+        handle = (d.right - d.w * .22, d.y + d.h * .5, d.w * .08)
+    if keyhole is True:
+        keyhole = (d.right - d.w * .22, d.y + d.h * .62, d.w * .055)
     if handle:
-        hx, hy, hr = handle if isinstance(handle, tuple) else (d.right - d.w * .2, d.cy,
-                                                                d.w * .08)
+        hx, hy, hr = handle
         svg.circle(hx, hy, hr * 1.3, fill=P.IRON_LIGHT, stroke=P.INK, stroke_width=P.THIN)
         svg.circle(hx, hy, hr, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
     if keyhole:
@@ -240,7 +273,33 @@ def iron_door(svg, b, ajar=False, handle=True, keyhole=None, plate=True, key=Fal
         svg.polygon([(kx - kr * .3, ky - kr * .2), (kx + kr * .3, ky - kr * .2),
                      (kx + kr * .2, ky + kr * 1.1), (kx - kr * .2, ky + kr * 1.1)], fill=P.INK)
         if key:
-            items.draw_item(svg, 3, 1, box(kx - kr * 2.5, ky - kr * 2.5, kr * 5, kr * 5))
+            key_in_lock(svg, kx, ky - kr * .4, kr)
+
+
+def key_in_lock(svg, x, y, r):
+    """The boiler key pushed into its keyhole at (x, y) and turned: the shank goes into the
+    hole, the round bow stands out of the door towards the player, seen face on, its ring
+    and tag hanging below; its shadow falls on the door, not on a floor."""
+    ink = max(2, r * .09)
+    bow_y = y - r * 1.5
+    svg.ellipse(x + r * .35, bow_y + r * .35, r * 1.05, r * 1.1, fill=P.SHADOW,
+                fill_opacity=0.3)                                  # on the escutcheon
+    svg.rect(x - r * .24, bow_y, r * .48, r * 1.5, fill=P.IRON, stroke=P.INK,
+             stroke_width=ink)                                     # the shank, into the hole
+    svg.circle(x, y, r * .42, fill=P.IRON, stroke=P.INK, stroke_width=ink)
+    svg.circle(x, bow_y, r * .95, fill=P.IRON, stroke=P.INK, stroke_width=ink)
+    svg.circle(x, bow_y, r * .38, fill=P.BRASS, stroke=P.INK, stroke_width=ink * .7)
+    svg.path(f"M {x - r * .7} {bow_y - r * .35} A {r * .75} {r * .75} 0 0 1 {x + r * .2} "
+             f"{bow_y - r * .75}", stroke=P.IRON_LIGHT, stroke_width=max(2, r * .14))
+    # the ring through the bow's hole, and the paper tag on its string
+    svg.circle(x - r * .55, bow_y + r * .65, r * .55, stroke=P.IRON_LIGHT,
+               stroke_width=max(2, r * .16))
+    svg.line(x - r * .9, bow_y + r * 1.15, x - r * 1.05, bow_y + r * 1.8, stroke=P.WOOD_DARK,
+             stroke_width=max(1.5, r * .08))
+    with svg.group(f"rotate(8 {x - r * 1.05} {bow_y + r * 1.8})"):
+        svg.rect(x - r * 1.5, bow_y + r * 1.8, r * .9, r * 1.3, rx=r * .12, fill=P.PAPER,
+                 stroke=P.INK, stroke_width=ink)
+        svg.circle(x - r * 1.05, bow_y + r * 1.98, r * .09, fill=P.INK)
 
 
 def koi_soap(svg, cx, cy, size, fill="#f3b9a0"):
@@ -292,25 +351,45 @@ def grate(svg, b, pins=False):
                          stroke_width=8)
 
 
-def wave_tiles(svg, b, n=3, crack=None, waves=True):
-    """Blue and white tiles, each with a wave; `crack` (col, row) marks the cracked one."""
-    step = b.w / n
-    rows = int(b.h // step) + 1
+# The wave-tile panel in the floor before the pail shelf: four tiles by two, the top-left
+# one cracked. The wall view, the floor's close view and the cracked tile's close view all
+# draw it with wave_panel, only nearer.
+PANEL_COLS, PANEL_ROWS, PANEL_CRACK = 4, 2, (0, 0)
+
+
+def wave_tiles(svg, b, cols, rows, crack=None):
+    """cols x rows blue and white tiles from b's top left, each b.w / cols square, each with
+    a wave; `crack` (col, row) marks the cracked one, its crack inside the tile."""
+    step = b.w / cols
     for r in range(rows):
-        for c in range(n):
+        for c in range(cols):
             t = box(b.x + c * step, b.y + r * step, step, step)
-            if t.y >= b.bottom:
-                continue
-            blue = (r + c) % 2 == 0
-            svg.rect(t.x, t.y, t.w, min(t.h, b.bottom - t.y), fill=P.WHITE if blue else
-                     P.WATER_LIGHT, stroke=P.TILE_DARK, stroke_width=P.THIN)
-            if waves and t.bottom <= b.bottom + 1:
-                symbols.draw(svg, "wave", t.inset(step * .16), P.NOREN_BLUE)
+            svg.rect(*t, fill=P.WHITE if (r + c) % 2 == 0 else P.WATER_LIGHT,
+                     stroke=P.TILE_DARK, stroke_width=max(2, step * .012))
+            symbols.draw(svg, "wave", t.inset(step * .16), P.NOREN_BLUE)
             if crack == (c, r):
-                svg.polyline([(t.x + t.w * .1, t.y + t.h * .2), (t.x + t.w * .4, t.y + t.h * .45),
-                              (t.x + t.w * .35, t.y + t.h * .6), (t.x + t.w * .7, t.y + t.h * .8),
-                              (t.right - 4, t.y + t.h * .85)], stroke=P.INK,
-                             stroke_width=max(3, step * .025))
+                svg.polyline([(t.x + t.w * x, t.y + t.h * y) for x, y in CRACK],
+                             stroke=P.INK, stroke_width=max(2, step * .022))
+
+
+CRACK = ((.14, .2), (.38, .42), (.33, .58), (.62, .74), (.84, .8))   # within the tile
+
+
+def wave_panel(svg, x, y, step):
+    """The floor's wave-tile panel with its top-left corner at (x, y), tiles `step` wide,
+    in a frame of dark grout."""
+    w, h = PANEL_COLS * step, PANEL_ROWS * step
+    g = max(4, step * .06)
+    svg.rect(x - g, y - g, w + 2 * g, h + 2 * g, fill=P.TILE_DARK, stroke=P.INK,
+             stroke_width=max(2, step * .015))
+    wave_tiles(svg, box(x, y, w, h), PANEL_COLS, PANEL_ROWS, crack=PANEL_CRACK)
+
+
+def stone_floor(svg, step):
+    """The hall's floor seen from above, as a close view of it shows it."""
+    svg.rect(0, backdrop.TOP, 1080, backdrop.BAR - backdrop.TOP, fill="#d9d4c7")
+    props.tiles(svg, box(0, backdrop.TOP, 1080, backdrop.BAR - backdrop.TOP), step=step,
+                line="#bdb6a6")
 
 
 def mirror(svg, b, misted=True):
@@ -372,10 +451,12 @@ def north_things(svg, shown):
     hot = "hot" in shown
     if hot:      # the big tub's steam rises behind the duck on its rim
         props.steam(svg, 735, 970, height=245, n=3, spread=98)
-    duck(svg, 740, 900, 170)
+    duck(svg, *(DUCK_AFLOAT if hot else DUCK_AT), DUCK_SIZE)
     tub(svg, box(560, 980, 350, 350), water=P.WATER if hot else None, lid=not hot)
-    tub(svg, box(180, 1090, 340, 240), water="#4f93b3" if "koi" in shown else None,
-        lid="aside" if "koi" in shown else True)
+    # the cold tub's lid stands slid aside from the first look, as its close view (46)
+    # shows it; the wooden koi floats in the gap until taken
+    tub(svg, box(180, 1090, 340, 240), water="#4f93b3", lid="aside",
+        afloat=None if "koi_taken" in shown else lambda: koi_afloat(svg, 300, 1080, 96))
 
 
 def boiler_door(svg, shown):
@@ -383,7 +464,7 @@ def boiler_door(svg, shown):
     key in its keyhole; the STAFF ONLY sign under its brass plate."""
     d = W_DOOR
     open_ = "unlocked" in shown
-    iron_door(svg, d, ajar=open_, keyhole=(d.x + 50, 800, 14), key=open_)
+    iron_door(svg, d, ajar=open_, keyhole=True, key=open_)
     F.plaque(svg, W_SIGN, fill=P.PAPER, edge=P.WOOD_DARK)
     for k in range(2):
         svg.line(W_SIGN.x + 24, W_SIGN.y + 36 + k * 36, W_SIGN.right - 24,
@@ -414,7 +495,7 @@ def north(svg, world, name, shown=frozenset()):
 
 def east(svg, world, name, shown=frozenset()):
     wall(svg)
-    F.window(svg, box(190, 220, 320, 340), frosted=True)
+    frosted_window(svg, box(190, 220, 320, 340))
     grate(svg, box(640, 290, 180, 200))
     temp_sign(svg, box(590, 650, 280, 320), digits=False)
     hollow = props.region(world, 2)
@@ -431,6 +512,9 @@ def south(svg, world, name, shown=frozenset()):
     shampoo(svg, 810, 520, 200)
     svg.rect(150, 1000, 780, 40, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
     props.tap(svg, 320, 780, 260, P.RED)
+    if "hot" in shown:           # once the boiler burns the red tap runs hot, as view 42 has it
+        props.stream(svg, 440, 920, 1000, 30)
+        props.steam(svg, 440, 990, height=230, n=3, spread=40)
     props.tap(svg, 700, 780, 260, P.NOREN_BLUE, running=False, drip="tap_off" in shown)
     if "tap_off" not in shown:   # the cold tap runs until the player turns it off
         props.stream(svg, 820, 920, 1000, 30)
@@ -453,7 +537,7 @@ def west(svg, world, name, shown=frozenset()):
     pail_stacks(svg, box(455, 690, 160, 310), counts=(3, 7, 2, 5), pail_h=40)
     svg.rect(*shelf, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
     F.plaque(svg, box(460, 620, 150, 50))                 # its label, read close up
-    wave_tiles(svg, box(170, 1340, 420, 240), n=4)
+    wave_panel(svg, 190, 1360, 96)     # its four by two tiles, the top-left one cracked
     boiler_door(svg, shown)
 
 
@@ -474,13 +558,27 @@ def tap_near(colour, state):
     return draw
 
 
+def frosted_window(svg, b):
+    """The east wall's frosted window: four panes, the night a dark blur through the glass,
+    the moth on the upper-left pane; the wall view and its close views (35, 190) draw it at
+    their own size."""
+    F.window(svg, b, frosted=True)
+    inner = b.inset(18)
+    svg.rect(*inner, fill=svg.radial([(0, NIGHT_BLUR), (1, P.STEAM)], r=0.6))
+    svg.line(inner.cx, inner.y, inner.cx, inner.bottom, stroke=P.WOOD_DARK,
+             stroke_width=max(P.OUTLINE * 2, b.w * .024))
+    svg.line(inner.x, inner.cy, inner.right, inner.cy, stroke=P.WOOD_DARK,
+             stroke_width=max(P.OUTLINE, b.w * .012))
+    props.moth(svg, b.x + b.w * MOTH_AT[0], b.y + b.h * MOTH_AT[1], b.w * .23)
+
+
+MOTH_AT = (.28, .145)
+NIGHT_BLUR = "#aab4bd"     # the dark night seen through the frosted glass      # where on the window the moth sits, as a share of its box
+
+
 def window_near(svg, world, name, shown=frozenset()):
     near(svg)
-    svg.rect(110, 220, 860, 1170, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(140, 250, 800, 1110, fill=svg.linear([(0, P.NIGHT), (1, "#55627e")]))
-    svg.rect(140, 250, 800, 1110, fill=P.STEAM, fill_opacity=0.3)
-    svg.line(540, 250, 540, 1360, stroke=P.WOOD_DARK, stroke_width=20)
-    props.moth(svg, 350, 390, 200)
+    frosted_window(svg, box(110, 220, 860, 1170))
 
 
 def mural_near(strip):
@@ -506,11 +604,19 @@ def fine_print(svg, world, name, shown=frozenset()):
              stroke_width=14)       # the edge of the lens that makes it readable
 
 
+# The door in its close view: the plate and the STAFF ONLY sign at the top (view 38's
+# writing), the handle on the right under them, the keyhole under the handle: as on the
+# wall view's door (iron_door's places), and as the sign's close view (60) shows them nearer.
+DOOR_NEAR = box(120, 210, 840, 1200)
+HANDLE_NEAR = (730, 830, 80)
+KEYHOLE_NEAR = (730, 1110, 46)
+
+
 def boiler_door_near(unlocked):
     def draw(svg, world, name, shown=frozenset()):
         near(svg)
-        iron_door(svg, box(120, 210, 840, 1200), ajar=unlocked, handle=(730, 810, 80),
-                  keyhole=(350, 1220, 50), plate=False, key=unlocked)
+        iron_door(svg, DOOR_NEAR, ajar=unlocked, handle=HANDLE_NEAR, keyhole=KEYHOLE_NEAR,
+                  plate=False, key=unlocked)
         w = world.views[38].writing[0]
         svg.rect(*w, rx=10, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
         if name != "view038":
@@ -544,6 +650,7 @@ def big_tub_near(svg, world, name, shown=frozenset()):
     svg.rect(*water, rx=30, fill=P.WATER_LIGHT, fill_opacity=0.3)
     svg.rect(20, 1320, 1040, 60, rx=16, fill=P.STONE_LIGHT, stroke=P.INK,
              stroke_width=P.OUTLINE)
+    duck(svg, 820, 500, 200)     # afloat, at the right as the north wall has it
     props.steam(svg, 540, 1100, height=700, n=4, spread=230, opacity=0.6)
 
 
@@ -598,8 +705,11 @@ MIRROR_SCALE = 0.8
 
 
 def floor_near(svg, world, name, shown=frozenset()):
+    """The whole panel from above; its cracked tile is the hotspot to the closer look."""
     near(svg)
-    wave_tiles(svg, box(0, 190, 1080, 1400), n=3, crack=(0, 0))
+    stone_floor(svg, 300)
+    t = world.views[52].spot("WaveTilesCloseUp")
+    wave_panel(svg, t.x, t.y, t.w)
 
 
 def clock_near(svg, world, name, shown=frozenset()):
@@ -616,15 +726,42 @@ def pail_shelf_near(svg, world, name, shown=frozenset()):
 
 
 def duck_near(svg, world, name, shown=frozenset()):
+    """The wall view's big tub and its duck three times nearer (x and y map view 30's
+    places): on the lid's wooden boards while the tub is cold, afloat on the steaming
+    water behind the stone rim once it is full."""
+    hot = "hot" in shown
     near(svg)
-    svg.rect(0, 1000, 1080, 120, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(0, 1120, 1080, 300, fill=P.WATER)
-    duck(svg, 560, 720, 720)
+    k = 3
+    x = lambda v: 540 + (v - DUCK_AT[0]) * k
+    y = lambda v: 800 + (v - DUCK_AT[1]) * k
+    props.tiles(svg, box(0, backdrop.TOP, 1080, y(980) - backdrop.TOP), step=90 * k,
+                line=P.TILE)                                   # the wall behind the tub
+    rim = box(-40, y(980), 1160, 35 * k)
+    if hot:   # the duck low in the water: the water's surface hides its bottom
+        props.steam(svg, 560, y(960), height=620, n=3, spread=300)
+        duck(svg, 540, y(DUCK_AFLOAT[1]), DUCK_SIZE * k)
+        svg.rect(-40, y(959), 1160, 35 * k + 20, fill=P.WATER, stroke=P.INK,
+                 stroke_width=P.OUTLINE)
+        svg.ellipse(560, y(959) + 8, 300, 22, stroke=P.WATER_LIGHT, stroke_width=10)
+    svg.rect(-40, rim.bottom, 1160, backdrop.BAR - rim.bottom, fill=P.TILE_DARK)
+    props.tiles(svg, box(0, rim.bottom, 1080, backdrop.BAR - rim.bottom), step=350 * k / 6,
+                line=P.TILE)                                   # the tub's tiled front
+    svg.rect(*rim, rx=20, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+    if not hot:
+        bw = (350 + 12) / 4 * k
+        for i in range(5):        # the lid's boards across the rim, as on the wall
+            svg.rect(x(554) + (i - 1) * bw, y(952), bw - 4 * k, 42 * k, rx=10,
+                     fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+        duck(svg, 540, 800, DUCK_SIZE * k)
 
 
 def staff_sign_near(svg, world, name, shown=frozenset()):
+    """Nearer to the sign: the door fills the frame and runs on below it; the handle and
+    the keyhole under the sign on the right, where views 33 and 38 have them."""
     near(svg)
-    iron_door(svg, box(120, 210, 840, 1200), handle=False, plate=False)
+    iron_door(svg, box(60, 210, 960, backdrop.BAR - P.OUTLINE / 2 - 210),
+              handle=(800, 1090, 95), keyhole=(800, 1380, 52),
+              plate=False, cut=True)
     plate = box(290, 250, 500, 150)           # the BOILER plate, where view 38 has it
     svg.rect(*plate, rx=10, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
     symbols.word(svg, "BOILER", (plate.x + 60, plate.y + 45, plate.w - 120, plate.h - 90),
@@ -651,8 +788,15 @@ def soap_close(svg, world, name, shown=frozenset()):
 
 
 def moth_close(svg, world, name, shown=frozenset()):
-    window_near(svg, world, name)
-    svg.rect(0, 180, 1080, 1410, fill=P.STEAM, fill_opacity=0.3)
+    """The window's upper-left pane, nearer: its frame at the top and left, the cross bars
+    at the right and below, the one moth on the frosted glass."""
+    near(svg)
+    svg.rect(0, 180, 1080, 1410, fill=svg.radial([(0, NIGHT_BLUR), (1, P.STEAM)], cx=1,
+                                                  cy=1, r=1.1))
+    svg.rect(0, 180, 1080, 90, fill=P.WOOD_DARK)
+    svg.rect(0, 180, 90, 1410, fill=P.WOOD_DARK)
+    svg.rect(1010, 180, 70, 1410, fill=P.WOOD_DARK)
+    svg.rect(0, 1480, 1080, 40, fill=P.WOOD_DARK)
     props.moth(svg, 540, 800, 700)
 
 
@@ -668,8 +812,11 @@ def duck_under(svg, world, name, shown=frozenset()):
 
 
 def tiles_close(svg, world, name, shown=frozenset()):
+    """The panel's cracked top-left corner, nearer: the cracked tile, its neighbours to the
+    right and below, the stone floor round the corner."""
     near(svg)
-    wave_tiles(svg, box(0, 190, 1080, 1400), n=2, crack=(1, 1))
+    stone_floor(svg, 560)
+    wave_panel(svg, 150, 360, 480)
 
 
 def second_hand(svg, world, name, shown=frozenset()):
@@ -704,14 +851,16 @@ registry.draws_each({
 })
 
 # What each state picture shows, as the words its view's drawer takes: the big tub full and
-# steaming once the boiler burns, the cold tub's lid aside once the koi is taken (in the
-# wall view and in the wash mirror), the floating box open once its key is taken, the
+# steaming once the boiler burns, the koi gone from the cold tub once taken (in the wall
+# view and in the wash mirror), the floating box open once its key is taken, the
 # boiler-room door ajar with its key once unlocked.
 changing_states.register(VIEWS, [
-    (30, "BigTubFull", {"hot"}), (30, "ColdTubOpen", {"koi"}),
-    (49, "BigTubFull", {"hot"}), (49, "ColdTubOpen", {"koi"}),
+    (30, "BigTubFull", {"hot"}), (30, "KoiTaken", {"koi_taken"}),
+    (49, "BigTubFull", {"hot"}), (49, "KoiTaken", {"koi_taken"}),
+    (56, "DuckAfloat", {"hot"}),
     (31, "FloatingBoxOpen", {"opened"}), (111, "FloatingBoxOpen", {"opened"}),
     (33, "BoilerDoorUnlocked", {"unlocked"}),
     # the cold tap stands dripping once the player has turned it off (its sound is silent)
     (32, "ColdTapOff", {"tap_off"}), (34, "ColdTapOff", {"tap_off"}),
+    (32, "HotTapRunning", {"hot"}),
 ])

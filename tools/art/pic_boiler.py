@@ -119,8 +119,8 @@ def wall_north(svg, world, name=None, burning=False, hatch_open=False, gauge_up=
     played, the bellows lever is pulled, the gauge has risen and the heat has swung the
     hatch open (one state picture each, as each lies in a place of its own)."""
     backdrop.wall_view(svg, ROOM)
-    # the flue: up from the boiler's left, a dog-leg, up through the ceiling
-    _pipe(svg, [(350, 1010), (350, 700), (540, 560), (540, 150)], width=200,
+    # the flue: up from the boiler's left, a dog-leg, up into the ceiling (under its beam)
+    _pipe(svg, [(350, 1010), (350, 700), (540, 560), (540, backdrop.TOP)], width=200,
           colour=P.IRON)
     for y in (300, 640):
         svg.rect(430 if y < 600 else 240, y - 16, 220, 32, fill=P.IRON_LIGHT, **T)
@@ -235,7 +235,7 @@ def wall_south(svg, world, name=None, crate="closed"):
     # the cat's bowl on a shelf
     b = Box((550, 200, 360, 380))
     svg.rect(b.x + 30, b.bottom - 110, b.w - 60, 26, fill=P.WOOD, **O)
-    _bowl(svg, Box((b.cx - 110, b.bottom - 210, 220, 100)))
+    _bowl(svg, Box((b.cx - 110, b.bottom - 191, 220, 100)))    # standing on the shelf
     cr = CRATE_76
     if crate == "closed":
         _crate(svg, cr, open_=False)
@@ -279,7 +279,9 @@ def _pull_sign(svg, b):
 
 
 def _bowl(svg, b):
-    svg.ellipse(b.cx + 8, b.bottom, b.w * 0.5, b.h * 0.15, fill=P.SHADOW, fill_opacity=0.2)
+    """The bowl in box b; its curved bottom, and the shadow it stands on, at b.y + 0.81 b.h."""
+    svg.ellipse(b.cx + 8, b.y + b.h * 0.81, b.w * 0.5, b.h * 0.1, fill=P.SHADOW,
+                fill_opacity=0.2)
     svg.path(f"M {b.x} {b.y + b.h * 0.25} C {b.x + b.w * 0.05} {b.bottom} "
              f"{b.right - b.w * 0.05} {b.bottom} {b.right} {b.y + b.h * 0.25} Z",
              fill=P.NOREN_BLUE, **O)
@@ -376,7 +378,7 @@ def wall_west(svg, world, name=None, hot=False):
     furniture.window(svg, w, frosted=True)
     _frost(svg, w.inset(30), 5)
     t = look.spot("Thermometer")
-    _pipe(svg, [(t.cx, 170), (t.cx, t.bottom + 70)], width=70)
+    _pipe(svg, [(t.cx, backdrop.TOP), (t.cx, t.bottom + 70)], width=70)
     _thermometer(svg, Box((t.cx - 50, t.y + 30, 100, t.h - 60)), level=0.8 if hot else 0.15)
     p = look.spot("Pipes")
     for k, y in enumerate((p.y + 90, p.y + 250)):
@@ -743,9 +745,13 @@ def calendar(svg, world, name):
 
 
 def bowl(svg, world, name):
+    """The bowl on its wall shelf, where the south wall (76) has it, not on a floor."""
     backdrop.near_view(svg, ROOM)
-    svg.rect(0, 1100, 1080, 490, fill=P.ROOMS[ROOM][2])
-    _bowl(svg, Box((190, 700, 700, 500)))
+    for x in (180, 860):       # the shelf's brackets
+        svg.polygon([(x - 20, 1390), (x + 20, 1390), (x + 20, 1500)], fill=P.WOOD_DARK, **T)
+    svg.rect(60, 1120, 960, 220, fill=P.WOOD_LIGHT, **O)      # its board, seen from above
+    svg.rect(60, 1340, 960, 50, fill=P.WOOD, **O)             # and its front edge
+    _bowl(svg, Box((190, 760, 700, 500)))
 
 
 def small_window(svg, world, name):

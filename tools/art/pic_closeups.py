@@ -251,11 +251,21 @@ _CLOSE_DRAWINGS = {
 }
 
 
+def lenses(look):
+    """The hotspots of a close-up that a lens marks, with their detail: only those a tap
+    looks closer through. A hotspot that only answers with a line (the bell's, say, whose
+    name a detail elsewhere shares) gets none: a lens there would cover the thing itself
+    and promise a closer look that does not come."""
+    calls = {h["name"]: h.get("calls") for h in look.entry.get("hotspots", [])}
+    return {name: (region, _LENSES[name]) for name, region in look.hotspots.items()
+            if _LENSES.get(name) and calls.get(name)}
+
+
 def held_box(look):
     """Where a main close-up holds its item: above its lens, or below the music box's back."""
     if "Back" in look.hotspots:
         return Box((190, 600, 700, 440))
-    if any(_LENSES.get(n) for n in look.hotspots):
+    if lenses(look):
         return Box((190, 260, 700, 740))
     return Box((140, 420, 800, 800))
 
@@ -266,9 +276,8 @@ def _held(svg, look, item, form):
         CI.place(svg, box, _CLOSE_DRAWINGS[(item, form)])
     else:
         items.draw_item(svg, item, form, box)
-    for name, region in look.hotspots.items():
-        if _LENSES.get(name):
-            _lens(svg, region, _LENSES[name])
+    for region, detail in lenses(look).values():
+        _lens(svg, region, detail)
 
 
 def _plaques(svg, look, **style):
@@ -279,9 +288,8 @@ def _plaques(svg, look, **style):
 def _detail(svg, look, detail, box=Box((140, 360, 800, 800))):
     with _Unit(svg, box) as p:
         detail(p)
-    for name, region in look.hotspots.items():
-        if _LENSES.get(name):
-            _lens(svg, region, _LENSES[name])
+    for region, detail in lenses(look).values():
+        _lens(svg, region, detail)
 
 
 def _pull_engraved(svg, look):

@@ -68,6 +68,16 @@ class CloseUpsAndScreens(unittest.TestCase):
                 self.assertEqual(dashed, [])
         self.assertIn("state_item9_2_hot", names)   # the close-ups' state pictures too
 
+    def test_a_lens_marks_only_a_tap_that_looks_closer(self):
+        """The bell's own hotspot shares its name with the felt fish's bell detail, and only
+        answers with a line: a lens there covered the bell and led nowhere."""
+        import pic_closeups
+        marked = {name: sorted(pic_closeups.lenses(look))
+                  for name, look in self.world.closeups.items()}
+        self.assertEqual(marked["ITEM3_2"], [])
+        self.assertEqual(marked["ITEM7_2"], ["Bell"])
+        self.assertEqual(marked["ITEM10_1"], ["Back", "Drawer"])
+
     def test_ending_texts_lie_on_opaque_paper_inside_its_border(self):
         for number in (1, 2):
             canvas = scene(f"vexaending{number}")["objects"][0]

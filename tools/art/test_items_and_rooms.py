@@ -2,7 +2,8 @@
 """The items' drawings and the pictures of the owner's room, the boiler room and the
 storehouse: every form of every item has a drawing of its own, every picture of those
 rooms (and every item close-up) has a drawer rather than the fallback, and none of them
-draws outside its picture."""
+draws outside its picture; the bath hall's and the boiler room's views and the item
+close-ups keep off the top strip and the bar, and the bath hall's floor panel is one."""
 import pathlib
 import re
 import sys
@@ -73,6 +74,49 @@ class ItemsAndRooms(unittest.TestCase):
                     with self.subTest(picture=name, shape=el.tag[len(NS):]):
                         self.assertTrue(-SLACK <= x <= w + SLACK and -SLACK <= y <= h + SLACK,
                                         f"({x}, {y}) lies outside {w} x {h}")
+
+    def test_the_bath_hall_boiler_room_and_item_close_ups_keep_off_the_strips(self):
+        """Nothing but the backdrop's own bands (shapes the full width of the screen) reaches
+        into the top strip or the bar: a flue through the ceiling beam or a door's shadow
+        over the slots once did."""
+        import backdrop
+        names = ([f"view{n:03d}" for n, v in self.world.views.items()
+                  if v.room in ("bath", "boiler")]
+                 + [f"closeup_{n}" for n in self.world.closeups])
+        for name in names:
+            pic = svgmod.Svg(1080, 1920)
+            registry.DRAWERS[name](pic, self.world, name)
+            for el in ET.fromstring(pic.to_string()):
+                pts = _points(el)
+                if not pts or (min(x for x, _ in pts) <= 0 and max(x for x, _ in pts) >= 1080):
+                    continue
+                ys = [y for _, y in pts]
+                with self.subTest(picture=name, shape=el.tag[len(NS):]):
+                    self.assertTrue(backdrop.TOP <= min(ys) and max(ys) <= backdrop.BAR,
+                                    f"{el.tag[len(NS):]} spans y {min(ys)}..{max(ys)}")
+
+    def test_the_floor_panel_is_one_panel_with_its_crack_inside_one_tile(self):
+        """The wall view and both close views of the bath hall's floor: four by two tiles,
+        the crack within the top-left one."""
+        import palette as P
+        for n in (33, 52, 201):
+            name = f"view{n:03d}"
+            pic = svgmod.Svg(1080, 1920)
+            registry.DRAWERS[name](pic, self.world, name)
+            root = ET.fromstring(pic.to_string())
+            tiles = [[float(el.get(k)) for k in ("x", "y", "width", "height")]
+                     for el in root.iter(f"{NS}rect") if el.get("stroke") == P.TILE_DARK
+                     and el.get("width") == el.get("height")]
+            cracks = [_points(el) for el in root.iter(f"{NS}polyline")
+                      if el.get("stroke") == P.INK]
+            with self.subTest(view=n):
+                self.assertEqual(len(tiles), 8)
+                self.assertEqual(len(cracks), 1)
+                top_left = min(tiles, key=lambda t: (t[1], t[0]))
+                x, y, w, h = top_left
+                for px, py in cracks[0]:
+                    self.assertTrue(x + w * .05 < px < x + w * .95 and
+                                    y + h * .05 < py < y + h * .95, (px, py, top_left))
 
     def test_an_item_stays_in_its_box(self):
         for (number, form), _ in items._DRAWERS.items():
