@@ -159,8 +159,9 @@ void describe(ClassBuilder<MovesVexa>& c) {
         c.op(rule.name, [&rule](MovesVexa& m) {
             perform(m, flagStore()[std::size_t(rule.flag)] ? rule.whenSet : rule.whenClear);
         });
-    for (const auto& [name, rows] : kRowHandlers)
-        c.op(name, [rows](MovesVexa& m) { runRows(m, rows); });
+    // Not a structured binding: clang 14 cannot capture one.
+    for (const auto& handler : kRowHandlers)
+        c.op(handler.name, [rows = handler.rows](MovesVexa& m) { runRows(m, rows); });
 }
 
 }  // namespace
