@@ -53,6 +53,36 @@ def _firebox_door(svg, b, burning=False):
     svg.rect(b.right - 30, b.cy - 50, 24, 100, rx=10, fill=P.BRASS, **T)
 
 
+def _firebox_open_burning(svg, b):
+    """The firebox door swung open to the left, as its close-up shows it once lit: the
+    charcoal glowing on the grate behind, flames rising."""
+    svg.rect(b.x - 14, b.y - 14, b.w + 28, b.h + 28, rx=30, fill=P.FIRE, fill_opacity=0.3)
+    svg.rect(*b, rx=20, fill=P.COAL, **O)
+    mouth = b.inset(26)
+    svg.rect(*mouth, rx=14, fill=P.RED_DARK, **T)
+    svg.ellipse(mouth.cx, mouth.bottom - 70, mouth.w * 0.42, 60, fill=P.FIRE)
+    svg.ellipse(mouth.cx, mouth.bottom - 55, mouth.w * 0.27, 34, fill=P.FIRE_LIGHT)
+    for k in range(6):
+        x = mouth.x + 30 + k * (mouth.w - 60) / 5
+        svg.line(x, mouth.bottom - 50, x, mouth.bottom - 16, stroke=P.IRON_LIGHT,
+                 stroke_width=8)
+    svg.rect(mouth.x + 20, mouth.bottom - 56, mouth.w - 40, 10, fill=P.IRON_LIGHT, **T)
+    for k in range(7):
+        x = mouth.x + 70 + (k % 4) * 62 + (k // 4) * 30
+        y = mouth.bottom - 72 - (k // 4) * 24
+        svg.circle(x, y, 22, fill=P.COAL, **T)
+        svg.circle(x - 4, y - 4, 10, fill=P.FIRE)
+    for k in range(3):
+        x = mouth.x + 110 + k * 60
+        y0 = mouth.bottom - 90
+        svg.path(f"M {x} {y0} C {x - 24} {y0 - 40} {x + 18} {y0 - 60} {x} {y0 - 100} "
+                 f"C {x + 30} {y0 - 60} {x + 30} {y0 - 30} {x + 12} {y0} Z",
+                 fill=P.FIRE_LIGHT, **T)
+    # the door, swung open on its left hinge
+    svg.polygon([(b.x, b.y - 6), (b.x - 60, b.y - 30), (b.x - 60, b.bottom + 30),
+                 (b.x, b.bottom + 6)], fill=P.IRON, **O)
+
+
 def _lever(svg, pivot, length, knob, pulled, up_mark=None):
     """The bellows lever on its iron base: standing up, or pulled down to the right."""
     x, y = pivot
@@ -115,7 +145,8 @@ LEVER_40 = (805, 1290)
 
 def wall_north(svg, world, name=None, burning=False, hatch_open=False, gauge_up=False,
                lever_pulled=False):
-    """View 40. burning: the charcoal is in (the door's slot glows); once the sequence has
+    """View 40. burning: the charcoal is in (the door stands open on the fire, as close
+    up); once the sequence has
     played, the bellows lever is pulled, the gauge has risen and the heat has swung the
     hatch open (one state picture each, as each lies in a place of its own)."""
     backdrop.wall_view(svg, ROOM)
@@ -133,7 +164,10 @@ def wall_north(svg, world, name=None, burning=False, hatch_open=False, gauge_up=
     _plate(svg, drum, rx=60)
     _rivets(svg, drum, step=70)
     _gauge(svg, *GAUGE_40, 120, needle=60 if gauge_up else 210)
-    _firebox_door(svg, FIREBOX_40, burning=burning)
+    if burning:
+        _firebox_open_burning(svg, FIREBOX_40)
+    else:
+        _firebox_door(svg, FIREBOX_40)
     _lever(svg, LEVER_40, 150, 26, pulled=lever_pulled)
     svg.rect(170, 1390, 740, 30, rx=8, fill=P.STONE_DARK, **T)
 
