@@ -670,11 +670,14 @@ def gauge(svg, world, name=None, hot=False):
 def pipes_close(svg, world, name):
     backdrop.near_view(svg, ROOM)
     _pipe(svg, [(0, 560), (1080, 560)], width=110)
-    for x, colour, hot in ((320, P.RED, True), (760, P.NOREN_BLUE, False)):
-        _pipe(svg, [(x, 560), (x, 1560)], width=90)
-        _valve(svg, x, 820, 170, colour)
+    # the three valves as on the wall: red (big tub), blue (cold tub), the grey one untagged
+    _pipe(svg, [(880, 560), (880, 1560)], width=80)
+    _valve(svg, 880, 820, 130, P.IRON_LIGHT)
+    for x, colour, hot in ((200, P.RED, True), (540, P.NOREN_BLUE, False)):
+        _pipe(svg, [(x, 560), (x, 1560)], width=80)
+        _valve(svg, x, 820, 130, colour)
         # a tag on a wire: the big tub with steam, the cold tub with a snowflake
-        svg.line(x, 990, x, 1060, stroke=P.INK, stroke_width=4)
+        svg.line(x, 950, x, 1060, stroke=P.INK, stroke_width=4)
         tag = Box((x - 130, 1060, 260, 200))
         svg.rect(*tag, rx=12, fill=P.PAPER, **O)
         svg.path(f"M {tag.x + 40} {tag.y + 110} C {tag.x + 50} {tag.bottom - 20} "
