@@ -269,7 +269,7 @@ def wall_south(svg, world, name=None, crate="closed"):
     # the cat's bowl on a shelf
     b = Box((550, 200, 360, 380))
     svg.rect(b.x + 30, b.bottom - 110, b.w - 60, 26, fill=P.WOOD, **O)
-    _bowl(svg, Box((b.cx - 110, b.bottom - 210, 220, 100)))
+    _bowl(svg, Box((b.cx - 110, b.bottom - 212, 220, 100)))
     cr = CRATE_76
     if crate == "closed":
         _crate(svg, cr, open_=False)
@@ -313,20 +313,27 @@ def _pull_sign(svg, b):
 
 
 def _bowl(svg, b):
-    svg.ellipse(b.cx + 8, b.bottom, b.w * 0.5, b.h * 0.15, fill=P.SHADOW, fill_opacity=0.2)
-    svg.path(f"M {b.x} {b.y + b.h * 0.25} C {b.x + b.w * 0.05} {b.bottom} "
-             f"{b.right - b.w * 0.05} {b.bottom} {b.right} {b.y + b.h * 0.25} Z",
+    """Kuro's bowl standing on its flat foot at b's bottom, a grey cat's face painted on its
+    side (the cat is grey, as the one asleep on the crate)."""
+    svg.ellipse(b.cx + 8, b.bottom - b.h * 0.02, b.w * 0.45, b.h * 0.05, fill=P.SHADOW,
+                fill_opacity=0.2)
+    y0 = b.y + b.h * 0.25
+    svg.path(f"M {b.x} {y0} C {b.x + b.w * 0.03} {b.bottom - b.h * 0.25} "
+             f"{b.x + b.w * 0.12} {b.bottom} {b.x + b.w * 0.26} {b.bottom} "
+             f"L {b.right - b.w * 0.26} {b.bottom} C {b.right - b.w * 0.12} {b.bottom} "
+             f"{b.right - b.w * 0.03} {b.bottom - b.h * 0.25} {b.right} {y0} Z",
              fill=P.NOREN_BLUE, **O)
-    svg.ellipse(b.cx, b.y + b.h * 0.25, b.w / 2, b.h * 0.18, fill=P.WHITE, **T)
-    # the painted cat face on its side, its name's sign
-    cx, cy, r = b.cx, b.y + b.h * 0.62, b.h * 0.16
-    svg.circle(cx, cy, r, fill=P.INK)
-    svg.polygon([(cx - r, cy - r * 0.3), (cx - r * 0.8, cy - r * 1.5), (cx - r * 0.2, cy - r)],
-                fill=P.INK)
-    svg.polygon([(cx + r, cy - r * 0.3), (cx + r * 0.8, cy - r * 1.5), (cx + r * 0.2, cy - r)],
-                fill=P.INK)
+    svg.ellipse(b.cx, y0, b.w / 2, b.h * 0.18, fill=P.WHITE, **T)
+    # the painted grey cat face on its side, its name's sign
+    line = {"stroke": P.INK, "stroke_width": max(2, b.h * 0.02)}
+    cx, cy, r = b.cx, b.y + b.h * 0.64, b.h * 0.16
+    for s in (-1, 1):
+        svg.polygon([(cx + s * r, cy - r * 0.3), (cx + s * r * 0.8, cy - r * 1.5),
+                     (cx + s * r * 0.2, cy - r)], fill=P.STONE, **line)
+    svg.circle(cx, cy, r, fill=P.STONE, **line)
     svg.circle(cx - r * 0.4, cy - r * 0.1, r * 0.18, fill=P.GOLD)
     svg.circle(cx + r * 0.4, cy - r * 0.1, r * 0.18, fill=P.GOLD)
+    svg.circle(cx, cy + r * 0.3, r * 0.1, fill=P.RED_DARK)
 
 
 def _crate(svg, b, open_, inside=None, lid=1.0):
@@ -781,8 +788,11 @@ def calendar(svg, world, name):
 
 def bowl(svg, world, name):
     backdrop.near_view(svg, ROOM)
-    svg.rect(0, 1100, 1080, 490, fill=P.ROOMS[ROOM][2])
-    _bowl(svg, Box((190, 700, 700, 500)))
+    # the shelf it stands on, as on the wall: a plank on two brackets
+    for x in (200, 840):
+        svg.polygon([(x, 1230), (x + 40, 1230), (x + 40, 1400)], fill=P.WOOD_DARK, **O)
+    svg.rect(60, 1170, 960, 60, fill=P.WOOD, **O)
+    _bowl(svg, Box((190, 670, 700, 500)))
 
 
 def small_window(svg, world, name):
