@@ -89,7 +89,7 @@ def _lever(svg, pivot, length, knob, pulled, up_mark=None):
     svg.rect(x - knob * 1.05, y - knob * 0.4, knob * 2.1, knob * 2.5, rx=knob * 0.2,
              fill=P.IRON_LIGHT, **O)
     if pulled:
-        end = (x + length * 0.45, y + length * 0.35)
+        end = (x + length * 0.32, y + length * 0.35)   # the knob kept on its panel
     else:
         end = (x + length * 0.06, y - length)
     svg.line(x, y, *end, stroke=P.INK, stroke_width=knob * 0.84)
@@ -222,7 +222,7 @@ def _bucket(svg, b, holes=False):
 def _coal_bin(svg, b, bag):
     furniture.shadow(svg, b)
     for k in range(9):
-        x = b.x + 30 + (b.w - 60) * k / 8
+        x = b.x + 44 + (b.w - 88) * k / 8     # the lumps kept within the bin's sides
         svg.circle(x, b.y + 10 + (k % 3) * 8, 34, fill=P.COAL, **T)
     svg.polygon([(b.x, b.y + 20), (b.right, b.y + 20), (b.right - 20, b.bottom),
                  (b.x + 20, b.bottom)], fill=P.WOOD_DARK, **O)
@@ -656,7 +656,7 @@ def coal_bin(svg, world, name):
     b = Box((150, 900, 780, 500))
     furniture.shadow(svg, b)
     for k in range(16):
-        x = b.x + 40 + (b.w - 80) * (k % 8) / 7
+        x = b.x + 70 + (b.w - 140) * (k % 8) / 7     # within the bin's sides
         svg.circle(x, b.y - 20 + (k // 8) * 40 + (k % 3) * 10, 52, fill=P.COAL, **T)
     svg.polygon([(b.x, b.y + 20), (b.right, b.y + 20), (b.right - 30, b.bottom),
                  (b.x + 30, b.bottom)], fill=P.WOOD_DARK, **O)
@@ -719,8 +719,14 @@ def _vice(svg, b, nail):
     svg.rect(b.x, b.y + b.h * 0.2, b.w * 0.42, b.h * 0.5, rx=10, fill=P.IRON_LIGHT, **O)
     svg.rect(b.right - b.w * 0.42, b.y + b.h * 0.2, b.w * 0.42, b.h * 0.5, rx=10,
              fill=P.IRON_LIGHT, **O)
-    svg.line(b.x - b.w * 0.1, b.y + b.h * 0.6, b.right + b.w * 0.1, b.y + b.h * 0.6,
-             stroke=P.INK, stroke_width=max(6, b.h * 0.05))
+    # the screw through the jaws and its T-handle at the right, so it reads as a bench vice
+    sy, sw = b.y + b.h * 0.45, max(6, b.h * 0.04)
+    hx = b.right + b.w * 0.22
+    svg.line(b.cx, sy, hx, sy, stroke=P.INK, stroke_width=sw * 1.6)
+    svg.line(b.cx, sy, hx, sy, stroke=P.IRON_LIGHT, stroke_width=sw)
+    svg.line(hx, sy - b.h * 0.16, hx, sy + b.h * 0.16, stroke=P.INK, stroke_width=sw * 1.4)
+    for y in (sy - b.h * 0.16, sy + b.h * 0.16):
+        svg.circle(hx, y, sw * 1.3, fill=P.IRON, **T)
     if nail:
         svg.polyline([(b.cx, b.y + b.h * 0.35), (b.cx, b.y), (b.cx + b.w * 0.2, b.y - b.h * 0.2)],
                      stroke=P.INK, stroke_width=max(10, b.w * 0.05))
