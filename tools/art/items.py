@@ -15,7 +15,9 @@ import math
 import palette as P
 
 
-def draw_item(svg, item, form, b):
+def draw_item(svg, item, form, b, shadow=True):
+    """Item `item` in form `form` fitted in box b; shadow=False leaves out the floor shadow
+    under it (for a thing held up in the air)."""
     x, y, w, h = b
     s = min(w, h) / 100
     ox, oy = x + (w - 100 * s) / 2, y + (h - 100 * s) / 2
@@ -24,19 +26,22 @@ def draw_item(svg, item, form, b):
     if drawer is None:
         raise KeyError(f"items: no drawing of item {item} form {form}")
     with svg.group(f"translate({ox:.1f} {oy:.1f}) scale({s:.4f})"):
-        drawer(_Pen(svg, ink))
+        drawer(_Pen(svg, ink, shadow))
 
 
 class _Pen:
     """The picture with the item's outline width at hand: pen.o is the ink style."""
 
-    def __init__(self, svg, ink):
+    def __init__(self, svg, ink, shadows=True):
         self.svg = svg
         self.ink = ink
+        self.shadows = shadows
         self.o = {"stroke": P.INK, "stroke_width": ink}
         self.thin = {"stroke": P.INK, "stroke_width": ink * 0.6}
 
     def shadow(self, cx, cy, rx, ry):
+        if not self.shadows:
+            return
         self.svg.ellipse(cx, cy, rx, ry, fill=P.SHADOW, fill_opacity=0.2)
 
     def bar(self, points, colour, width):

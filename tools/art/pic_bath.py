@@ -73,7 +73,8 @@ SIGN_COLOURS = {"sun": P.RED, "wave": P.NOREN_BLUE, "mountain": P.GREEN_DARK}
 
 
 def round_clock(svg, cx, cy, r, numbers=True, second=True):
-    """The bath-hall clock, stopped at ten past eleven; its red second hand points up-left."""
+    """The bath-hall clock at twenty to one, past midnight; its red second hand points
+    up-left."""
     svg.circle(cx, cy, r, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE * 1.5)
     svg.circle(cx, cy, r * .92, stroke=P.WOOD_DARK, stroke_width=max(3, r * .03))
     for k in range(12):
@@ -85,9 +86,9 @@ def round_clock(svg, cx, cy, r, numbers=True, second=True):
                             ("9", (-.58, 0))):
             s = r * .24
             symbols.word(svg, n, (cx + dx * r - s, cy + dy * r - s / 2, 2 * s, s), P.INK)
-    with svg.group(f"rotate({-25} {cx} {cy})"):     # hour hand a little past eleven
+    with svg.group(f"rotate({20} {cx} {cy})"):      # hour hand two thirds past twelve
         svg.line(cx, cy, cx, cy - r * .45, stroke=P.INK, stroke_width=r * .07)
-    with svg.group(f"rotate({60} {cx} {cy})"):      # minute hand at ten past
+    with svg.group(f"rotate({240} {cx} {cy})"):     # minute hand at twenty to
         svg.line(cx, cy, cx, cy - r * .7, stroke=P.INK, stroke_width=r * .045)
     if second:
         with svg.group(f"rotate({-45} {cx} {cy})"):

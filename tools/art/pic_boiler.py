@@ -53,13 +53,43 @@ def _firebox_door(svg, b, burning=False):
     svg.rect(b.right - 30, b.cy - 50, 24, 100, rx=10, fill=P.BRASS, **T)
 
 
+def _firebox_open_burning(svg, b):
+    """The firebox door swung open to the left, as its close-up shows it once lit: the
+    charcoal glowing on the grate behind, flames rising."""
+    svg.rect(b.x - 14, b.y - 14, b.w + 28, b.h + 28, rx=30, fill=P.FIRE, fill_opacity=0.3)
+    svg.rect(*b, rx=20, fill=P.COAL, **O)
+    mouth = b.inset(26)
+    svg.rect(*mouth, rx=14, fill=P.RED_DARK, **T)
+    svg.ellipse(mouth.cx, mouth.bottom - 70, mouth.w * 0.42, 60, fill=P.FIRE)
+    svg.ellipse(mouth.cx, mouth.bottom - 55, mouth.w * 0.27, 34, fill=P.FIRE_LIGHT)
+    for k in range(6):
+        x = mouth.x + 30 + k * (mouth.w - 60) / 5
+        svg.line(x, mouth.bottom - 50, x, mouth.bottom - 16, stroke=P.IRON_LIGHT,
+                 stroke_width=8)
+    svg.rect(mouth.x + 20, mouth.bottom - 56, mouth.w - 40, 10, fill=P.IRON_LIGHT, **T)
+    for k in range(7):
+        x = mouth.x + 70 + (k % 4) * 62 + (k // 4) * 30
+        y = mouth.bottom - 72 - (k // 4) * 24
+        svg.circle(x, y, 22, fill=P.COAL, **T)
+        svg.circle(x - 4, y - 4, 10, fill=P.FIRE)
+    for k in range(3):
+        x = mouth.x + 110 + k * 60
+        y0 = mouth.bottom - 90
+        svg.path(f"M {x} {y0} C {x - 24} {y0 - 40} {x + 18} {y0 - 60} {x} {y0 - 100} "
+                 f"C {x + 30} {y0 - 60} {x + 30} {y0 - 30} {x + 12} {y0} Z",
+                 fill=P.FIRE_LIGHT, **T)
+    # the door, swung open on its left hinge
+    svg.polygon([(b.x, b.y - 6), (b.x - 60, b.y - 30), (b.x - 60, b.bottom + 30),
+                 (b.x, b.bottom + 6)], fill=P.IRON, **O)
+
+
 def _lever(svg, pivot, length, knob, pulled, up_mark=None):
     """The bellows lever on its iron base: standing up, or pulled down to the right."""
     x, y = pivot
     svg.rect(x - knob * 1.05, y - knob * 0.4, knob * 2.1, knob * 2.5, rx=knob * 0.2,
              fill=P.IRON_LIGHT, **O)
     if pulled:
-        end = (x + length * 0.45, y + length * 0.35)
+        end = (x + length * 0.32, y + length * 0.35)   # the knob kept on its panel
     else:
         end = (x + length * 0.06, y - length)
     svg.line(x, y, *end, stroke=P.INK, stroke_width=knob * 0.84)
@@ -115,7 +145,8 @@ LEVER_40 = (805, 1290)
 
 def wall_north(svg, world, name=None, burning=False, hatch_open=False, gauge_up=False,
                lever_pulled=False):
-    """View 40. burning: the charcoal is in (the door's slot glows); once the sequence has
+    """View 40. burning: the charcoal is in (the door stands open on the fire, as close
+    up); once the sequence has
     played, the bellows lever is pulled, the gauge has risen and the heat has swung the
     hatch open (one state picture each, as each lies in a place of its own)."""
     backdrop.wall_view(svg, ROOM)
@@ -133,7 +164,10 @@ def wall_north(svg, world, name=None, burning=False, hatch_open=False, gauge_up=
     _plate(svg, drum, rx=60)
     _rivets(svg, drum, step=70)
     _gauge(svg, *GAUGE_40, 120, needle=60 if gauge_up else 210)
-    _firebox_door(svg, FIREBOX_40, burning=burning)
+    if burning:
+        _firebox_open_burning(svg, FIREBOX_40)
+    else:
+        _firebox_door(svg, FIREBOX_40)
     _lever(svg, LEVER_40, 150, 26, pulled=lever_pulled)
     svg.rect(170, 1390, 740, 30, rx=8, fill=P.STONE_DARK, **T)
 
@@ -188,7 +222,7 @@ def _bucket(svg, b, holes=False):
 def _coal_bin(svg, b, bag):
     furniture.shadow(svg, b)
     for k in range(9):
-        x = b.x + 30 + (b.w - 60) * k / 8
+        x = b.x + 44 + (b.w - 88) * k / 8     # the lumps kept within the bin's sides
         svg.circle(x, b.y + 10 + (k % 3) * 8, 34, fill=P.COAL, **T)
     svg.polygon([(b.x, b.y + 20), (b.right, b.y + 20), (b.right - 20, b.bottom),
                  (b.x + 20, b.bottom)], fill=P.WOOD_DARK, **O)
@@ -235,7 +269,7 @@ def wall_south(svg, world, name=None, crate="closed"):
     # the cat's bowl on a shelf
     b = Box((550, 200, 360, 380))
     svg.rect(b.x + 30, b.bottom - 110, b.w - 60, 26, fill=P.WOOD, **O)
-    _bowl(svg, Box((b.cx - 110, b.bottom - 191, 220, 100)))    # standing on the shelf
+    _bowl(svg, Box((b.cx - 110, b.bottom - 212, 220, 100)))
     cr = CRATE_76
     if crate == "closed":
         _crate(svg, cr, open_=False)
@@ -279,22 +313,27 @@ def _pull_sign(svg, b):
 
 
 def _bowl(svg, b):
-    """The bowl in box b; its curved bottom, and the shadow it stands on, at b.y + 0.81 b.h."""
-    svg.ellipse(b.cx + 8, b.y + b.h * 0.81, b.w * 0.5, b.h * 0.1, fill=P.SHADOW,
+    """Kuro's bowl standing on its flat foot at b's bottom, a grey cat's face painted on its
+    side (the cat is grey, as the one asleep on the crate)."""
+    svg.ellipse(b.cx + 8, b.bottom - b.h * 0.02, b.w * 0.45, b.h * 0.05, fill=P.SHADOW,
                 fill_opacity=0.2)
-    svg.path(f"M {b.x} {b.y + b.h * 0.25} C {b.x + b.w * 0.05} {b.bottom} "
-             f"{b.right - b.w * 0.05} {b.bottom} {b.right} {b.y + b.h * 0.25} Z",
+    y0 = b.y + b.h * 0.25
+    svg.path(f"M {b.x} {y0} C {b.x + b.w * 0.03} {b.bottom - b.h * 0.25} "
+             f"{b.x + b.w * 0.12} {b.bottom} {b.x + b.w * 0.26} {b.bottom} "
+             f"L {b.right - b.w * 0.26} {b.bottom} C {b.right - b.w * 0.12} {b.bottom} "
+             f"{b.right - b.w * 0.03} {b.bottom - b.h * 0.25} {b.right} {y0} Z",
              fill=P.NOREN_BLUE, **O)
-    svg.ellipse(b.cx, b.y + b.h * 0.25, b.w / 2, b.h * 0.18, fill=P.WHITE, **T)
-    # the painted cat face on its side, its name's sign
-    cx, cy, r = b.cx, b.y + b.h * 0.62, b.h * 0.16
-    svg.circle(cx, cy, r, fill=P.INK)
-    svg.polygon([(cx - r, cy - r * 0.3), (cx - r * 0.8, cy - r * 1.5), (cx - r * 0.2, cy - r)],
-                fill=P.INK)
-    svg.polygon([(cx + r, cy - r * 0.3), (cx + r * 0.8, cy - r * 1.5), (cx + r * 0.2, cy - r)],
-                fill=P.INK)
+    svg.ellipse(b.cx, y0, b.w / 2, b.h * 0.18, fill=P.WHITE, **T)
+    # the painted grey cat face on its side, its name's sign
+    line = {"stroke": P.INK, "stroke_width": max(2, b.h * 0.02)}
+    cx, cy, r = b.cx, b.y + b.h * 0.64, b.h * 0.16
+    for s in (-1, 1):
+        svg.polygon([(cx + s * r, cy - r * 0.3), (cx + s * r * 0.8, cy - r * 1.5),
+                     (cx + s * r * 0.2, cy - r)], fill=P.STONE, **line)
+    svg.circle(cx, cy, r, fill=P.STONE, **line)
     svg.circle(cx - r * 0.4, cy - r * 0.1, r * 0.18, fill=P.GOLD)
     svg.circle(cx + r * 0.4, cy - r * 0.1, r * 0.18, fill=P.GOLD)
+    svg.circle(cx, cy + r * 0.3, r * 0.1, fill=P.RED_DARK)
 
 
 def _crate(svg, b, open_, inside=None, lid=1.0):
@@ -617,7 +656,7 @@ def coal_bin(svg, world, name):
     b = Box((150, 900, 780, 500))
     furniture.shadow(svg, b)
     for k in range(16):
-        x = b.x + 40 + (b.w - 80) * (k % 8) / 7
+        x = b.x + 70 + (b.w - 140) * (k % 8) / 7     # within the bin's sides
         svg.circle(x, b.y - 20 + (k // 8) * 40 + (k % 3) * 10, 52, fill=P.COAL, **T)
     svg.polygon([(b.x, b.y + 20), (b.right, b.y + 20), (b.right - 30, b.bottom),
                  (b.x + 30, b.bottom)], fill=P.WOOD_DARK, **O)
@@ -638,11 +677,14 @@ def gauge(svg, world, name=None, hot=False):
 def pipes_close(svg, world, name):
     backdrop.near_view(svg, ROOM)
     _pipe(svg, [(0, 560), (1080, 560)], width=110)
-    for x, colour, hot in ((320, P.RED, True), (760, P.NOREN_BLUE, False)):
-        _pipe(svg, [(x, 560), (x, 1560)], width=90)
-        _valve(svg, x, 820, 170, colour)
+    # the three valves as on the wall: red (big tub), blue (cold tub), the grey one untagged
+    _pipe(svg, [(880, 560), (880, 1560)], width=80)
+    _valve(svg, 880, 820, 130, P.IRON_LIGHT)
+    for x, colour, hot in ((200, P.RED, True), (540, P.NOREN_BLUE, False)):
+        _pipe(svg, [(x, 560), (x, 1560)], width=80)
+        _valve(svg, x, 820, 130, colour)
         # a tag on a wire: the big tub with steam, the cold tub with a snowflake
-        svg.line(x, 990, x, 1060, stroke=P.INK, stroke_width=4)
+        svg.line(x, 950, x, 1060, stroke=P.INK, stroke_width=4)
         tag = Box((x - 130, 1060, 260, 200))
         svg.rect(*tag, rx=12, fill=P.PAPER, **O)
         svg.path(f"M {tag.x + 40} {tag.y + 110} C {tag.x + 50} {tag.bottom - 20} "
@@ -677,8 +719,14 @@ def _vice(svg, b, nail):
     svg.rect(b.x, b.y + b.h * 0.2, b.w * 0.42, b.h * 0.5, rx=10, fill=P.IRON_LIGHT, **O)
     svg.rect(b.right - b.w * 0.42, b.y + b.h * 0.2, b.w * 0.42, b.h * 0.5, rx=10,
              fill=P.IRON_LIGHT, **O)
-    svg.line(b.x - b.w * 0.1, b.y + b.h * 0.6, b.right + b.w * 0.1, b.y + b.h * 0.6,
-             stroke=P.INK, stroke_width=max(6, b.h * 0.05))
+    # the screw through the jaws and its T-handle at the right, so it reads as a bench vice
+    sy, sw = b.y + b.h * 0.45, max(6, b.h * 0.04)
+    hx = b.right + b.w * 0.22
+    svg.line(b.cx, sy, hx, sy, stroke=P.INK, stroke_width=sw * 1.6)
+    svg.line(b.cx, sy, hx, sy, stroke=P.IRON_LIGHT, stroke_width=sw)
+    svg.line(hx, sy - b.h * 0.16, hx, sy + b.h * 0.16, stroke=P.INK, stroke_width=sw * 1.4)
+    for y in (sy - b.h * 0.16, sy + b.h * 0.16):
+        svg.circle(hx, y, sw * 1.3, fill=P.IRON, **T)
     if nail:
         svg.polyline([(b.cx, b.y + b.h * 0.35), (b.cx, b.y), (b.cx + b.w * 0.2, b.y - b.h * 0.2)],
                      stroke=P.INK, stroke_width=max(10, b.w * 0.05))
@@ -747,11 +795,11 @@ def calendar(svg, world, name):
 def bowl(svg, world, name):
     """The bowl on its wall shelf, where the south wall (76) has it, not on a floor."""
     backdrop.near_view(svg, ROOM)
-    for x in (180, 860):       # the shelf's brackets
-        svg.polygon([(x - 20, 1390), (x + 20, 1390), (x + 20, 1500)], fill=P.WOOD_DARK, **T)
-    svg.rect(60, 1120, 960, 220, fill=P.WOOD_LIGHT, **O)      # its board, seen from above
-    svg.rect(60, 1340, 960, 50, fill=P.WOOD, **O)             # and its front edge
-    _bowl(svg, Box((190, 760, 700, 500)))
+    # the shelf it stands on, as on the wall: a plank on two brackets
+    for x in (200, 840):
+        svg.polygon([(x, 1230), (x + 40, 1230), (x + 40, 1400)], fill=P.WOOD_DARK, **O)
+    svg.rect(60, 1170, 960, 60, fill=P.WOOD, **O)
+    _bowl(svg, Box((190, 670, 700, 500)))
 
 
 def small_window(svg, world, name):

@@ -337,10 +337,11 @@ def tatami_room(svg, b):
     svg.rect(*b, fill=wall_c)
     fy = b.y + b.h * .62
     svg.rect(b.x, fy, b.w, b.bottom - fy, fill=floor)
+    # the mats' borders end square at the doorway's edges (no caps poking past the door)
     svg.line(b.x + b.w * .5, fy, b.x + b.w * .5, b.bottom, stroke=P.GREEN_DARK,
-             stroke_width=max(4, b.w * .02))
+             stroke_width=max(4, b.w * .02), stroke_linecap="butt")
     svg.line(b.x, fy + (b.bottom - fy) * .5, b.right, fy + (b.bottom - fy) * .5,
-             stroke=P.GREEN_DARK, stroke_width=max(4, b.w * .02))
+             stroke=P.GREEN_DARK, stroke_width=max(4, b.w * .02), stroke_linecap="butt")
     svg.rect(b.x + b.w * .3, b.y + b.h * .12, b.w * .4, b.h * .36, fill=P.PAPER,
              stroke=P.WOOD_DARK, stroke_width=P.THIN)   # a hanging scroll
     svg.rect(b.x + b.w * .1, fy - b.h * .05, b.w * .8, b.h * .05, fill=P.WOOD_DARK)
@@ -531,8 +532,11 @@ def south(svg, world, name=None, owner_open=False):
     tatami room, as its close views 101 and 120 show it."""
     wall(svg)
     plaque_beam(svg, box(0, 230, 1080, 60))
-    svg.rect(600, 320, 280, 150, rx=10, fill=P.WOOD_LIGHT, stroke=P.INK,
-             stroke_width=P.OUTLINE)
+    # the 'Thank you' plaque hung on two strings from the beam, as close up (159)
+    w = world.views[168].writing[0]
+    for x in (w.x + 40, w.right - 40):
+        svg.line(x, 290, x, w.y, stroke=P.INK, stroke_width=P.THIN)
+    F.plaque(svg, w, fill=P.WOOD_LIGHT)
     changing_door(svg, box(200, 330, 300, 1000))
     paper_door(svg, box(580, 540, 300, 790), "fitted" if owner_open else "nopull")
 

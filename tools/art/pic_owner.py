@@ -338,9 +338,21 @@ def _window_box(look):
     return Box((150, 560, 640, 460))
 
 
-def window(svg, world, name):
+def _crank_in_socket(svg, cx, cy, k):
+    """The iron crank fitted in its square socket at (cx, cy): its boss over the socket, the
+    arm down and out, the wooden grip at its end; k is the boss's half width."""
+    ex, ey = cx + k * 1.6, cy + k * 4.2
+    svg.polyline([(cx, cy), (ex, ey)], stroke=P.INK, stroke_width=k * 0.95)
+    svg.polyline([(cx, cy), (ex, ey)], stroke=P.IRON, stroke_width=k * 0.6)
+    svg.rect(cx - k, cy - k, 2 * k, 2 * k, rx=k * 0.2, fill=P.IRON_LIGHT, **O)
+    svg.rect(cx - k * 0.45, cy - k * 0.45, k * 0.9, k * 0.9, fill=P.IRON, **T)
+    svg.ellipse(ex, ey, k * 0.75, k * 0.55, fill=P.WOOD, **O)
+    svg.ellipse(ex, ey, k * 0.35, k * 0.25, fill=P.WOOD_LIGHT)
+
+
+def window(svg, world, name, crank=False):
     """Views 135 (the shutter down, its crank socket at the side) and 138 (wound up, the
-    yard beyond)."""
+    yard beyond; crank: the crank left in its socket, once it has wound the shutter)."""
     n = int(name[4:])
     backdrop.near_view(svg, ROOM)
     b = _window_box(world.views[n])
@@ -350,6 +362,8 @@ def window(svg, world, name):
     svg.rect(*s, rx=10, fill=P.WOOD, **O)
     svg.circle(s.cx, s.cy, 38, fill=P.IRON, **O)
     svg.rect(s.cx - 16, s.cy - 16, 32, 32, fill=P.INK)
+    if crank:
+        _crank_in_socket(svg, s.cx, s.cy, 30)
 
 
 # --- the four walls ---------------------------------------------------------------------
@@ -573,7 +587,7 @@ def _wall_clock(svg, b, hands=(10, 40)):
     svg.circle(win.cx, win.bottom - win.h * 0.25, win.w * 0.2, fill=P.BRASS, **T)
 
 
-def wall_west(svg, world, name, shutter="down"):
+def wall_west(svg, world, name, shutter="down", crank=False):
     """View 175: the window (its shutter "down" until the crank winds it "up"), the winding
     box beside it, the wall clock, the cushion and the cat's basket."""
     look = world.views[175]
@@ -583,6 +597,8 @@ def wall_west(svg, world, name, shutter="down"):
     sock = Box((s.right - 160, s.cy - 70, 90, 140))
     svg.rect(*sock, rx=10, fill=P.WOOD, **O)
     svg.rect(sock.cx - 16, sock.cy - 16, 32, 32, fill=P.INK)
+    if crank:   # the crank left in the socket once it has wound the shutter up
+        _crank_in_socket(svg, sock.cx, sock.cy, 18)
     _wall_clock(svg, look.spot("WallClock").inset(30))
     _cushion(svg, look.spot("Cushion").inset(40))
     _basket(svg, look.spot("Basket").inset(40))
@@ -779,4 +795,6 @@ owner_states.register(172, wall_north, {
     "DrawerOpen": {"drawer": "open"}})
 owner_states.register(99, shrine_shelf, {"DrawerOpen": {"drawer_open": True}})
 owner_states.register(174, wall_south, {"ChestLoose": {"chest": "loose"}})
-owner_states.register(175, wall_west, {"ShutterUp": {"shutter": "up"}})
+owner_states.register(175, wall_west, {"ShutterUp": {"shutter": "up"},
+                                        "CrankInSocket": {"crank": True}})
+owner_states.register(138, window, {"CrankInSocket": {"crank": True}})

@@ -316,7 +316,7 @@ def latch(svg, world, name):
     _latch(svg, Box((200, 560, 680, 520)), state)
     if state == "thawing":
         with svg.group("rotate(-35 780 370)"):   # the pail tipped, pouring
-            items.draw_item(svg, 9, 2, Box((600, 190, 360, 360)))
+            items.draw_item(svg, 9, 2, Box((600, 190, 360, 360)), shadow=False)   # held up
         svg.path("M 700 420 C 640 520 600 600 560 760", stroke=P.WATER, stroke_width=40)
         for k in range(4):
             x = 330 + k * 130

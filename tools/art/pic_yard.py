@@ -93,8 +93,9 @@ def kura_door(svg, b, open_=False, bolt=None, rust=False):
         svg.polygon(leaf, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
         if bolt:
             x, y, w, h = bolt
-            svg.rect(b.x - b.w * .22, y, w * .5, h, rx=h * .3, fill=P.IRON_LIGHT, stroke=P.INK,
-                     stroke_width=P.THIN)
+            # the bar slid back along the swung leaf, within its edges
+            svg.rect(b.x - b.w * .2, y, b.w * .15, h, rx=h * .3, fill=P.IRON_LIGHT,
+                     stroke=P.INK, stroke_width=P.THIN)
         return
     svg.rect(*b, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
     for k in range(1, 4):

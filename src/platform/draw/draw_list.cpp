@@ -203,6 +203,32 @@ void grow(std::optional<Rect>& area, const Rect& r) {
 
 }  // namespace
 
+// A scaled picture that the area's edge cuts is drawn again a pixel off from its first
+// drawing, leaving a seam: the area takes in whole every picture it cuts, but for those as
+// large as the screen (the view under everything), which would make every change a full one.
+void takeInWholePictures(const std::vector<DrawCommand>& list, const Rect& screen, Rect& area) {
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    const auto inside = [](const Rect& r, const Rect& a) {
+        return r.x >= a.x && r.y >= a.y && r.x + r.w <= a.x + a.w && r.y + r.h <= a.y + a.h;
+    };
+    for (int pass = 0; pass < 4; ++pass) {
+        std::optional<Rect> grown = area;
+        bool grew = false;
+        for (const DrawCommand& c : list) {
+            if (c.kind != DrawKind::Picture) continue;
+            const Rect r = coverOf(c);
+            if (r.w >= screen.w && r.h >= screen.h) continue;
+            if (!overlaps(r, area) || inside(r, area)) continue;
+            grow(grown, r);
+            grew = true;
+        }
+        area = *grown;
+        if (!grew) return;
+    }
+}
+
 std::optional<Rect> DrawList::changedArea(const DrawList& shown) const {
     const Letterbox& a = box_;
     const Letterbox& b = shown.box_;
@@ -234,6 +260,7 @@ std::optional<Rect> DrawList::changedArea(const DrawList& shown) const {
         return true;
     };
     if (cover(mine)) cover(theirs);
+    if (area) takeInWholePictures(mine, box_.screen(), *area);
     return area;
 }
 
