@@ -35,9 +35,10 @@ case $mode in
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     # Full checks of the bundled level take 20-40 s each in the normal build and some forty
-    # times that unoptimised under the sanitizers; the checker's code is still sanitized
-    # through the small-level search and the soak.
-    skip=(-E '^(checker\.bundled_level|checker\.walkthrough\..*|LevelChecker\.(ARemovedWayIn|AUseHotspotWithTheWrongVariant|ATapWhoseCallLogsAnError).*)$')
+    # times that unoptimised under the sanitizers (so does the scene check, which derives the
+    # hint table with check-level); the checker's code is still sanitized through the
+    # small-level search and the soak.
+    skip=(-E '^(checker\.bundled_level|checker\.walkthrough\..*|level\.scenes_match_level_data|HintProof\.TheBundledHints.*|LevelChecker\.(ARemovedWayIn|AUseHotspotWithTheWrongVariant|ATapWhoseCallLogsAnError|ADeadEndThatOnlyAnotherOrder).*)$')
     ;;
   nosdl)
     dir=build-nosdl
