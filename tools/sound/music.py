@@ -7,20 +7,24 @@ start, and the loop's reflections wrap the same way: the seam cannot be heard.
 Melodies are written as "NOTE:EIGHTHS" tokens ("F#5:3", "-:2" a rest), one string a bar.
 """
 import random
+from typing import Callable, Sequence
 
 import synth as s
-from synth import midi_hz
+from synth import Signal, midi_hz
+
+# Each chord's notes by its root's name.
+Chords = dict[str, list[int]]
 
 _NAMES = {"C": 0, "C#": 1, "D": 2, "D#": 3, "E": 4, "F": 5, "F#": 6, "G": 7, "G#": 8, "A": 9,
           "A#": 10, "B": 11}
 
 
-def note_number(name):
+def note_number(name: str) -> int:
     letters, octave = name[:-1], int(name[-1])
     return 12 * (octave + 1) + _NAMES[letters]
 
 
-def parse_bars(bars):
+def parse_bars(bars: Sequence[str]) -> list[tuple[int, int, int]]:
     """(start in eighths, MIDI note, length in eighths) of every note in the bars."""
     notes, at = [], 0
     for number, bar in enumerate(bars, 1):
@@ -36,7 +40,7 @@ def parse_bars(bars):
 
 
 class Piece:
-    def __init__(self, name, bpm, bars):
+    def __init__(self, name: str, bpm: float, bars: int) -> None:
         bar_seconds = 240.0 / bpm
         bar_samples = bar_seconds * s.RATE
         if abs(bar_samples - round(bar_samples)) > 1e-9:
@@ -44,9 +48,9 @@ class Piece:
         self.name = name
         self.eighth = bar_seconds / 8
         self.out = [0.0] * (int(round(bar_samples)) * bars)
-        self._cache = {}
+        self._cache: dict[tuple[str, int, float], Signal] = {}
 
-    def _voice(self, instrument, note, seconds):
+    def _voice(self, instrument: str, note: int, seconds: float) -> Signal:
         key = (instrument, note, round(seconds, 4))
         if key not in self._cache:
             rng = random.Random(f"{self.name}:{instrument}:{note}:{seconds:.4f}")
@@ -68,31 +72,33 @@ class Piece:
             self._cache[key] = voice
         return self._cache[key]
 
-    def play(self, instrument, note, at_eighths, seconds, amp):
+    def play(self, instrument: str, note: int, at_eighths: float, seconds: float, amp: float) -> None:
         s.mix_into(self.out, self._voice(instrument, note, seconds), at_eighths * self.eighth, amp, wrap=True)
 
-    def melody(self, instrument, bars, amp, ring=None, from_bar=0, transpose=0):
+    def melody(self, instrument: str, bars: Sequence[str], amp: float, ring: float | None = None, from_bar: int = 0,
+               transpose: int = 0) -> None:
         for at, note, length in parse_bars(bars):
             seconds = ring if ring else length * self.eighth + 0.4
             self.play(instrument, note + transpose, at + 8 * from_bar, seconds, amp)
 
-    def arpeggios(self, chords, roots, pattern, step, amp, ring=2.2, instrument="koto_low"):
+    def arpeggios(self, chords: Chords, roots: Sequence[str], pattern: Sequence[int], step: int, amp: float,
+                  ring: float = 2.2, instrument: str = "koto_low") -> None:
         """Broken chords: for each bar its root's notes, picked in the pattern every step eighths."""
         for bar, root in enumerate(roots):
             for k, index in enumerate(pattern):
                 accent = 1.0 if k == 0 else 0.7 if (k * step) % 4 == 0 else 0.55
                 self.play(instrument, chords[root][index], 8 * bar + k * step, ring, amp * accent)
 
-    def drone(self, chords, roots, amp):
+    def drone(self, chords: Chords, roots: Sequence[str], amp: float) -> None:
         for bar, root in enumerate(roots):
             for note in chords[root][:2]:
                 self.play("pad", note, 8 * bar - 2, 12 * self.eighth, amp)
 
-    def finish(self, taps=s.HALL_TAPS, tone=4200):
+    def finish(self, taps: Sequence[tuple[float, float]] = s.HALL_TAPS, tone: float = 4200) -> Signal:
         return s.echoes(self.out, taps, tone=tone, wrap=True)
 
 
-def title():
+def title() -> Signal:
     """Kogane-yu at dusk: D major pentatonic, a koto tune over broken chords."""
     p = Piece("bgm_title", 75, 16)
     chords = {"D": [50, 57, 62, 64], "B": [47, 54, 59, 62], "A": [45, 52, 57, 59], "E": [52, 59, 64, 66]}
@@ -109,7 +115,7 @@ def title():
     return p.finish()
 
 
-def room():
+def room() -> Signal:
     """The bathhouse after midnight: G major pentatonic, slow and sparse, a flute in the second half."""
     p = Piece("bgm_room", 60, 12)
     chords = {"G": [43, 50, 55, 57], "E": [40, 47, 52, 55], "A": [45, 52, 57, 59], "D": [38, 45, 50, 52]}
@@ -126,7 +132,7 @@ def room():
     return p.finish()
 
 
-def ending_real():
+def ending_real() -> Signal:
     """Out of the front door into the first light: C major pentatonic, bells over the koto."""
     p = Piece("bgm_ending1", 80, 8)
     chords = {"C": [48, 55, 60, 62], "A": [45, 52, 57, 60], "G": [43, 50, 55, 57], "D": [50, 57, 62, 64]}
@@ -140,7 +146,7 @@ def ending_real():
     return p.finish()
 
 
-def ending_early():
+def ending_early() -> Signal:
     """Sooty and cold on the roof: the in scale on E, a flute over a low drone."""
     p = Piece("bgm_ending2", 60, 8)
     chords = {"E": [40, 47, 52, 53], "A": [45, 52, 57, 60], "F": [41, 48, 53, 57]}
@@ -155,7 +161,7 @@ def ending_early():
     return p.finish()
 
 
-def water():
+def water() -> Signal:
     """The blue tap running into its basin: a soft rush under a dense field of small bubbles,
     the sound running water makes, with now and then a larger drop."""
     seconds = 16.0
@@ -186,12 +192,12 @@ def water():
     return s.echoes(out, s.ROOM_TAPS, tone=3000, wrap=True)
 
 
-# (name, what plays it, loudness trim in dB against the other loops, recipe). The running
-# tap lies under the play scene's music, not beside it.
-MUSIC = [
-    ("bgm_title", "the title", 0, title),
-    ("bgm_room", "the play scene", 0, room),
-    ("mizu", "the play scene's second source: the running tap", -8, water),
-    ("bgm_ending1", "the first ending", 0, ending_real),
-    ("bgm_ending2", "the second ending", 0, ending_early),
+# (name, what plays it, recipe). Every loop is levelled to one loudness; the running tap
+# lies under the play scene's music by its source's volume in the scene.
+MUSIC: list[tuple[str, str, Callable[[], list[float]]]] = [
+    ("bgm_title", "the title", title),
+    ("bgm_room", "the play scene", room),
+    ("mizu", "the play scene's second source: the running tap", water),
+    ("bgm_ending1", "the first ending", ending_real),
+    ("bgm_ending2", "the second ending", ending_early),
 ]

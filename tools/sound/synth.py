@@ -5,27 +5,31 @@ standard library alone renders the game's clips in seconds. Randomness always co
 `random.Random` that the caller seeded, so the same recipe gives the same samples.
 """
 import math
+import random
+from typing import Callable, Sequence
 
 RATE = 32000
+# A clip: one channel, full scale ±1.
+Signal = list[float]
 TAU = 2.0 * math.pi
 
 
-def samples(seconds):
+def samples(seconds: float) -> int:
     return max(0, int(round(seconds * RATE)))
 
 
-def silence(seconds):
+def silence(seconds: float) -> Signal:
     return [0.0] * samples(seconds)
 
 
-def midi_hz(note):
+def midi_hz(note: float) -> float:
     return 440.0 * 2.0 ** ((note - 69) / 12.0)
 
 
 # --- sources --------------------------------------------------------------------------------
 
 
-def partials(seconds, parts, attack=0.004):
+def partials(seconds: float, parts: Sequence[tuple[float, float, float]], attack: float = 0.004) -> Signal:
     """A sum of decaying sines: parts are (frequency, amplitude, decay per second)."""
     n = samples(seconds)
     out = [0.0] * n
@@ -38,21 +42,21 @@ def partials(seconds, parts, attack=0.004):
     return fade_in(out, attack)
 
 
-def bell(freq, seconds, bright=1.0, decay=3.0):
+def bell(freq: float, seconds: float, bright: float = 1.0, decay: float = 3.0) -> Signal:
     """A small struck bell: slightly inharmonic partials, the high ones dying first."""
     ratios = [(1.0, 1.0, 1.0), (2.01, 0.45, 1.8), (2.99, 0.22 * bright, 2.6),
               (4.17, 0.12 * bright, 3.6), (5.43, 0.06 * bright, 5.0)]
     return partials(seconds, [(freq * r, a, decay * d) for r, a, d in ratios], attack=0.002)
 
 
-def singing_bowl(freq, seconds):
+def singing_bowl(freq: float, seconds: float) -> Signal:
     """A temple bowl: wide inharmonic partials, a slow beat between two close ones."""
     parts = [(freq, 1.0, 0.9), (freq * 1.004, 0.6, 0.9), (freq * 2.71, 0.5, 1.6),
              (freq * 2.716, 0.3, 1.6), (freq * 5.04, 0.22, 2.8), (freq * 8.2, 0.08, 4.5)]
     return partials(seconds, parts, attack=0.003)
 
 
-def pluck(freq, seconds, rng, softness=2, damping=0.996):
+def pluck(freq: float, seconds: float, rng: random.Random, softness: int = 2, damping: float = 0.996) -> Signal:
     """A plucked string (Karplus-Strong): a burst of noise in a delay loop that damps it.
 
     softness smooths the burst (a gentler plectrum); an allpass keeps the loop in tune."""
@@ -83,7 +87,7 @@ def pluck(freq, seconds, rng, softness=2, damping=0.996):
     return fade_out(fade_in(out, 0.002), min(0.05, seconds / 4))
 
 
-def flute(freq, seconds, rng, breath=0.08, vibrato=0.006):
+def flute(freq: float, seconds: float, rng: random.Random, breath: float = 0.08, vibrato: float = 0.006) -> Signal:
     """A soft bamboo flute: a nearly pure tone, slow breath-in, vibrato after the onset."""
     n = samples(seconds)
     w = TAU * freq / RATE
@@ -100,12 +104,13 @@ def flute(freq, seconds, rng, breath=0.08, vibrato=0.006):
     return adsr(out, attack=min(0.18, seconds / 3), release=min(0.35, seconds / 2.5))
 
 
-def sine(freq, seconds, amp=1.0):
+def sine(freq: float, seconds: float, amp: float = 1.0) -> Signal:
     w = TAU * freq / RATE
     return [amp * math.sin(w * i) for i in range(samples(seconds))]
 
 
-def glide(f0, f1, seconds, amp=1.0, curve=1.0, harmonics=((1, 1.0),)):
+def glide(f0: float, f1: float, seconds: float, amp: float = 1.0, curve: float = 1.0,
+          harmonics: Sequence[tuple[float, float]] = ((1, 1.0),)) -> Signal:
     """A tone whose pitch moves from f0 to f1 (curve > 1 lingers near f0)."""
     n = samples(seconds)
     out = [0.0] * n
@@ -117,14 +122,14 @@ def glide(f0, f1, seconds, amp=1.0, curve=1.0, harmonics=((1, 1.0),)):
     return out
 
 
-def noise(seconds, rng):
+def noise(seconds: float, rng: random.Random) -> Signal:
     return [rng.uniform(-1.0, 1.0) for _ in range(samples(seconds))]
 
 
 # --- filters --------------------------------------------------------------------------------
 
 
-def lowpass(signal, cutoff, state=0.0):
+def lowpass(signal: Sequence[float], cutoff: float, state: float = 0.0) -> Signal:
     a = 1.0 - math.exp(-TAU * cutoff / RATE)
     out = [0.0] * len(signal)
     y = state
@@ -134,12 +139,12 @@ def lowpass(signal, cutoff, state=0.0):
     return out
 
 
-def highpass(signal, cutoff):
+def highpass(signal: Sequence[float], cutoff: float) -> Signal:
     low = lowpass(signal, cutoff)
     return [x - y for x, y in zip(signal, low)]
 
 
-def bandpass(signal, centre, q=4.0, centre_end=None):
+def bandpass(signal: Sequence[float], centre: float, q: float = 4.0, centre_end: float | None = None) -> Signal:
     """A resonant band (two-pole); the centre may sweep linearly to centre_end."""
     n = len(signal)
     out = [0.0] * n
@@ -158,14 +163,14 @@ def bandpass(signal, centre, q=4.0, centre_end=None):
 # --- envelopes and mixing -------------------------------------------------------------------
 
 
-def fade_in(signal, seconds):
+def fade_in(signal: Signal, seconds: float) -> Signal:
     n = min(len(signal), samples(seconds))
     for i in range(n):
         signal[i] *= i / n
     return signal
 
 
-def fade_out(signal, seconds):
+def fade_out(signal: Signal, seconds: float) -> Signal:
     n = min(len(signal), samples(seconds))
     total = len(signal)
     for i in range(n):
@@ -173,20 +178,21 @@ def fade_out(signal, seconds):
     return signal
 
 
-def adsr(signal, attack, release):
+def adsr(signal: Signal, attack: float, release: float) -> Signal:
     return fade_out(fade_in(signal, attack), release)
 
 
-def decay(signal, per_second):
+def decay(signal: Sequence[float], per_second: float) -> Signal:
     k = per_second / RATE
     return [x * math.exp(-k * i) for i, x in enumerate(signal)]
 
 
-def gain(signal, factor):
+def gain(signal: Sequence[float], factor: float) -> Signal:
     return [x * factor for x in signal]
 
 
-def mix_into(target, signal, at_seconds=0.0, amp=1.0, wrap=False):
+def mix_into(target: Signal, signal: Sequence[float], at_seconds: float = 0.0, amp: float = 1.0,
+             wrap: bool = False) -> Signal:
     """Adds signal into target from a time on; grows the target, or wraps round a loop."""
     if wrap:
         n = len(target)
@@ -206,7 +212,7 @@ def mix_into(target, signal, at_seconds=0.0, amp=1.0, wrap=False):
     return target
 
 
-def mix(*layers):
+def mix(*layers: tuple[Sequence[float], float, float]) -> Signal:
     """Layers as (signal, start seconds, amplitude); the result is as long as the longest."""
     out: list[float] = []
     for signal, at, amp in layers:
@@ -214,7 +220,8 @@ def mix(*layers):
     return out
 
 
-def echoes(signal, taps, tone=5000.0, wrap=False, tail=0.0):
+def echoes(signal: Signal, taps: Sequence[tuple[float, float]], tone: float = 5000.0, wrap: bool = False,
+           tail: float = 0.0) -> Signal:
     """A room's reflections: delayed copies (seconds, amplitude), darkened together."""
     dry = signal + [0.0] * samples(tail) if not wrap else signal
     wet = [0.0] * len(dry)
@@ -233,7 +240,7 @@ ROOM_TAPS = [(0.037, 0.30), (0.061, 0.24), (0.089, 0.2), (0.131, 0.16), (0.173, 
              (0.229, 0.1), (0.293, 0.08), (0.367, 0.06), (0.457, 0.045), (0.571, 0.03)]
 
 
-def measure(signal, window=0.05):
+def measure(signal: Sequence[float], window: float = 0.05) -> tuple[float, float, float]:
     """(RMS, loudest short-window RMS, peak) of a signal, all as linear full-scale values."""
     n = len(signal)
     if not n:
@@ -247,11 +254,11 @@ def measure(signal, window=0.05):
     return rms, math.sqrt(loudest), max(abs(x) for x in signal)
 
 
-def db(value):
+def db(value: float) -> float:
     return 20.0 * math.log10(value) if value > 0 else float("-inf")
 
 
-def loop_filter(filter_fn, signal):
+def loop_filter(filter_fn: Callable[[Signal], Signal], signal: Signal) -> Signal:
     """A filter applied to a loop: run over two rounds and keep the second, so the state at
     the seam is the one the loop's own end leaves."""
     n = len(signal)
