@@ -189,6 +189,38 @@ def _sequence(level):
     return {"name": "Sequence", "components": [{"class": "VexaAmime1", "fields": fields}]}
 
 
+def _ambience(level):
+    """The rooms' ambience loops and what plays them. Rooms with the same ambience share
+    one, so that walking between them does not restart it."""
+    ambiences: list[list[dict[str, Any]]] = []
+    of_room: dict[str, int] = {}
+    for room in level["rooms"]:
+        entries = room.get("ambience", [])
+        if entries:
+            if entries not in ambiences:
+                ambiences.append(entries)
+            of_room[room["id"]] = ambiences.index(entries)
+    sources: list[dict[str, Any]] = []
+    paths: list[str] = []
+    volumes: list[float] = []
+    rules: list[str] = []
+    ambience_of_source: list[int] = []
+    for k, entries in enumerate(ambiences):
+        for entry in entries:
+            clip = entry["clip"]
+            name = clip if all(s["name"] != clip for s in sources) else f"{clip}_{k}"
+            sources.append({"name": name, "sound": {"clip": clip, "loop": True, "volume": 0}})
+            paths.append(f"Canvas/Ambience/{name}")
+            volumes.append(entry["volume"])
+            rules.append(state_rule(entry))
+            ambience_of_source.append(k)
+    by_view = {v["view"]: of_room.get(v.get("room"), -1) for v in level["views"]}
+    fields = {"PanelRooms": "Canvas/PanelRooms", "Music": "Canvas/RoomBgm", "Sources": paths,
+              "Volumes": volumes, "Rules": rules, "AmbienceOfSource": ambience_of_source,
+              "AmbienceOfView": [by_view.get(n, -1) for n in range(1, level["viewCount"] + 1)]}
+    return {"name": "Ambience", "children": sources, "components": [{"class": "RoomAmbienceVexa", "fields": fields}]}
+
+
 def room_scene(level, music_button, music_window):
     start = level["startView"]
     views = [_view(level, v) for v in level["views"]]
@@ -208,8 +240,9 @@ def room_scene(level, music_button, music_window):
             music_button(placed(level["screen"]["musicButton"])),
             music_window(),
             # The cold tap in the bath hall runs until someone turns it off.
-            {"name": "MizuBgm", "sound": {"clip": "mizu", "loop": True, "volume": 0.6, "playOnStart": True}},
+            {"name": "MizuBgm", "sound": {"clip": "mizu", "loop": True, "volume": 0.26, "playOnStart": True}},
             {"name": "RoomBgm", "sound": {"clip": "bgm_room", "loop": True, "volume": 0.8}},
+            _ambience(level),
             {"name": "GameController", "components": [{"class": "MovesVexa", "fields": fields}]},
             {"name": "ItemController", "components": [
                 {"class": "MoveAboutItemsVexa", "fields": {"PanelItems": "Canvas/PanelItems"}}]},

@@ -3,6 +3,7 @@
 #include "world/caption_vexa.hpp"
 #include "world/move_about_items_vexa.hpp"
 #include "world/moves_vexa.hpp"
+#include "world/room_ambience.hpp"
 #include "world/state_pictures.hpp"
 
 namespace vexa {
@@ -12,6 +13,7 @@ void registerWorldComponents(Registry& registry, std::span<const HandlerTable> m
     registry.add<MoveAboutItemsVexa>();
     registry.add<StatePicturesVexa>();
     registry.add<CaptionVexa>();
+    registry.add<RoomAmbienceVexa>();
 }
 
 }  // namespace vexa

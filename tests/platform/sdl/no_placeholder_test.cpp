@@ -140,10 +140,10 @@ TEST(NoPlaceholder, TheBundledScenesNamePicturesInImagesAndDialsAndClipsInSource
     for (const char* picture :
          {"title_cover", "view001", "view210", "vexabox3answer_mountain", "vexabox2answer_boar"})
         EXPECT_TRUE(named.pictures.count(picture)) << picture;
-    for (const char* clip :
-         {"se00", "se30", "bgm_title", "bgm_room", "mizu", "bgm_ending1", "bgm_ending2"})
+    for (const char* clip : {"se00", "se30", "bgm_title", "bgm_room", "mizu", "bgm_ending1",
+                             "bgm_ending2", "amb_bath", "amb_boiler_lit", "amb_room"})
         EXPECT_TRUE(named.clips.count(clip)) << clip;
-    EXPECT_EQ(named.clips.size(), 36u);
+    EXPECT_EQ(named.clips.size(), 41u);
 }
 
 TEST(BundledGame, EveryClipTheScenesNameIsThereAndDecodes) {
