@@ -61,7 +61,7 @@ TEST_F(Ambience, EachRoomPlaysItsOwnAndRoomsSharingOneDoNotRestartIt) {
 TEST_F(Ambience, TheBoilerBurnsLouderOnceLit) {
     go(40);
     const float cold = source("amb_boiler").volume();
-    setFlags({106});
+    setFlags({111});  // the charcoal burns on the grate
     engine().runFrame();
     EXPECT_EQ(playing(), "amb_boiler_lit");
     EXPECT_GT(source("amb_boiler_lit").volume(), cold);
