@@ -46,18 +46,32 @@ def _drip(rng: random.Random) -> list[float]:
     return s.fade_in(s.decay(s.glide(f, f * 1.8, 0.09, curve=0.5), 45), 0.002)
 
 
+def _bubble(rng: random.Random) -> list[float]:
+    """A small bubble at the surface: a short rising chirp."""
+    f = 300 * 2 ** rng.uniform(0, 2.2)
+    chirp = s.glide(f, f * rng.uniform(1.2, 1.6), rng.uniform(0.03, 0.06), curve=0.7)
+    return s.fade_out(s.fade_in(s.decay(chirp, rng.uniform(50, 110)), 0.002), 0.01)
+
+
 def bath_hall() -> list[float]:
-    """The bath hall: the hot tub's inflow trickling on, a slow drip somewhere under the
-    tiled vault that answers it, and the vault's low air."""
+    """The bath hall: the hot tub's inflow trickling on with its small bubbles, a slow drip
+    somewhere under the tiled vault that answers it, and the vault's low air."""
     rng = random.Random("amb_bath")
     trickle = _noise_band(rng, 350, 1400)
     swell = _slow_swell(rng, 0.2)
     out = [t * w * 0.5 for t, w in zip(trickle, swell)]
     air = _noise_band(rng, 40, 180)
     out = [o + 0.6 * a for o, a in zip(out, air)]
+    bubbles = [_bubble(rng) for _ in range(24)]
+    at = 0.0
+    while True:
+        at += rng.expovariate(30.0)
+        if at >= LOOP:
+            break
+        s.mix_into(out, rng.choice(bubbles), at, rng.uniform(0.02, 0.08), wrap=True)
     at = rng.uniform(0.3, 1.2)
     while at < LOOP:
-        s.mix_into(out, _drip(rng), at, rng.uniform(0.08, 0.16), wrap=True)
+        s.mix_into(out, _drip(rng), at, rng.uniform(0.2, 0.35), wrap=True)
         at += rng.uniform(1.4, 3.2)
     return s.echoes(out, s.HALL_TAPS, tone=2600, wrap=True)
 
