@@ -105,11 +105,11 @@ def boiler_burning() -> list[float]:
     out = [o + 1.4 * r * f for o, r, f in zip(out, roar, flicker)]
     at = 0.0
     while True:
-        at += rng.expovariate(6.0)
+        at += rng.expovariate(4.0)
         if at >= LOOP:
             break
         crack = s.decay(s.bandpass(s.noise(0.02, rng), rng.uniform(1800, 4200), q=2.0), 260)
-        s.mix_into(out, s.fade_in(crack, 0.0005), at, rng.uniform(0.05, 0.3), wrap=True)
+        s.mix_into(out, s.fade_in(crack, 0.0005), at, rng.uniform(0.3, 0.9), wrap=True)
     return s.echoes(out, s.ROOM_TAPS[:6], tone=2400, wrap=True)
 
 
