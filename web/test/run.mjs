@@ -209,6 +209,8 @@ async function playerWay(browser, url, shots) {
       await page.waitForTimeout(900);
       const story = await page.evaluate(() => [window.vexa.flag(147), window.vexa.flag(148)]);
       if (story.join() !== '1,1') return `closing the story and how-to windows left flags 147, 148 at ${story}`;
+      // The page's audio plays the room's music, the running tap and the changing room's ambience.
+      await waitFor(page, () => window.vexa.audio().playing === 3, null, 5000);
       const play = await measureShot(page, await page.screenshot());
       const playProblem = shotProblem('the play scene', play, viewport, 2);
       if (playProblem) return playProblem;
