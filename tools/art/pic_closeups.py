@@ -6,7 +6,7 @@ the label, the note, the letter's pages) are scene text: blank plaques here."""
 import json
 import math
 
-import backdrop
+import closeup_grounds
 import closeups_items as CI
 import furniture
 import items
@@ -407,7 +407,7 @@ def _box_playing(svg, world, name):
     lens goes, as the back has nothing more to do."""
     look = world.closeups["ITEM10_1"]
     region = _state(look, "Playing")["region"]
-    CI.cloth(svg, region)
+    closeup_grounds.ground_in(svg, "ITEM10_1", region)
     with _in_region(svg, region):
         CI.place(svg, held_box(look), lambda p: CI.music_box(p, True))
         CI.notes(svg, ((220, 560), (300, 380), (800, 470), (840, 700)), 18)
@@ -422,7 +422,7 @@ registry.draws("state_item10_1_playing")(_box_playing)
 def draw(svg, world, name):
     key = name[len("closeup_"):]
     look = world.closeups[key]
-    backdrop.closeup(svg)
+    closeup_grounds.ground(svg, key)
     if key in _HELD:
         _held(svg, look, *_HELD[key])
         return
