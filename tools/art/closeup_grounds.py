@@ -314,8 +314,8 @@ def _floor(svg, where, lt, seed):
 
 
 def _tatami(svg, where, lt, seed):
-    a = Box((-40, EDGE, 620, backdrop.BAR - EDGE))
-    b = Box((580, EDGE, 540, backdrop.BAR - EDGE))
+    a = Box((-40, EDGE, 880, backdrop.BAR - EDGE))      # the seam off to the side
+    b = Box((840, EDGE, 280, backdrop.BAR - EDGE))
     for k, mat in enumerate((a, b)):
         M.tatami(svg, mat, lt, f"{seed}.mat{k}", vertical=True)
     svg.rect(*Box((0, EDGE, W, backdrop.BAR - EDGE)),

@@ -1,8 +1,9 @@
-"""The 41 close-ups of the items (closeup_ITEMn_m): the item held up on the dark cloth, and
-the details its hotspots lead to. A detail that a tap looks closer at is drawn in the
-hotspot's own region inside a brass-rimmed lens, the same sign on every close-up; the
-close-up it leads to draws the same detail large. Words (the pull's engraving, the tag,
-the label, the note, the letter's pages) are scene text: blank plaques here."""
+"""The 41 close-ups of the items (closeup_ITEMn_m): the item on the surface of the place it
+came from (closeup_grounds), and the details its hotspots lead to. A detail that a tap
+looks closer at is drawn in the hotspot's own region inside a brass-rimmed lens, the same
+sign on every close-up; the close-up it leads to draws the same detail large. Words (the
+pull's engraving, the tag, the label, the note, the letter's pages) are scene text: blank
+paper (paper_sheets) or a gold plate here."""
 import json
 import math
 
@@ -11,6 +12,7 @@ import closeups_items as CI
 import furniture
 import items
 import palette as P
+import paper_sheets
 import registry
 import world
 from world import Box
@@ -69,13 +71,14 @@ def _fan_open(p):
     s.circle(cx, cy, 3, fill=P.BRASS, **p.thin)
 
 
-def _tag(p):
+def _tag(p, lines=True):
+    """The boiler key's paper tag; large, its lines are left to the scene's words."""
     s = p.svg
     s.path("M 50 4 C 44 10 48 14 50 18", stroke=P.WOOD_DARK, stroke_width=2.5)
     s.polygon([(30, 14), (70, 14), (84, 28), (84, 94), (16, 94), (16, 28)], fill=P.PAPER,
               **p.o)
     s.circle(50, 22, 4, fill=P.IRON, **p.thin)
-    for y in (46, 58, 70):
+    for y in (46, 58, 70) if lines else ():
         s.line(28, y, 72, y, stroke=P.PAPER_SHADE, stroke_width=3)
 
 
@@ -241,16 +244,6 @@ _HELD = {"ITEM1_1": (1, 1), "ITEM1_2": (1, 2), "ITEM2_1": (2, 1), "ITEM2_2": (2,
          "ITEM10_1": (10, 1)}
 
 
-# Items whose close-up drawing says more than the icon's (closeups_items); the others are
-# drawn as in the bar and the rooms.
-_CLOSE_DRAWINGS = {
-    (7, 1): CI.teaser,
-    (8, 1): lambda p: CI.winding_key(p, False), (8, 2): lambda p: CI.winding_key(p, True),
-    (9, 1): lambda p: CI.pail(p, False), (9, 2): lambda p: CI.pail(p, True),
-    (10, 1): lambda p: CI.music_box(p, False),
-}
-
-
 def lenses(look):
     """The hotspots of a close-up that a lens marks, with their detail: only those a tap
     looks closer through. A hotspot that only answers with a line (the bell's, say, whose
@@ -271,11 +264,7 @@ def held_box(look):
 
 
 def _held(svg, look, item, form):
-    box = held_box(look)
-    if (item, form) in _CLOSE_DRAWINGS:
-        CI.place(svg, box, _CLOSE_DRAWINGS[(item, form)])
-    else:
-        items.draw_item(svg, item, form, box)
+    items.draw_item(svg, item, form, held_box(look))
     for region, detail in lenses(look).values():
         _lens(svg, region, detail)
 
@@ -302,14 +291,12 @@ def _pull_engraved(svg, look):
 
 
 def _letter_page(svg, look, page):
+    """One page of the owner's letter, lying on the vanity top: washi folded in three, the
+    page's place among the nine below it, the seal at the end of the last."""
     sheet = Box((100, 330, 880, 1060))     # clear of the down arrow below
-    furniture.shadow(svg, sheet, 14)
-    svg.rect(*sheet, fill=P.PAPER, stroke=P.PAPER_SHADE, stroke_width=P.THIN)
-    for x in range(130, 960, 90):      # washi fibres
-        svg.path(f"M {x} 350 C {x + 30} 700 {x - 20} 1100 {x + 10} 1370",
-                 stroke=P.PAPER_SHADE, stroke_width=2, opacity=0.6)
-    for b in look.writing:
-        svg.rect(*b, rx=14, fill=P.PAPER)
+    paper_sheets.sheet(svg, sheet, "changing", f"letter.{page}", folds=2)
+    if page == 8:
+        paper_sheets.seal(svg, 840, 1302, 80)
     for k in range(9):                 # which of the nine pages this is
         x = 540 + (k - 4) * 44
         svg.circle(x, 1330, 12 if k == page else 9, fill=P.RED if k == page else P.PAPER,
@@ -318,7 +305,7 @@ def _letter_page(svg, look, page):
 
 _BIG = {
     "ITEM2_3": (_fan_open, Box((40, 240, 1000, 1000))),
-    "ITEM3_3": (_tag, Box((140, 330, 800, 800))),
+    "ITEM3_3": (lambda p: _tag(p, False), Box((140, 330, 800, 800))),
     "ITEM4_3": (_belly, Box((140, 420, 800, 800))),
     "ITEM5_3": (_bag_front, Box((140, 360, 800, 800))),
     "ITEM6_2": (lambda p: _case_inside(p, False), Box((140, 300, 800, 800))),
@@ -445,7 +432,9 @@ def draw(svg, world, name):
                     y = note.y + 70 + k * 60
                     svg.line(note.x + 40, y, note.right - 40, y, stroke=P.PAPER_SHADE,
                              stroke_width=10)
-        _plaques(svg, look)
+        for b in look.writing if key != "ITEM3_3" else ():   # the tag is the paper
+            # the label's, the slip's and the fan's words lie on paper
+            paper_sheets.sheet(svg, b.inset(-24), closeup_grounds.room(key), f"{key}.{b}")
 
 
 registry.draws_each({f"closeup_{c['name']}": draw
