@@ -64,7 +64,8 @@ def ground(svg, key):
     where, surface = place(key)
     lt = M.light(where)
     seed = f"closeup.{where}.{surface}"     # one place, one look, on all its close-ups
-    _WALLS[where](svg, Box((0, 0, W, EDGE)), lt, seed)
+    backdrop.top_band(svg, where)           # the strip under the menu buttons, as in a view
+    _WALLS[where](svg, Box((0, backdrop.TOP, W, EDGE - backdrop.TOP)), lt, seed)
     _SURFACES[surface](svg, where, lt, seed)
     # the shade along the foot of the wall, where the surface runs under it
     svg.rect(0, EDGE, W, 70, fill=svg.linear([(0, lt.shade), (1, lt.shade)]),
@@ -73,10 +74,29 @@ def ground(svg, key):
 
 
 # ---- walls ---------------------------------------------------------------------------------
+def _lit_wall(svg, b, colour, lt):
+    """The wall in the room's light: brighter on the light's side and under the ceiling's
+    shade, every shape the wall's full width (so none reaches past the screen)."""
+    a, z = M.lit(colour, lt, 0.28), M.shaded(colour, lt, 0.28)
+    if lt.dx < 0:
+        a, z = z, a
+    svg.rect(*b, fill=svg.linear([(0, a), (0.55, colour), (1, z)], x2=1, y2=0))
+    svg.rect(*b, fill=svg.radial([(0, lt.tint), (1, colour)], cx=0.3 if lt.dx > 0 else 0.7,
+                                 cy=0.35, r=0.6), opacity=round(0.2 * lt.strength, 2))
+    svg.rect(b.x, b.y, b.w, 80, fill=svg.linear([(0, lt.shade), (1, colour)]),
+             opacity=round(0.25 * lt.strength, 2))
+
+
+def _plaster(svg, b, lt, seed, colour, patches=0):
+    """Trowelled plaster, its patches kept inside the wall."""
+    M.plaster(svg, Box((b.x + 200, b.y + 140, b.w - 400, b.h - 280)), lt, seed, colour,
+              patches)
+
+
 def _panel_wall(svg, b, lt, seed, where):
     wall, shade, _, _ = P.ROOMS[where]
-    M.wall(svg, b, wall, lt, seed)
-    M.plaster(svg, b, lt, seed, wall)
+    _lit_wall(svg, b, wall, lt)
+    _plaster(svg, b, lt, seed, wall)
     for x in (150, 930):                       # the posts of the wall's frame
         post = Box((x - 28, b.y, 56, b.h))
         svg.rect(*post, fill=P.WOOD_DARK)
@@ -92,7 +112,7 @@ def _panel_wall(svg, b, lt, seed, where):
 def _changing_wall(svg, b, lt, seed):
     _panel_wall(svg, b, lt, seed, "changing")
     # the vanity's mirror edge, catching the window's light
-    m = Box((260, 120, 560, b.bottom - 330))
+    m = Box((260, b.y + 40, 560, b.bottom - b.y - 250))
     M.cast_shadow(svg, m, lt, 16, 8)
     svg.rect(*m, rx=8, fill=P.WOOD_DARK)
     glass = m.inset(22)
@@ -114,9 +134,9 @@ def _lobby_wall(svg, b, lt, seed):
 
 def _owner_wall(svg, b, lt, seed):
     wall, shade, _, _ = P.ROOMS["owner"]
-    M.wall(svg, b, wall, lt, seed)
+    _lit_wall(svg, b, wall, lt)
     # a shoji's paper panes glowing with the lamp, in its wooden lattice
-    s = Box((120, 80, 840, b.bottom - 200))
+    s = Box((120, b.y + 40, 840, b.bottom - b.y - 200))
     M.cast_shadow(svg, s, lt, 12, 0)
     svg.rect(*s, fill=M.lit(P.PAPER, lt, 0.4))
     for k in range(1, 4):
@@ -128,22 +148,21 @@ def _owner_wall(svg, b, lt, seed):
     svg.rect(*s, stroke=P.WOOD_DARK, stroke_width=22)
     base = Box((0, b.bottom - 120, b.w, 120))
     svg.rect(*base, fill=shade)
-    M.plaster(svg, base, lt, seed + ".base", shade, 3)
     svg.rect(0, base.y, b.w, 20, fill=P.WOOD_DARK)
 
 
 def _bath_wall(svg, b, lt, seed):
     wall, _, _, _ = P.ROOMS["bath"]
-    M.wall(svg, b, wall, lt, seed)
+    _lit_wall(svg, b, wall, lt)
     M.grout(svg, b, lt, seed, step=90, tile=wall, line=P.TILE)
     # the steam of the hall hanging in the air
-    for cx, cy, r in ((260, 260, 260), (820, 420, 300), (520, 640, 240)):
+    for cx, cy, r in ((260, 330, 250), (800, 460, 270), (520, 660, 240)):
         svg.ellipse(cx, cy, r, r * 0.45, fill=P.WHITE, fill_opacity=0.18)
 
 
 def _boiler_wall(svg, b, lt, seed):
     wall, shade, _, _ = P.ROOMS["boiler"]
-    M.wall(svg, b, wall, lt, seed)
+    _lit_wall(svg, b, wall, lt)
     # soot-dark bricks, the fire's glow on them from the left
     rng = M.seeded(seed)
     bh, bw = 56, 150
@@ -151,34 +170,36 @@ def _boiler_wall(svg, b, lt, seed):
         y = b.y + j * bh
         off = (j % 2) * bw / 2
         for i in range(-1, int(b.w // bw) + 1):
-            x = i * bw + off
+            x0, x1 = max(0, i * bw + off + 3), min(b.w, (i + 1) * bw + off - 3)
             c = M.mix(wall, shade if rng.random() < 0.6 else P.STONE, rng.uniform(0.1, 0.5))
-            svg.rect(x + 3, y + 3, bw - 6, bh - 6, rx=4, fill=c)
+            if x1 > x0 and y + bh - 3 <= b.bottom:
+                svg.rect(x0, y + 3, x1 - x0, bh - 6, rx=4, fill=c)
     svg.rect(*b, fill=svg.radial([(0, P.FIRE), (1, wall)], cx=0.05, cy=0.9, r=0.6),
              opacity=0.35)
-    pipe = Box((820, 0, 90, b.h))              # a pipe down the wall
+    pipe = Box((820, b.y, 90, b.h))            # a pipe down the wall
     svg.rect(*pipe, fill=svg.linear([(0, P.IRON_LIGHT), (0.4, P.IRON), (1, P.INK)], x2=1,
                                     y2=0))
-    for y in (160, 520):
+    for y in (b.y + 60, b.y + 400):
         svg.rect(pipe.x - 12, y, pipe.w + 24, 30, rx=6, fill=P.IRON, stroke=P.INK,
                  stroke_width=P.THIN)
 
 
 def _storehouse_wall(svg, b, lt, seed):
     wall, shade, _, _ = P.ROOMS["storehouse"]
-    M.wall(svg, b, wall, lt, seed)
-    M.plaster(svg, b, lt, seed, wall, 10)
+    _lit_wall(svg, b, wall, lt)
+    _plaster(svg, b, lt, seed, wall, 10)
     for x in (90, 990):
-        post = Box((x - 36, 0, 72, b.h))
+        post = Box((x - 36, b.y, 72, b.h))
         svg.rect(*post, fill=P.WOOD_DEEP)
         M.wood_grain(svg, post, f"{seed}.post{x}", P.INK, vertical=True, lines=2)
         M.side_shade(svg, post, lt)
-    beam = Box((0, 200, b.w, 60))
-    M.cast_shadow(svg, beam, lt, 14, 0)
+    beam = Box((0, b.y + 60, b.w, 60))
+    M.shade_under(svg, beam, lt, 40)
     svg.rect(*beam, fill=P.WOOD_DEEP)
     M.wood_grain(svg, beam, seed + ".beam", P.INK, lines=2)
     # the small window's light falling from the upper right
-    svg.polygon([(700, 260), (900, 260), (760, b.bottom), (420, b.bottom)], fill=lt.tint,
+    svg.polygon([(700, beam.bottom), (900, beam.bottom), (760, b.bottom), (420, b.bottom)],
+                fill=lt.tint,
                 fill_opacity=0.16)
 
 
@@ -186,14 +207,14 @@ def _yard_wall(svg, b, lt, seed):
     # the shed's board wall at night, the moon's light through its door on the left
     M.planks(svg, b, lt, seed, "#6e5a45", 120, vertical=True)
     svg.rect(*b, fill=svg.linear([(0, P.NIGHT), (1, P.NIGHT)]), opacity=0.35)
-    svg.polygon([(0, 0), (260, 0), (420, b.bottom), (0, b.bottom)], fill=P.SKY,
+    svg.polygon([(0, b.y), (260, b.y), (420, b.bottom), (0, b.bottom)], fill=P.SKY,
                 fill_opacity=0.14)
-    for x, y in ((300, 300), (760, 180)):      # tools hung on nails
+    for x, y in ((300, 300), (760, 260)):      # tools hung on nails
         svg.circle(x, y, 8, fill=P.IRON, stroke=P.INK, stroke_width=P.THIN)
     svg.path("M 300 300 C 280 360 270 420 300 480 C 330 420 320 360 300 300 Z",
              fill=P.IRON_LIGHT, stroke=P.INK, stroke_width=P.THIN)
     svg.line(300, 480, 300, 640, stroke=P.WOOD, stroke_width=16)
-    svg.path("M 760 180 L 700 330 L 820 330 Z", fill=P.STONE_DARK, stroke=P.INK,
+    svg.path("M 760 260 L 700 410 L 820 410 Z", fill=P.STONE_DARK, stroke=P.INK,
              stroke_width=P.THIN)
 
 
@@ -207,11 +228,18 @@ def _receding(svg, top, bottom, colour, lt, lines, line_colour, opacity=0.5):
     """Boards running away from the viewer between y top and bottom: their joints converge
     on a point far above the middle of the screen."""
     vx, vy = W / 2, -2600
+    t = (top - vy) / (bottom - vy)
     for k in range(lines + 1):
         xb = -200 + (W + 400) * k / lines
-        t = (top - vy) / (bottom - vy)
         xt = vx + (xb - vx) * t
-        svg.line(xt, top, xb, bottom, stroke=line_colour, stroke_width=4, opacity=opacity)
+        yb = bottom
+        if not 0 <= xb <= W:               # ends at the screen's side, not past it
+            edge = 0 if xb < 0 else W
+            if not 0 <= xt <= W:
+                continue
+            yb = top + (bottom - top) * (edge - xt) / (xb - xt)
+            xb = edge
+        svg.line(xt, top, xb, yb, stroke=line_colour, stroke_width=4, opacity=opacity)
 
 
 def _top_face(svg, colour, lt, seed, bottom=LIP):
@@ -314,8 +342,8 @@ def _floor(svg, where, lt, seed):
 
 
 def _tatami(svg, where, lt, seed):
-    a = Box((-40, EDGE, 880, backdrop.BAR - EDGE))      # the seam off to the side
-    b = Box((840, EDGE, 280, backdrop.BAR - EDGE))
+    a = Box((0, EDGE, 840, backdrop.BAR - EDGE))      # the seam off to the side
+    b = Box((840, EDGE, 240, backdrop.BAR - EDGE))
     for k, mat in enumerate((a, b)):
         M.tatami(svg, mat, lt, f"{seed}.mat{k}", vertical=True)
     svg.rect(*Box((0, EDGE, W, backdrop.BAR - EDGE)),
@@ -340,7 +368,8 @@ def _rim(svg, where, lt, seed):
         n = 6 + j
         for k in range(n + 1):
             x = (k + 0.5 * (j % 2)) * W / n
-            svg.line(x, y0, x, y1, stroke=P.TILE_DARK, stroke_width=4)
+            if x <= W:
+                svg.line(x, y0, x, y1, stroke=P.TILE_DARK, stroke_width=4)
     rng = M.seeded(seed + ".wet")
     for _ in range(14):
         x, y = rng.uniform(40, W - 40), rng.uniform(rim.y + 40, LIP - 30)

@@ -143,12 +143,20 @@ def _case_inside(p, slip=True):
 
 
 def _felt_fish(p):
+    """The felt fish lying on the vanity, the bell inside pushing a round bump up through
+    the felt, its slot and a glint of brass showing in the loose stitches over it."""
     s = p.svg
+    p.shadow(50, 77, 42, 5)
     CI.felt_fish_body(s, 44, 50, 36, 24, p.ink, p.ink * 0.6)
     s.path("M 38 66 C 44 70 52 70 58 66", stroke=P.RED_DARK, stroke_width=2)
-    # the bell's round shape pressing through the felt
-    s.circle(50, 50, 8, fill=P.FIRE_LIGHT, fill_opacity=0.45)
-    s.path("M 44 46 C 46 43 50 42 53 43", stroke=P.FIRE_LIGHT, stroke_width=1.6)
+    # the round bell under the felt: its shade, its slot with round ends, its loop
+    s.path("M 42 51 A 9 9 0 0 0 60 51 A 9 7 0 0 1 42 51 Z", fill=P.RED_DARK, fill_opacity=0.4)
+    s.circle(51, 51, 9, stroke=P.RED_DARK, stroke_width=1.4, stroke_opacity=0.7)
+    s.line(46, 54, 56, 54, stroke=P.RED_DARK, stroke_width=1.8)
+    for x in (45.5, 56.5):
+        s.circle(x, 54, 1.6, fill=P.RED_DARK)
+    s.path("M 48 42.5 C 48 39 54 39 54 42.5", stroke=P.RED_DARK, stroke_width=1.6)
+    s.path("M 45 48 C 46 45 48 44 51 43.5", stroke=P.FIRE_LIGHT, stroke_width=2)
 
 
 def _suzu(p):
