@@ -3,6 +3,7 @@ it was folded along, the shadow it lies in. The words on it are scene text, writ
 game in the player's language over the sheet, so the sheet stays plain where they go."""
 import math
 
+from closeup_grounds import Box
 import materials as M
 import palette as P
 import props
@@ -30,6 +31,7 @@ def sheet(svg, box, room, seed, folds=0, colour=P.PAPER):
     """A sheet of washi lying flat in room's light; folds: how many creases cross it (a
     letter folded in three has two)."""
     lt = M.light(room)
+    box = Box(*box)
     M.cast_shadow(svg, box, lt, 16, 4)
     svg.polygon(_deckle(box, seed), fill=M.shaded(colour, lt, 0.25))
     M.paper(svg, box.inset(3), lt, seed, colour, rx=2)
