@@ -32,7 +32,10 @@ def sheet(svg, box, room, seed, folds=0, colour=P.PAPER):
     letter folded in three has two)."""
     lt = M.light(room)
     box = Box(*box)
-    M.cast_shadow(svg, box, lt, 16, 4)
+    # one soft shadow away from the light: a sheet lies flat, and a big picture decodes
+    # faster with fewer see-through layers
+    ox, oy = lt.offset(14)
+    svg.rect(box.x + ox, box.y + oy, box.w, box.h, rx=6, fill=lt.shade, fill_opacity=0.2)
     svg.polygon(_deckle(box, seed), fill=M.shaded(colour, lt, 0.25))
     M.paper(svg, box.inset(3), lt, seed, colour, rx=2)
     rng = M.seeded(seed + ".fibres")

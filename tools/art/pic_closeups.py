@@ -126,12 +126,15 @@ def _case_inside(p, slip=True):
     """The glasses case open like a clam: the lid's red lining with the owner's name in gold
     stitches, the tray with the hollow the glasses lay in, the slip of paper tucked in it."""
     s = p.svg
-    s.rect(6, 8, 88, 40, rx=14, fill=P.COAL, **p.o)
-    s.rect(12, 14, 76, 30, rx=10, fill=P.RED_DARK)
+    s.rect(4, 6, 92, 44, rx=16, fill=P.COAL, **p.o)
+    s.rect(14, 15, 72, 28, rx=9, fill=P.RED_DARK)
     stitch = CI.wave_points(26, 74, 29, 4, 3, 36)
     CI.dashes(s, stitch, 3, 2, stroke=P.GOLD, stroke_width=2.4)
-    s.rect(6, 50, 88, 42, rx=14, fill=P.COAL, **p.o)
-    s.rect(12, 56, 76, 30, rx=10, fill=P.RED_DARK)
+    s.rect(4, 48, 92, 46, rx=16, fill=P.COAL, **p.o)
+    s.rect(14, 57, 72, 28, rx=9, fill=P.RED_DARK)
+    for y in (48.5, 47.5):             # the hinge joining the two halves, and its shine
+        s.line(20, y, 80, y, stroke=P.IRON_LIGHT if y < 48 else P.INK, stroke_width=2.2)
+    s.path("M 10 16 C 12 11 18 9 26 9", stroke=P.IRON_LIGHT, stroke_width=2.4)
     for cx in (35, 65):                 # where the lenses lay
         s.ellipse(cx, 71, 12, 9, fill=P.LACQUER)
     s.rect(44, 68, 12, 4, rx=2, fill=P.LACQUER)
@@ -433,9 +436,8 @@ def draw(svg, world, name):
         _detail(svg, look, detail, box)
         if key == "ITEM6_2":          # the slip of paper tucked in the case
             note = look.hotspots["Note"].inset(40)
-            furniture.shadow(svg, note, 10)
             with svg.group(f"rotate(-6 {note.cx} {note.cy})"):
-                svg.rect(*note, fill=P.PAPER, stroke=P.INK, stroke_width=P.OUTLINE)
+                paper_sheets.sheet(svg, note, "changing", "ITEM6_2.note", folds=1)
                 for k in range(3):
                     y = note.y + 70 + k * 60
                     svg.line(note.x + 40, y, note.right - 40, y, stroke=P.PAPER_SHADE,
