@@ -190,7 +190,7 @@ def _bell(p):
 
 def _koi(p):
     s = p.svg
-    p.shadow(50, 90, 38, 5)
+    p.shadow(50, 79, 38, 4)
     s.polygon([(76, 50), (96, 30), (91, 50), (96, 70)], fill=P.RED, **p.o)
     s.polygon([(44, 36), (58, 22), (62, 38)], fill=P.RED, **p.thin)
     s.polygon([(42, 64), (52, 76), (56, 62)], fill=P.WHITE, **p.thin)
@@ -207,7 +207,7 @@ def _koi(p):
 
 def _door_key(p):
     s = p.svg
-    p.shadow(52, 90, 40, 5)
+    p.shadow(52, 72, 40, 4)
     p.bar([(42, 50), (90, 50)], P.BRASS, 8)
     s.polygon([(76, 54), (76, 68), (82, 68), (82, 62), (88, 62), (88, 54)], fill=P.BRASS,
               **p.o)
