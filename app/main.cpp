@@ -12,17 +12,15 @@
 #include "game_designer_hooks.hpp"
 #include "game_script_verbs.hpp"
 #include "options.hpp"
-#include "platform/ads/ad_overlay.hpp"
 #include "platform/ads/simulated_sdks.hpp"
 #include "platform/component_list.hpp"
-#include "platform/draw/draw_list.hpp"
 #include "platform/draw/letterbox.hpp"
 #include "platform/engine.hpp"
 #include "platform/script/play_script.hpp"
 #include "platform/store/failing_store.hpp"
 #include "platform/store/memory_store.hpp"
 #include "platform/store/sqlite_store.hpp"
-#include "view_lookahead.hpp"
+#include "screens/game_hooks.hpp"
 #include "walkthrough.hpp"
 #include "watcher.hpp"
 
@@ -98,21 +96,6 @@ int runWindow(vexa::Engine& engine, const Options& options,
     return code;
 }
 
-// What the game lends the engine's draw list and pointer: the ads drawn over the scene, and
-// the pictures the buttons lead to.
-void lendGameHooks(vexa::EngineServices& services) {
-    services.lookahead = vexa::app::lookAhead;
-    vexa::lendDesignerHooks(services);
-    // The simulated ads have no pictures of their own: they show as marked panels.
-    services.overlay = [](vexa::Engine&, vexa::draw::DrawList& list) {
-        static std::vector<vexa::ads::AdPlaceholder> ads;  // reused: this runs every frame
-        vexa::ads::drawAdPlaceholders(list, ads);
-    };
-    services.press = [](vexa::Engine&, vexa::draw::Point point) {
-        return vexa::ads::pressOnAds(point);
-    };
-}
-
 }  // namespace
 
 int runCheckCommand(int argc, char** argv);
@@ -174,7 +157,8 @@ int main(int argc, char** argv) {
         config.storeFile = dataDir / vexa::kStoreFileName;  // falls back to memory, with a line
     if (window) config.clock = std::make_unique<vexa::RealClock>();
 
-    lendGameHooks(config.services);
+    vexa::lendGameHooks(config.services);
+    vexa::lendDesignerHooks(config.services);
     vexa::Engine engine(std::move(config));
     engine.log().info("assets from " + options.assets.string());
     engine.designer().overlay = options.debug;

@@ -8,6 +8,8 @@ for a list of exactly that many, a dict {key: shape} (keys ending in '?' are opt
 Each(shape) for a dict of any keys, or Any.
 """
 import json
+import pathlib
+import typing
 
 # Far above what the level holds, low enough that a mistake cannot make the tools run for
 # minutes or take gigabytes.
@@ -19,12 +21,12 @@ MAX_LIST = 10000
 
 
 class Range:
-    def __init__(self, lo, hi):
+    def __init__(self, lo: float, hi: float) -> None:
         self.lo, self.hi = lo, hi
 
 
 class Each:
-    def __init__(self, shape):
+    def __init__(self, shape: object) -> None:
         self.shape = shape
 
 
@@ -77,14 +79,14 @@ class ShapeError(Exception):
     pass
 
 
-def _kind(v):
+def _kind(v: object) -> str:
     return {dict: "an object", list: "a list", str: "a text", bool: "true or false",
             type(None): "null"}.get(type(v), "a number")
 
 
-def check(value, shape, where, problems):
+def check(value: object, shape: object, where: str, problems: list[str]) -> None:
     """Appends "where: what" for every place where `value` does not have `shape`."""
-    def bad(what):
+    def bad(what: str) -> None:
         problems.append(f"{where or 'the file'}: {what}, found {_kind(value)}")
 
     if shape is Any:
@@ -94,7 +96,8 @@ def check(value, shape, where, problems):
             bad(f"expected a whole number {shape.lo}..{shape.hi}")
         elif not shape.lo <= value <= shape.hi:
             problems.append(f"{where}: {value} is outside {shape.lo}..{shape.hi}")
-    elif shape in (int, float, str, bool):
+    elif shape is int or shape is float or shape is str or shape is bool:
+        assert isinstance(shape, type)
         ok = isinstance(value, shape) and not (shape is not bool and isinstance(value, bool))
         if shape is float:
             ok = isinstance(value, (int, float)) and not isinstance(value, bool)
@@ -134,13 +137,13 @@ def check(value, shape, where, problems):
                 problems.append(f"{here}: missing")
 
 
-def _no_constant(name):
+def _no_constant(name: str) -> typing.NoReturn:
     raise ValueError(f"{name} is not a number JSON allows")
 
 
-def _depth(value, limit):
+def _depth(value: object, limit: int) -> bool:
     """Whether the nesting stays within `limit`, walked without recursion."""
-    todo = [(value, 1)]
+    todo: list[tuple[object, int]] = [(value, 1)]
     while todo:
         v, d = todo.pop()
         if d > limit:
@@ -152,7 +155,7 @@ def _depth(value, limit):
     return True
 
 
-def load(path, shape, shown):
+def load(path: pathlib.Path, shape: object, shown: str) -> typing.Any:
     """The file's JSON after its shape is checked; ShapeError with every mistake otherwise.
     `shown` is the file's name as messages give it."""
     try:
@@ -184,9 +187,9 @@ def load(path, shape, shown):
     return value
 
 
-def _world_limits(level):
+def _world_limits(level: dict[str, typing.Any]) -> list[str]:
     """What the counts imply, before anything is built from them."""
-    out = []
+    out: list[str] = []
     if sum(level["closeUpsPerItem"]) > 10 * MAX_CLOSE_UPS_PER_ITEM:
         out.append("closeUpsPerItem: more close-ups than the item panel holds")
     if not 1 <= level["startView"] <= level["viewCount"]:

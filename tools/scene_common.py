@@ -1,5 +1,11 @@
 """Small builders shared by the scene modules: calls, screen regions, localised labels."""
 
+from typing import Any, Optional, Sequence, Union
+
+# A scene object, component or call as it is written into the scene files.
+Json = dict[str, Any]
+Texts = dict[str, str]  # one text in the four languages
+
 DESIGN = [1080, 1920]
 _texts: dict[str, dict[str, str]] = {}
 
@@ -8,32 +14,33 @@ class MissingText(Exception):
     pass
 
 
-def use_texts(texts):
+def use_texts(texts: dict[str, Texts]) -> None:
     _texts.clear()
     _texts.update(texts)
 
 
-def call(target, cls, op, arg=None):
-    c = {"target": target, "class": cls, "op": op}
+def call(target: str, cls: str, op: str, arg: Any = None) -> Json:
+    c: Json = {"target": target, "class": cls, "op": op}
     if arg is not None:
         c["arg"] = arg
     return c
 
 
-def placed(region):
+def placed(region: Sequence[float]) -> Json:
     """Position and size of a screen region [x, y, w, h] (top left, y down) in scene units
     (centre of the screen, y up)."""
     x, y, w, h = region
     return {"position": [x + w / 2 - DESIGN[0] / 2, DESIGN[1] / 2 - (y + h / 2)], "size": [w, h]}
 
 
-def text_of(key):
+def text_of(key: str) -> Texts:
     if key not in _texts:
         raise MissingText(f"text {key!r} is used by the scenes but missing from assets/level/texts.json")
     return _texts[key]
 
 
-def label(name, key, position=(0, 0), size=(900, 120), font=48):
+def label(name: str, key: Union[str, Texts], position: Sequence[float] = (0, 0),
+          size: Sequence[float] = (900, 120), font: float = 48) -> Json:
     """A text object in English, switched by TextLocalizer to the system language. `key` names
     a text of texts.json, or is the text itself in the four languages."""
     t = key if isinstance(key, dict) else text_of(key)
@@ -45,9 +52,11 @@ def label(name, key, position=(0, 0), size=(900, 120), font=48):
                 "ChineseText": t["zh"], "ChineseFontSize": 0}}]}
 
 
-def button(name, position, size, calls, picture=None, key=None, font=48):
+def button(name: str, position: Sequence[float], size: Sequence[float], calls: list[Json],
+           picture: Optional[str] = None, key: Union[str, Texts, None] = None,
+           font: float = 48) -> Json:
     """A button with its picture and, when key is given, its localised caption."""
-    obj = {"name": name, "position": list(position), "size": list(size),
+    obj: Json = {"name": name, "position": list(position), "size": list(size),
            "image": {"picture": picture or f"button_{name.lower()}"},
            "button": {"calls": calls}}
     if key:

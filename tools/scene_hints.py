@@ -4,9 +4,10 @@ its nudge, pointer and answer, hidden until asked for, and the HintsVexa table d
 """
 import json
 import pathlib
+from typing import Any, Callable
 
 from level import LevelError
-from scene_common import button, call, label
+from scene_common import Json, Texts, button, call, label
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 STEPS = ROOT / "assets" / "level" / "hints.json"
@@ -16,7 +17,7 @@ LANGUAGES = ("en", "ja", "ko", "zh")
 LEVELS = ("nudge", "pointer", "answer")
 
 
-def _texts(data, where, problems):
+def _texts(data: Any, where: str, problems: list[str]) -> Texts:
     if not isinstance(data, dict) or any(not isinstance(data.get(lang), str) or not data[lang].strip()
                                          for lang in LANGUAGES):
         problems.append(f"{STEPS.relative_to(ROOT)}: {where}: needs a text in each of {', '.join(LANGUAGES)}")
@@ -24,13 +25,13 @@ def _texts(data, where, problems):
     return data
 
 
-def load():
+def load() -> tuple[dict[str, Texts], list[Json], Json]:
     """The steps and window texts, and the derived rows (empty before the first derivation)."""
     data = json.loads(STEPS.read_text(encoding="utf-8"))
     problems: list[str] = []
     window = {k: _texts(data.get("window", {}).get(k), f"window.{k}", problems)
               for k in ("intro", "more", "otherEnding")}
-    steps = []
+    steps: list[Json] = []
     for i, step in enumerate(data.get("steps", [])):
         name = step.get("id", f"steps[{i}]")
         steps.append({"id": name, **{lv: _texts(step.get(lv), f"step '{name}' {lv}", problems) for lv in LEVELS}})
@@ -45,7 +46,7 @@ def load():
     return window, steps, derived
 
 
-def window(window_button):
+def window(window_button: Callable[..., Json]) -> list[Json]:
     """The hint window's children: heading, what was asked for, the next-level button, the
     links to the video and the board, and the component that keeps them true."""
     texts, steps, derived = load()
@@ -64,7 +65,7 @@ def window(window_button):
         window_button("HintVideo", -250, -680, "HintYoutube", "hints.video", (440, 140), 42),
         window_button("Board", 250, -680, "OnBBSgoto", "hints.board", (440, 140), 42)]
 
-    def each(level):
+    def each(level: str) -> list[str]:
         return [f"{WINDOW}/Hint_{s['id']}/{level}" for s in steps]
     ids = [s["id"] for s in steps]
     children.append({"name": "Controller", "components": [{"class": "HintsVexa", "fields": {

@@ -3,8 +3,10 @@
 Every panel lies at its parked position outside the screen until an operation moves it to
 (0, 0); panels later in the list draw over earlier ones, so the quit confirmation comes last.
 """
+from typing import Sequence, Union
+
 import scene_hints
-from scene_common import DESIGN, button, call, label
+from scene_common import DESIGN, Json, button, call, label
 from scene_save_notices import not_saved
 
 WINDOW = "Canvas/MenuController"
@@ -13,23 +15,25 @@ QUIT_DIALOG = "Canvas/QuitDialog"
 SHARE = "Canvas/ShareController"
 
 
-def _window_button(name, x, y, op, key, size=(480, 140), font=48):
+def _window_button(name: str, x: float, y: float, op: str, key: str,
+                   size: Sequence[float] = (480, 140), font: float = 48) -> Json:
     return button(name, (x, y), size, [call(WINDOW, "MovesWindowVexa", op)], key=key, font=font)
 
 
-def _close(op):
+def _close(op: str) -> Json:
     return button("Close", (440, 800), (150, 150), [call(WINDOW, "MovesWindowVexa", op)], picture="close")
 
 
-def _panel(name, parked_x, children):
+def _panel(name: str, parked_x: float, children: list[Json]) -> Json:
     return {"name": name, "position": [parked_x, 0], "size": DESIGN,
             "image": {"picture": name.lower()}, "children": children, "under": "Canvas"}
 
 
-def _column(entries, top=500, step=200):
+def _column(entries: Sequence[Union[Json, tuple[str, str, str]]], top: float = 500,
+            step: float = 200) -> list[Json]:
     """Buttons of one window, one under the other: (name, op, key) for an operation of the
     window, or a button already made, which is put in its place."""
-    out = []
+    out: list[Json] = []
     for i, entry in enumerate(entries):
         y = top - step * i
         out.append(dict(entry, position=[0, y]) if isinstance(entry, dict)
@@ -37,12 +41,12 @@ def _column(entries, top=500, step=200):
     return out
 
 
-def _text_window(title_key, body_key, body_font=40):
+def _text_window(title_key: str, body_key: str, body_font: float = 40) -> list[Json]:
     return [label("Heading", title_key, (0, 760), (800, 120), 64),
             label("Body", body_key, (0, 0), (900, 1300), body_font)]
 
 
-def _room_objects():
+def _room_objects() -> list[Json]:
     menu_button = {"name": "MenuButton", "position": [-445, 865], "size": [150, 150],
                    "image": {"picture": "menu_button"},
                    "button": {"calls": [call(WINDOW, "MovesWindowVexa", "MenuOpen")]},
@@ -101,5 +105,5 @@ def _room_objects():
     return [menu_button] + panels + [window, title_dialog, quit_dialog, share]
 
 
-def objects(scene):
+def objects(scene: str) -> list[Json]:
     return _room_objects() if scene == "vexaroom1" else []

@@ -1,6 +1,8 @@
 """What the player is told when nothing was saved: one line for each kind of problem, named
 as the game's saveProblemName names it, all but the one that applies hidden by the game."""
-from scene_common import label
+from typing import Sequence
+
+from scene_common import Json, label
 
 PROBLEMS = [("DiskFull", "save.not_saved.disk_full"),
             ("FolderNotWritable", "save.not_saved.folder_not_writable"),
@@ -9,8 +11,8 @@ PROBLEMS = [("DiskFull", "save.not_saved.disk_full"),
             ("Other", "save.not_saved.other")]
 
 
-def _lines(size, font):
-    lines = []
+def _lines(size: Sequence[float], font: float) -> list[Json]:
+    lines: list[Json] = []
     for name, key in PROBLEMS:
         line = label(name, key, (0, 0), size, font)
         line["active"] = False
@@ -18,14 +20,15 @@ def _lines(size, font):
     return lines
 
 
-def not_saved(position, size=(900, 120), font=40):
+def not_saved(position: Sequence[float], size: Sequence[float] = (900, 120),
+              font: float = 40) -> Json:
     """In the menu, where "Saved" would be."""
     return {"name": "NotSaved", "active": False, "position": list(position), "size": [1000, 150],
             "image": {"picture": "notice_wide_strip", "blocksTaps": False},
             "children": _lines(size, font)}
 
 
-def saving_off(position):
+def saving_off(position: Sequence[float]) -> Json:
     """On the title, once in a run whose store takes no saves: a heading and the reason."""
     return {"name": "SavingOff", "active": False, "position": list(position), "size": [1000, 300],
             "image": {"picture": "caption_strip", "blocksTaps": False},

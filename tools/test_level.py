@@ -6,6 +6,7 @@ import pathlib
 import sys
 import tempfile
 import unittest
+from typing import Any, Callable
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import level  # noqa: E402
@@ -15,20 +16,20 @@ LEVEL = json.loads(level.LEVEL.read_text(encoding="utf-8"))
 TEXTS = json.loads(level.TEXTS.read_text(encoding="utf-8"))["texts"]
 
 
-def view(data, n):
+def view(data: dict[str, Any], n: int) -> dict[str, Any]:
     return next(v for v in data["views"] if v["view"] == n)
 
 
 class LevelCheck(unittest.TestCase):
-    def problems(self, change):
+    def problems(self, change: Callable[[Any], object]) -> list[str]:
         data = copy.deepcopy(LEVEL)
         change(data)
         return level.check(data, TEXTS)
 
-    def test_the_bundled_level_is_clean(self):
+    def test_the_bundled_level_is_clean(self) -> None:
         self.assertEqual(level.check(LEVEL, TEXTS), [])
 
-    def test_each_mistake_names_its_place(self):
+    def test_each_mistake_names_its_place(self) -> None:
         cases = [
             ("unknown operation",
              lambda d: view(d, 5)["hotspots"][0]["calls"].append("Idou99vexa"),
@@ -77,7 +78,7 @@ class HostileFiles(unittest.TestCase):
     """A broken or hostile world.json is one message per mistake naming the place, checked
     before anything is built: no traceback, no run that builds a billion views."""
 
-    def message(self, content):
+    def message(self, content: str | bytes) -> str:
         with tempfile.TemporaryDirectory() as d:
             path = pathlib.Path(d) / "world.json"
             path.write_bytes(content if isinstance(content, bytes) else content.encode("utf-8"))
@@ -85,14 +86,14 @@ class HostileFiles(unittest.TestCase):
                 level_shape.load(path, level_shape.WORLD, "world.json")
             return str(caught.exception)
 
-    def changed(self, change):
+    def changed(self, change: Callable[[Any], object]) -> str:
         data = copy.deepcopy(LEVEL)
         change(data)
         return json.dumps(data)
 
-    def test_each_names_the_file_and_the_place(self):
+    def test_each_names_the_file_and_the_place(self) -> None:
         text = level.LEVEL.read_text(encoding="utf-8")
-        cases = [
+        cases: list[tuple[str, str | bytes, str]] = [
             ("truncated", text[:5000], "world.json: line "),
             ("deep nesting", '{"views": ' + "[" * 100000 + "]" * 100000 + "}", "nested deeper than"),
             ("binary bytes", b"\x89PNG\r\n\x1a\n\x00\xff", "world.json: byte 0 is not UTF-8"),

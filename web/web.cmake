@@ -29,7 +29,7 @@ target_compile_definitions(vexa_core PUBLIC VEXA_ASSETS_DIR="/assets")
 
 set(VEXA_SITE ${CMAKE_BINARY_DIR}/site)
 file(GLOB VEXA_WEB_GLUE CONFIGURE_DEPENDS web/src/*.cpp)
-add_executable(vexa_web ${VEXA_WEB_GLUE} app/view_lookahead.cpp)
+add_executable(vexa_web ${VEXA_WEB_GLUE})
 target_include_directories(vexa_web PRIVATE web/src app)
 target_link_libraries(vexa_web PRIVATE vexa_core)
 set_target_properties(vexa_web PROPERTIES OUTPUT_NAME vexa-core SUFFIX ".js"

@@ -18,7 +18,7 @@
 #include "platform/draw/pointer.hpp"
 #include "platform/sdl/offscreen.hpp"
 #include "platform/sdl/window.hpp"
-#include "view_lookahead.hpp"
+#include "screens/view_lookahead.hpp"
 #include "world/moves_vexa.hpp"
 #include "world/view_table.hpp"
 
@@ -156,7 +156,7 @@ void BM_VisitAllViewsMemory(benchmark::State& state) {
     Engine engine(quietConfig());
     if (!startPlayScene(engine, state)) return;
     assets.cover(engine);
-    engine.services().lookahead = app::lookAheadFromButtons;
+    engine.services().lookahead = lookAheadFromButtons;
     sdl::PainterOptions options;
     options.assetsDir = assets.dir();
     const long long before = residentBytes();
@@ -194,7 +194,7 @@ void BM_TapToPresentedFrame(benchmark::State& state) {
     Engine engine(quietConfig());
     if (!startPlayScene(engine, state)) return;
     assets.cover(engine);
-    engine.services().lookahead = app::lookAheadFromButtons;
+    engine.services().lookahead = lookAheadFromButtons;
     sdl::WindowOptions options;
     options.width = 1080;
     options.height = 1920;

@@ -26,7 +26,7 @@
 #include "platform/sdl/window.hpp"
 #include "platform/store/memory_store.hpp"
 #include "test_pictures.hpp"
-#include "view_lookahead.hpp"
+#include "screens/view_lookahead.hpp"
 #include "world/moves_vexa.hpp"
 #include "world/view_table.hpp"
 
@@ -150,7 +150,7 @@ int run(const fs::path& assets, const std::string& start, double idleSeconds, do
     config.quietLog = true;
     config.clock = std::make_unique<RealClock>();
     config.store = std::make_unique<MemoryStore>();
-    config.services.lookahead = app::lookAhead;
+    config.services.lookahead = lookAhead;
     Engine engine(std::move(config));
 
     sdl::WindowOptions options;

@@ -52,6 +52,25 @@ const char* nameOf(const Table& table, V value) {
 std::optional<SystemLanguage> parseLanguage(std::string_view name) {
     return lookup(kLanguages, name);
 }
+SystemLanguage languageFromTag(std::string_view tag) {
+    tag = tag.substr(0, tag.find_first_of(".@"));  // a POSIX locale's encoding and modifier
+    const auto subtagEnd = [&](std::size_t from) { return tag.find_first_of("-_", from); };
+    const std::string_view language = tag.substr(0, subtagEnd(0));
+    if (sameWord(language, "en")) return SystemLanguage::English;
+    if (sameWord(language, "ja")) return SystemLanguage::Japanese;
+    if (sameWord(language, "ko")) return SystemLanguage::Korean;
+    if (!sameWord(language, "zh")) return SystemLanguage::Other;
+    for (std::size_t at = language.size(); at < tag.size();) {
+        const std::size_t end = std::min(subtagEnd(at + 1), tag.size());
+        const std::string_view subtag = tag.substr(at + 1, end - at - 1);
+        if (sameWord(subtag, "Hant") || sameWord(subtag, "TW") || sameWord(subtag, "HK") ||
+            sameWord(subtag, "MO"))
+            return SystemLanguage::ChineseTraditional;
+        if (sameWord(subtag, "Hans")) return SystemLanguage::ChineseSimplified;
+        at = end;
+    }
+    return SystemLanguage::ChineseSimplified;
+}
 std::optional<RuntimePlatform> parsePlatform(std::string_view name) {
     if (sameWord(name, "ios")) return RuntimePlatform::IPhone;
     return lookup(kPlatforms, name);

@@ -19,6 +19,9 @@ enum class SystemLanguage {
 enum class RuntimePlatform { Desktop, Android, IPhone, Web };
 
 std::optional<SystemLanguage> parseLanguage(std::string_view name);
+// The language of a system's or browser's language tag ("en-GB", "zh-Hant-TW", "zh_TW.UTF-8"):
+// Chinese is Traditional by its script, or else by Taiwan, Hong Kong or Macau.
+SystemLanguage languageFromTag(std::string_view tag);
 std::optional<RuntimePlatform> parsePlatform(std::string_view name);
 const char* languageName(SystemLanguage language);
 const char* platformName(RuntimePlatform platform);

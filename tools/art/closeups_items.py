@@ -1,7 +1,6 @@
-"""Items drawn for their close-ups where the close-up must say more than the bar's icon can:
-the winding key whole and in halves, the pail empty, cold or hot, the music box shut and
-playing, the cat teaser. Each keeps the icon's outline, colours and way up, so the item in
-the bar, in the room and in the close-up is one thing.
+"""The items whose one drawing (bar, room and close-up alike, through items.draw_item) needs
+more than a few shapes, and the details of their close-ups: the winding key whole and in
+halves and its joint, the music box shut, playing and from behind, the cat teaser.
 
 Everything is designed in the 100-unit square of items.draw_item and drawn with its pen.
 No dashed strokes: SDL2_image's reader draws a dashed curve in a scaled group as a line
@@ -89,14 +88,18 @@ TONGUE = 8
 
 
 def _key_bow(p):
+    """The bow: two round pierced lobes either side of the boss, like a butterfly's wings,
+    so that it reads as a key's bow (not a propeller's blades) even in the bar."""
     s = p.svg
     for sign in (-1, 1):
-        tip = 50 + sign * 38
-        s.path(f"M 17 {50 + sign * 5} C 6 {50 + sign * 14} 4 {tip} 14 {tip} "
-               f"C 26 {tip} 30 {50 + sign * 16} 27 {50 + sign * 5} Z", fill=P.BRASS, **p.o)
-        s.circle(15.5, 50 + sign * 26, 4.5, fill=P.WOOD_DEEP, **p.thin)
-        s.path(f"M 10 {50 + sign * 18} C 9 {50 + sign * 26} 10 {50 + sign * 31} 13 "
-               f"{50 + sign * 33}", stroke=P.GOLD, stroke_width=2.2)
+        cy = 50 + sign * 21
+        s.path(f"M 26 {50 + sign * 6} C 30 {cy + sign * 4} 26 {cy + sign * 17} 15 "
+               f"{cy + sign * 16} C 3 {cy + sign * 15} 1 {cy - sign * 4} 10 {cy - sign * 11} "
+               f"C 14 {50 + sign * 3} 20 {50 + sign * 2} 26 {50 + sign * 6} Z", fill=P.BRASS,
+               **p.o)
+        s.circle(14.5, cy + sign * 2, 6, fill=P.WOOD_DEEP, **p.thin)
+        s.path(f"M 6 {cy - sign * 2} C 6 {cy + sign * 6} 9 {cy + sign * 11} 14 "
+               f"{cy + sign * 12}", stroke=P.GOLD, stroke_width=2.2)
     s.circle(22, 50, 9, fill=P.BRASS, **p.o)
     s.circle(22, 50, 4, fill=P.GOLD, **p.thin)
     s.rect(29, 43, 6, 14, rx=2, fill=P.BRASS_DARK, **p.o)
@@ -166,35 +169,6 @@ def key_break(p, joined):
         s.rect(4, 35, 44, 6, rx=3, fill=P.GOLD)
         ghost = dict(stroke=P.PAPER_SHADE, stroke_width=2.2, stroke_opacity=0.7)
         dashes(s, [(76, 30), (100, 30), (100, 70), (76, 70)], 5, 4, **ghost)
-
-
-# ---- the pail -------------------------------------------------------------------------------
-def pail(p, full):
-    """The wooden pail as the icon draws it, its mouth seen a little from above: empty, the
-    dark inside and its bottom; full, the water (cold or hot is the close-up's to say)."""
-    s = p.svg
-    p.shadow(50, 94, 32, 5)
-    s.polygon([(20, 10), (28, 10), (28, 40), (20, 40)], fill=P.WOOD_LIGHT, **p.o)
-    s.polygon([(72, 10), (80, 10), (80, 40), (72, 40)], fill=P.WOOD_LIGHT, **p.o)
-    s.rect(18, 12, 64, 8, rx=3, fill=P.WOOD, **p.o)
-    s.polygon([(18, 40), (82, 40), (74, 90), (26, 90)], fill=P.WOOD_LIGHT, **p.o)
-    for x in (33, 44, 56, 67):
-        s.line(x, 46, x - (x - 50) * 0.2, 89, stroke=P.WOOD, stroke_width=1.8)
-    for y0, y1 in ((52, 58), (78, 84)):
-        k0, k1 = (y0 - 40) / 50 * 8, (y1 - 40) / 50 * 8
-        s.polygon([(18 + k0, y0), (82 - k0, y0), (82 - k1, y1), (18 + k1, y1)],
-                  fill=P.BRASS_DARK, **p.thin)
-    s.ellipse(50, 40, 32, 9, fill=P.WOOD, **p.o)
-    if full:
-        s.ellipse(50, 41, 27, 6.5, fill=P.WATER)
-        s.ellipse(43, 39.5, 11, 2.2, fill=P.WATER_LIGHT)
-        s.path("M 52 43 C 56 41.5 62 41.5 66 43", stroke=P.WATER_LIGHT, stroke_width=1.4)
-    else:
-        s.ellipse(50, 41, 27, 6.5, fill=P.WOOD_DEEP)
-        for x in (36, 50, 64):
-            s.line(x, 35.5, x, 39, stroke=P.WOOD_DARK, stroke_width=1.4)
-        s.ellipse(50, 44, 17, 3, fill=P.WOOD_DARK)
-    s.ellipse(50, 40, 32, 9, **p.o)
 
 
 # ---- the music box --------------------------------------------------------------------------
@@ -313,21 +287,7 @@ def teaser(p):
         felt_fish_body(s, 76, 70, 16, 10, p.ink, p.ink * 0.6)
 
 
-# ---- the close-ups' ground ------------------------------------------------------------------
-def cloth(svg, region):
-    """The close-ups' dark cloth (backdrop.closeup) over a state picture at region, matching
-    the picture under it: the same radial gradient, placed in screen units. The reader's
-    objectBoundingBox radius is 0.7 of the screen's diagonal over the square root of 2."""
-    x, y, w, h = region
-    svg._ids += 1
-    gid = f"g{svg._ids}"
-    r = 0.7 * math.hypot(1080, 1920) / math.sqrt(2)
-    svg._defs.append(f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse" cx="{540 - x}" '
-                     f'cy="{960 - y}" r="{r:.1f}"><stop offset="0" stop-color="#5a4a3c"/>'
-                     f'<stop offset="1" stop-color="#2a211b"/></radialGradient>')
-    svg.rect(0, 0, w, h, fill=f"url(#{gid})")
-
-
+# ---- placing -------------------------------------------------------------------------------
 def place_transform(box):
     """The transform place() draws the 100-unit square with."""
     x, y, w, h = box

@@ -52,25 +52,35 @@ class _Pen:
 
 
 def _pull(p):
+    """The sliding door's pull: a brass plate round a hollow cup that a finger slides in,
+    the cup's top rim in shade and its lower curve catching the light."""
     s = p.svg
     p.shadow(53, 93, 26, 5)
     s.ellipse(50, 50, 29, 41, fill=P.BRASS, **p.o)
-    s.ellipse(50, 52, 19, 29, fill=P.BRASS_DARK, **p.thin)
-    s.ellipse(50, 56, 14, 22, fill=P.BRASS, fill_opacity=0.45)
-    s.ellipse(40, 28, 5, 9, fill=P.GOLD)
+    s.ellipse(44, 34, 6, 12, fill=P.GOLD)
+    s.ellipse(50, 52, 19, 29, fill=P.WOOD_DEEP, **p.thin)
+    s.ellipse(50, 57, 16, 23, fill=P.BRASS_DARK)
+    s.path("M 36 64 C 40 78 60 78 64 64 C 60 72 40 72 36 64 Z", fill=P.GOLD)
     for cy in (16, 86):
         s.circle(50, cy, 4, fill=P.GOLD, **p.thin)
         s.line(47.5, cy, 52.5, cy, stroke=P.INK, stroke_width=p.ink * 0.5)
 
 
 def _crank(p):
+    """The window's crank: a square-holed boss at one end, a flat arm tapering from it, and
+    a turned wooden grip standing out of the far end, the way a handle is turned."""
     s = p.svg
-    p.shadow(55, 94, 38, 5)
-    p.bar([(22, 22), (76, 46), (76, 62)], P.IRON, 9)
-    s.rect(9, 11, 22, 22, rx=2, fill=P.IRON_LIGHT, **p.o)
-    s.rect(15, 17, 10, 10, fill=P.INK)
-    s.rect(68, 56, 16, 36, rx=7, fill=P.WOOD, **p.o)
-    s.line(72, 62, 72, 86, stroke=P.WOOD_LIGHT, stroke_width=2.5)
+    p.shadow(55, 94, 40, 5)
+    s.polygon([(14, 16), (30, 12), (78, 56), (72, 66)], fill=P.IRON, **p.o)
+    s.line(24, 15, 74, 58, stroke=P.IRON_LIGHT, stroke_width=2.5)
+    s.circle(22, 22, 14, fill=P.IRON_LIGHT, **p.o)
+    s.rect(16, 16, 12, 12, fill=P.INK)
+    s.circle(75, 61, 7, fill=P.IRON, **p.thin)
+    # the grip: a wooden spool turning on its pin
+    s.rect(66, 62, 18, 32, rx=8, fill=P.WOOD, **p.o)
+    for y in (70, 84):
+        s.line(67, y, 83, y, stroke=P.WOOD_DARK, stroke_width=2)
+    s.line(71, 66, 71, 90, stroke=P.WOOD_LIGHT, stroke_width=3)
 
 
 # The folded fan: a narrow wedge of paper ribs fanning a little from the rivet, its top
@@ -180,7 +190,7 @@ def _bell(p):
 
 def _koi(p):
     s = p.svg
-    p.shadow(50, 90, 38, 5)
+    p.shadow(50, 79, 38, 4)
     s.polygon([(76, 50), (96, 30), (91, 50), (96, 70)], fill=P.RED, **p.o)
     s.polygon([(44, 36), (58, 22), (62, 38)], fill=P.RED, **p.thin)
     s.polygon([(42, 64), (52, 76), (56, 62)], fill=P.WHITE, **p.thin)
@@ -197,7 +207,7 @@ def _koi(p):
 
 def _door_key(p):
     s = p.svg
-    p.shadow(52, 90, 40, 5)
+    p.shadow(52, 72, 40, 4)
     p.bar([(42, 50), (90, 50)], P.BRASS, 8)
     s.polygon([(76, 54), (76, 68), (82, 68), (82, 62), (88, 62), (88, 54)], fill=P.BRASS,
               **p.o)
@@ -262,22 +272,10 @@ def _teaser(p):
 
 
 def _wing_key(p, whole):
-    s = p.svg
-    p.shadow(52, 86, 40, 5)
-    end = 90 if whole else 60
-    p.bar([(30, 50), (end - 4, 50)], P.BRASS, 9)
-    if whole:
-        s.rect(82, 42, 12, 16, rx=2, fill=P.BRASS_DARK, **p.o)
-        s.line(60, 44, 60, 56, stroke=P.INK, stroke_width=p.ink * 0.5)
-        s.rect(55, 46, 10, 8, fill=P.GOLD, **p.thin)
-    else:
-        # the broken end: a notched tongue that wants its other half
-        s.polygon([(56, 44), (62, 44), (62, 48), (66, 48), (66, 52), (62, 52), (62, 56),
-                   (56, 56)], fill=P.BRASS, **p.o)
-    for sign in (-1, 1):
-        s.path(f"M 30 50 C 26 {50 + sign * 36} 2 {50 + sign * 40} 6 {50 + sign * 14} "
-               f"C 10 {50 + sign * 6} 20 {50 + sign * 4} 30 50 Z", fill=P.BRASS, **p.o)
-    s.circle(30, 50, 7, fill=P.GOLD, **p.thin)
+    """The winding key's one drawing, the close-up's (closeups_items.winding_key): the bow
+    half shows where its other half is missing."""
+    import closeups_items      # it imports this module: fetched when first drawn
+    closeups_items.winding_key(p, whole)
 
 
 def _wing_key_teeth(p):
@@ -299,6 +297,8 @@ def draw_half_key_teeth(svg, b):
 
 
 def _pail(p, full):
+    """The wooden pail, its mouth seen a little from above: empty, the dark inside and its
+    bottom; full, the water (cold or hot is the close-up's to say)."""
     s = p.svg
     p.shadow(50, 94, 32, 5)
     s.polygon([(20, 10), (28, 10), (28, 40), (20, 40)], fill=P.WOOD_LIGHT, **p.o)
@@ -306,45 +306,29 @@ def _pail(p, full):
     s.rect(18, 12, 64, 8, rx=3, fill=P.WOOD, **p.o)
     s.polygon([(18, 40), (82, 40), (74, 90), (26, 90)], fill=P.WOOD_LIGHT, **p.o)
     for x in (33, 44, 56, 67):
-        s.line(x, 42, x - (x - 50) * 0.2, 89, stroke=P.WOOD, stroke_width=1.8)
-    for y0, y1 in ((50, 56), (78, 84)):
+        s.line(x, 46, x - (x - 50) * 0.2, 89, stroke=P.WOOD, stroke_width=1.8)
+    for y0, y1 in ((52, 58), (78, 84)):
         k0, k1 = (y0 - 40) / 50 * 8, (y1 - 40) / 50 * 8
         s.polygon([(18 + k0, y0), (82 - k0, y0), (82 - k1, y1), (18 + k1, y1)],
                   fill=P.BRASS_DARK, **p.thin)
-    s.ellipse(50, 40, 32, 7, fill=P.WATER if full else P.WOOD_DARK, **p.o)
+    s.ellipse(50, 40, 32, 9, fill=P.WOOD, **p.o)
     if full:
-        s.ellipse(42, 39, 12, 2.5, fill=P.WATER_LIGHT)
-        s.ellipse(50, 40, 32, 7, stroke=P.INK, stroke_width=p.ink)
+        s.ellipse(50, 41, 27, 6.5, fill=P.WATER)
+        s.ellipse(43, 39.5, 11, 2.2, fill=P.WATER_LIGHT)
+        s.path("M 52 43 C 56 41.5 62 41.5 66 43", stroke=P.WATER_LIGHT, stroke_width=1.4)
+    else:
+        s.ellipse(50, 41, 27, 6.5, fill=P.WOOD_DEEP)
+        for x in (36, 50, 64):
+            s.line(x, 35.5, x, 39, stroke=P.WOOD_DARK, stroke_width=1.4)
+        s.ellipse(50, 44, 17, 3, fill=P.WOOD_DARK)
+    s.ellipse(50, 40, 32, 9, **p.o)
 
 
 def _music_box(p, open_):
-    s = p.svg
-    p.shadow(52, 93, 42, 5)
-    s.rect(12, 42, 76, 48, rx=3, fill=P.LACQUER, **p.o)
-    s.rect(12, 76, 76, 14, rx=2, fill=P.RED_DARK, **p.thin)
-    s.rect(44, 80, 12, 5, rx=2.5, fill=P.GOLD, **p.thin)
-    s.line(16, 47, 84, 47, stroke=P.GOLD, stroke_width=1.8)
-    if open_:
-        s.polygon([(12, 42), (88, 42), (84, 8), (16, 8)], fill=P.LACQUER, **p.o)
-        s.polygon([(20, 38), (80, 38), (77, 13), (23, 13)], fill=P.WATER_LIGHT,
-                  fill_opacity=0.6)
-        s.rect(14, 38, 72, 6, fill=P.RED_DARK)
-        # the little dancer turning on her post
-        s.line(50, 40, 50, 30, stroke=P.BRASS, stroke_width=2)
-        s.polygon([(42, 30), (58, 30), (50, 22)], fill=P.WHITE, **p.thin)
-        s.circle(50, 18, 3.5, fill=P.PAPER, **p.thin)
-        s.path("M 44 22 L 38 16 M 56 22 L 62 16", stroke=P.INK, stroke_width=1.5)
-        for x, y in ((70, 24), (28, 26)):
-            s.path(f"M {x} {y} v -8 l 5 -2 v 8", stroke=P.GOLD, stroke_width=2)
-            s.circle(x - 1.5, y, 2, fill=P.GOLD)
-    else:
-        s.rect(8, 30, 84, 14, rx=3, fill=P.LACQUER, **p.o)
-        s.line(12, 37, 88, 37, stroke=P.GOLD, stroke_width=1.8)
-    # a gold blossom on the front
-    for k in range(5):
-        a = math.radians(90 + 72 * k)
-        s.circle(50 + 5 * math.cos(a), 60 - 5 * math.sin(a), 3.6, fill=P.GOLD)
-    s.circle(50, 60, 2.2, fill=P.BRASS_DARK)
+    """The music box's one drawing, the close-up's (closeups_items.music_box): the works
+    behind glass in its front are what tell it from any other lacquered box."""
+    import closeups_items      # it imports this module: fetched when first drawn
+    closeups_items.music_box(p, open_)
 
 
 _DRAWERS = {

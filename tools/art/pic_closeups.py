@@ -1,16 +1,18 @@
-"""The 41 close-ups of the items (closeup_ITEMn_m): the item held up on the dark cloth, and
-the details its hotspots lead to. A detail that a tap looks closer at is drawn in the
-hotspot's own region inside a brass-rimmed lens, the same sign on every close-up; the
-close-up it leads to draws the same detail large. Words (the pull's engraving, the tag,
-the label, the note, the letter's pages) are scene text: blank plaques here."""
+"""The 41 close-ups of the items (closeup_ITEMn_m): the item on the surface of the place it
+came from (closeup_grounds), and the details its hotspots lead to. A detail that a tap
+looks closer at is drawn in the hotspot's own region inside a brass-rimmed lens, the same
+sign on every close-up; the close-up it leads to draws the same detail large. Words (the
+pull's engraving, the tag, the label, the note, the letter's pages) are scene text: blank
+paper (paper_sheets) or a gold plate here."""
 import json
 import math
 
-import backdrop
+import closeup_grounds
 import closeups_items as CI
 import furniture
 import items
 import palette as P
+import paper_sheets
 import registry
 import world
 from world import Box
@@ -69,13 +71,14 @@ def _fan_open(p):
     s.circle(cx, cy, 3, fill=P.BRASS, **p.thin)
 
 
-def _tag(p):
+def _tag(p, lines=True):
+    """The boiler key's paper tag; large, its lines are left to the scene's words."""
     s = p.svg
     s.path("M 50 4 C 44 10 48 14 50 18", stroke=P.WOOD_DARK, stroke_width=2.5)
     s.polygon([(30, 14), (70, 14), (84, 28), (84, 94), (16, 94), (16, 28)], fill=P.PAPER,
               **p.o)
     s.circle(50, 22, 4, fill=P.IRON, **p.thin)
-    for y in (46, 58, 70):
+    for y in (46, 58, 70) if lines else ():
         s.line(28, y, 72, y, stroke=P.PAPER_SHADE, stroke_width=3)
 
 
@@ -123,12 +126,15 @@ def _case_inside(p, slip=True):
     """The glasses case open like a clam: the lid's red lining with the owner's name in gold
     stitches, the tray with the hollow the glasses lay in, the slip of paper tucked in it."""
     s = p.svg
-    s.rect(6, 8, 88, 40, rx=14, fill=P.COAL, **p.o)
-    s.rect(12, 14, 76, 30, rx=10, fill=P.RED_DARK)
+    s.rect(4, 6, 92, 44, rx=16, fill=P.COAL, **p.o)
+    s.rect(14, 15, 72, 28, rx=9, fill=P.RED_DARK)
     stitch = CI.wave_points(26, 74, 29, 4, 3, 36)
     CI.dashes(s, stitch, 3, 2, stroke=P.GOLD, stroke_width=2.4)
-    s.rect(6, 50, 88, 42, rx=14, fill=P.COAL, **p.o)
-    s.rect(12, 56, 76, 30, rx=10, fill=P.RED_DARK)
+    s.rect(4, 48, 92, 46, rx=16, fill=P.COAL, **p.o)
+    s.rect(14, 57, 72, 28, rx=9, fill=P.RED_DARK)
+    for y in (48.5, 47.5):             # the hinge joining the two halves, and its shine
+        s.line(20, y, 80, y, stroke=P.IRON_LIGHT if y < 48 else P.INK, stroke_width=2.2)
+    s.path("M 10 16 C 12 11 18 9 26 9", stroke=P.IRON_LIGHT, stroke_width=2.4)
     for cx in (35, 65):                 # where the lenses lay
         s.ellipse(cx, 71, 12, 9, fill=P.LACQUER)
     s.rect(44, 68, 12, 4, rx=2, fill=P.LACQUER)
@@ -140,12 +146,20 @@ def _case_inside(p, slip=True):
 
 
 def _felt_fish(p):
+    """The felt fish lying on the vanity, the bell inside pushing a round bump up through
+    the felt, its slot and a glint of brass showing in the loose stitches over it."""
     s = p.svg
+    p.shadow(50, 77, 42, 5)
     CI.felt_fish_body(s, 44, 50, 36, 24, p.ink, p.ink * 0.6)
     s.path("M 38 66 C 44 70 52 70 58 66", stroke=P.RED_DARK, stroke_width=2)
-    # the bell's round shape pressing through the felt
-    s.circle(50, 50, 8, fill=P.FIRE_LIGHT, fill_opacity=0.45)
-    s.path("M 44 46 C 46 43 50 42 53 43", stroke=P.FIRE_LIGHT, stroke_width=1.6)
+    # the round bell under the felt: its shade, its slot with round ends, its loop
+    s.path("M 42 51 A 9 9 0 0 0 60 51 A 9 7 0 0 1 42 51 Z", fill=P.RED_DARK, fill_opacity=0.4)
+    s.circle(51, 51, 9, stroke=P.RED_DARK, stroke_width=1.4, stroke_opacity=0.7)
+    s.line(46, 54, 56, 54, stroke=P.RED_DARK, stroke_width=1.8)
+    for x in (45.5, 56.5):
+        s.circle(x, 54, 1.6, fill=P.RED_DARK)
+    s.path("M 48 42.5 C 48 39 54 39 54 42.5", stroke=P.RED_DARK, stroke_width=1.6)
+    s.path("M 45 48 C 46 45 48 44 51 43.5", stroke=P.FIRE_LIGHT, stroke_width=2)
 
 
 def _suzu(p):
@@ -241,16 +255,6 @@ _HELD = {"ITEM1_1": (1, 1), "ITEM1_2": (1, 2), "ITEM2_1": (2, 1), "ITEM2_2": (2,
          "ITEM10_1": (10, 1)}
 
 
-# Items whose close-up drawing says more than the icon's (closeups_items); the others are
-# drawn as in the bar and the rooms.
-_CLOSE_DRAWINGS = {
-    (7, 1): CI.teaser,
-    (8, 1): lambda p: CI.winding_key(p, False), (8, 2): lambda p: CI.winding_key(p, True),
-    (9, 1): lambda p: CI.pail(p, False), (9, 2): lambda p: CI.pail(p, True),
-    (10, 1): lambda p: CI.music_box(p, False),
-}
-
-
 def lenses(look):
     """The hotspots of a close-up that a lens marks, with their detail: only those a tap
     looks closer through. A hotspot that only answers with a line (the bell's, say, whose
@@ -271,11 +275,7 @@ def held_box(look):
 
 
 def _held(svg, look, item, form):
-    box = held_box(look)
-    if (item, form) in _CLOSE_DRAWINGS:
-        CI.place(svg, box, _CLOSE_DRAWINGS[(item, form)])
-    else:
-        items.draw_item(svg, item, form, box)
+    items.draw_item(svg, item, form, held_box(look))
     for region, detail in lenses(look).values():
         _lens(svg, region, detail)
 
@@ -302,14 +302,12 @@ def _pull_engraved(svg, look):
 
 
 def _letter_page(svg, look, page):
+    """One page of the owner's letter, lying on the vanity top: washi folded in three, the
+    page's place among the nine below it, the seal at the end of the last."""
     sheet = Box((100, 330, 880, 1060))     # clear of the down arrow below
-    furniture.shadow(svg, sheet, 14)
-    svg.rect(*sheet, fill=P.PAPER, stroke=P.PAPER_SHADE, stroke_width=P.THIN)
-    for x in range(130, 960, 90):      # washi fibres
-        svg.path(f"M {x} 350 C {x + 30} 700 {x - 20} 1100 {x + 10} 1370",
-                 stroke=P.PAPER_SHADE, stroke_width=2, opacity=0.6)
-    for b in look.writing:
-        svg.rect(*b, rx=14, fill=P.PAPER)
+    paper_sheets.sheet(svg, sheet, "changing", f"letter.{page}", folds=2)
+    if page == 8:
+        paper_sheets.seal(svg, 840, 1302, 80)
     for k in range(9):                 # which of the nine pages this is
         x = 540 + (k - 4) * 44
         svg.circle(x, 1330, 12 if k == page else 9, fill=P.RED if k == page else P.PAPER,
@@ -318,7 +316,7 @@ def _letter_page(svg, look, page):
 
 _BIG = {
     "ITEM2_3": (_fan_open, Box((40, 240, 1000, 1000))),
-    "ITEM3_3": (_tag, Box((140, 330, 800, 800))),
+    "ITEM3_3": (lambda p: _tag(p, False), Box((140, 330, 800, 800))),
     "ITEM4_3": (_belly, Box((140, 420, 800, 800))),
     "ITEM5_3": (_bag_front, Box((140, 360, 800, 800))),
     "ITEM6_2": (lambda p: _case_inside(p, False), Box((140, 300, 800, 800))),
@@ -407,7 +405,7 @@ def _box_playing(svg, world, name):
     lens goes, as the back has nothing more to do."""
     look = world.closeups["ITEM10_1"]
     region = _state(look, "Playing")["region"]
-    CI.cloth(svg, region)
+    closeup_grounds.ground_in(svg, "ITEM10_1", region)
     with _in_region(svg, region):
         CI.place(svg, held_box(look), lambda p: CI.music_box(p, True))
         CI.notes(svg, ((220, 560), (300, 380), (800, 470), (840, 700)), 18)
@@ -422,7 +420,7 @@ registry.draws("state_item10_1_playing")(_box_playing)
 def draw(svg, world, name):
     key = name[len("closeup_"):]
     look = world.closeups[key]
-    backdrop.closeup(svg)
+    closeup_grounds.ground(svg, key)
     if key in _HELD:
         _held(svg, look, *_HELD[key])
         return
@@ -438,14 +436,15 @@ def draw(svg, world, name):
         _detail(svg, look, detail, box)
         if key == "ITEM6_2":          # the slip of paper tucked in the case
             note = look.hotspots["Note"].inset(40)
-            furniture.shadow(svg, note, 10)
             with svg.group(f"rotate(-6 {note.cx} {note.cy})"):
-                svg.rect(*note, fill=P.PAPER, stroke=P.INK, stroke_width=P.OUTLINE)
+                paper_sheets.sheet(svg, note, "changing", "ITEM6_2.note", folds=1)
                 for k in range(3):
                     y = note.y + 70 + k * 60
                     svg.line(note.x + 40, y, note.right - 40, y, stroke=P.PAPER_SHADE,
                              stroke_width=10)
-        _plaques(svg, look)
+        for b in look.writing if key != "ITEM3_3" else ():   # the tag is the paper
+            # the label's, the slip's and the fan's words lie on paper
+            paper_sheets.sheet(svg, b.inset(-24), closeup_grounds.room(key), f"{key}.{b}")
 
 
 registry.draws_each({f"closeup_{c['name']}": draw

@@ -5,8 +5,13 @@ see-through paper or against its border, and a menu button that leaves the game 
 a player's thumb taps to step back."""
 import json
 import pathlib
+import shutil
+import struct
+import subprocess
 import sys
+import tempfile
 import unittest
+import zlib
 import xml.etree.ElementTree as ET
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -106,6 +111,95 @@ class CloseUpsAndScreens(unittest.TestCase):
         back = child(menu, "Back")
         self.assertTrue(inside(arrows["down"], screen_box(back), 0))
         self.assertEqual([c["op"] for c in back["button"]["calls"]], ["MenuClose"])
+
+
+def rendered(svg_text, width):
+    """The picture as SDL2_image's reader would draw it, near enough: rows of (r, g, b)
+    from rsvg-convert's PNG (8-bit RGB or RGBA, not interlaced)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        src = pathlib.Path(tmp) / "p.svg"
+        src.write_text(svg_text, encoding="utf-8")
+        png = subprocess.run(["rsvg-convert", "-w", str(width), str(src)], check=True,
+                             capture_output=True).stdout
+    pos, idat, w, h, px = 8, b"", 0, 0, 4
+    while pos < len(png):
+        n, kind = struct.unpack(">I4s", png[pos:pos + 8])
+        body = png[pos + 8:pos + 8 + n]
+        if kind == b"IHDR":
+            w, h = struct.unpack(">II", body[:8])
+            px = 3 if body[9] == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + n
+    raw, stride, rows = zlib.decompress(idat), w * px, []
+    prev = bytearray(stride)
+    for y in range(h):
+        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - px] if i >= px else 0
+            b, c = prev[i], prev[i - px] if i >= px else 0
+            if f == 1:
+                line[i] = (line[i] + a) & 255
+            elif f == 2:
+                line[i] = (line[i] + b) & 255
+            elif f == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[x * px:x * px + 3]) for x in range(w)])
+        prev = line
+    return rows
+
+
+@unittest.skipUnless(shutil.which("rsvg-convert"), "rsvg-convert (librsvg2-bin) draws the SVG")
+class CloseUpsInTheirPlace(unittest.TestCase):
+    """Playtesters found the close-ups one shape on an empty dark cloth: each now lies on
+    the surface of its place, so none is mostly one colour (to the eye: colours a sixteenth
+    of the range apart count as one), and a state picture redrawing part of a close-up
+    shows the same ground as the close-up around it."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.world = worldmod.World()
+        make_art.load_drawers()
+
+    def svg(self, name):
+        w, h = self.world.sizes[name]
+        pic = svgmod.Svg(w, h)
+        registry.DRAWERS[name](pic, self.world, name)
+        return pic.to_string()
+
+    def test_no_close_up_is_mostly_one_colour(self):
+        for name in sorted(n for n in self.world.sizes if n.startswith("closeup_")):
+            with self.subTest(picture=name):
+                counts = {}
+                for row in rendered(self.svg(name), 108):
+                    for r, g, b in row:
+                        key = (r >> 4, g >> 4, b >> 4)
+                        counts[key] = counts.get(key, 0) + 1
+                share = max(counts.values()) / sum(counts.values())
+                self.assertLess(share, 0.5)
+
+    def test_a_state_picture_shows_its_close_ups_ground(self):
+        """The playing music box redraws its close-up's middle: outside the box itself it
+        must be the close-up's own ground, not a cloth or another room's."""
+        import pic_closeups
+        look = self.world.closeups["ITEM10_1"]
+        region = next(s["region"] for s in look.entry["states"] if s["name"] == "Playing")
+        scale = 4
+        whole = rendered(self.svg("closeup_ITEM10_1"), 1080 // scale)
+        state = rendered(self.svg("state_item10_1_playing"), region[2] // scale)
+        box = pic_closeups.held_box(look)
+        for sx, sy in ((8, 8), (region[2] - 8, 8), (8, region[3] - 8),
+                       (region[2] - 8, region[3] - 8)):
+            x, y = region[0] + sx, region[1] + sy
+            if box.x <= x <= box.right and box.y <= y <= box.bottom:
+                continue
+            with self.subTest(at=(x, y)):
+                a = whole[y // scale][x // scale]
+                b = state[sy // scale][sx // scale]
+                self.assertLessEqual(max(abs(p - q) for p, q in zip(a, b)), 12, (a, b))
 
 
 if __name__ == "__main__":

@@ -7,7 +7,6 @@
 
 #include "draw_buffer.hpp"
 #include "game_components.hpp"
-#include "game_hooks.hpp"
 #include "game_script_verbs.hpp"
 #include "page.hpp"
 #include "platform/ads/ad_placeholders.hpp"
@@ -18,6 +17,7 @@
 #include "platform/script/play_script.hpp"
 #include "platform/store/failing_store.hpp"
 #include "platform/store/memory_store.hpp"
+#include "screens/game_hooks.hpp"
 #include "state/vexa_flag_manager.hpp"
 #include "web_audio.hpp"
 #include "web_services.hpp"
@@ -37,23 +37,6 @@ public:
     double now = 0;
 };
 
-SystemLanguage languageOf(std::string_view tag) {
-    const std::string_view language = tag.substr(0, tag.find('-'));
-    const std::string_view rest =
-        tag.size() > language.size() ? tag.substr(language.size() + 1) : "";
-    if (language == "en") return SystemLanguage::English;
-    if (language == "ja") return SystemLanguage::Japanese;
-    if (language == "ko") return SystemLanguage::Korean;
-    if (language == "zh")
-        return rest.find("TW") != std::string_view::npos ||
-                       rest.find("HK") != std::string_view::npos ||
-                       rest.find("MO") != std::string_view::npos ||
-                       rest.find("Hant") != std::string_view::npos
-                   ? SystemLanguage::ChineseTraditional
-                   : SystemLanguage::ChineseSimplified;
-    return SystemLanguage::Other;
-}
-
 struct Game {
     std::unique_ptr<Engine> engine;
     PageClock* clock = nullptr;
@@ -69,7 +52,7 @@ std::unique_ptr<Game> gGame;
 EngineConfig baseConfig() {
     EngineConfig config;
     config.assetsDir = kAssets;
-    web::lendGameHooks(config.services);
+    lendGameHooks(config.services);
     return config;
 }
 
@@ -94,7 +77,7 @@ EMSCRIPTEN_KEEPALIVE int vexa_start(const char* language, const char* scene) {
     game->engine = std::make_unique<Engine>(std::move(config));
     Engine& engine = *game->engine;
     engine.platform().platform = RuntimePlatform::Web;
-    engine.platform().language = languageOf(language);
+    engine.platform().language = languageFromTag(language);
     game->pointer = std::make_unique<draw::Pointer>(engine);
     gGame = std::move(game);
     const bool booted = engine.boot();

@@ -281,20 +281,17 @@ void DrawList::addFill(const Rect& design, Color color, float opacity) {
 }
 
 void DrawList::addPanel(const Rect& design, Color color, std::string_view label, float fontSize) {
-    DrawCommand c;
-    c.kind = DrawKind::Panel;
-    c.rect = box_.toWindow(design);
-    c.color = color;
-    c.fontSize = fontSize * box_.scale;
-    const Span text = keep(label);
-    c.textAt = text.at;
-    c.textLength = text.length;
-    commands_.push_back(c);
+    addLabelled(DrawKind::Panel, design, color, label, fontSize);
 }
 
 void DrawList::addText(const Rect& design, Color color, std::string_view text, float fontSize) {
+    addLabelled(DrawKind::Text, design, color, text, fontSize);
+}
+
+void DrawList::addLabelled(DrawKind kind, const Rect& design, Color color, std::string_view text,
+                           float fontSize) {
     DrawCommand c;
-    c.kind = DrawKind::Text;
+    c.kind = kind;
     c.rect = box_.toWindow(design);
     c.color = color;
     c.fontSize = fontSize * box_.scale;

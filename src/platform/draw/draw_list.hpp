@@ -98,6 +98,8 @@ private:
         float height;
     };
     Span keep(std::string_view s);
+    void addLabelled(DrawKind kind, const Rect& design, Color color, std::string_view text,
+                     float fontSize);
     bool onScreen(const Rect& window, float rotation) const;
 
     Letterbox box_;

@@ -47,17 +47,6 @@ bool startVideo(std::string& why) {
     return true;
 }
 
-SystemLanguage languageOf(std::string_view language, std::string_view country) {
-    if (language == "en") return SystemLanguage::English;
-    if (language == "ja") return SystemLanguage::Japanese;
-    if (language == "ko") return SystemLanguage::Korean;
-    if (language == "zh")
-        return country == "TW" || country == "HK" || country == "MO"
-                   ? SystemLanguage::ChineseTraditional
-                   : SystemLanguage::ChineseSimplified;
-    return SystemLanguage::Other;
-}
-
 // Whether the renderer draws through an OpenGL that the CPU rasterises (Mesa's llvmpipe
 // and its kin, as under Xvfb): there every present costs a full-window pass on several
 // threads, where SDL's own software renderer redraws only what changed.
@@ -203,7 +192,8 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, SDL_Window* window, SDL_Renderer*
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         if (locales[0].language)
             engine.platform().language =
-                languageOf(locales[0].language, locales[0].country ? locales[0].country : "");
+                languageFromTag(std::string(locales[0].language) + '-' +
+                                (locales[0].country ? locales[0].country : ""));
         SDL_free(locales);
     }
     engine.platform().platform = RuntimePlatform::Desktop;

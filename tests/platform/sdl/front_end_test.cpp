@@ -21,7 +21,7 @@
 #include "sdl_support.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/test_components.hpp"
-#include "view_lookahead.hpp"
+#include "screens/view_lookahead.hpp"
 #include "world/moves_vexa.hpp"
 
 namespace vexa {
@@ -385,7 +385,7 @@ TEST_F(FrontEndTest, SourcesPlayStopLoopAndFollowTheirVolumeOnChannelsOfTheirOwn
 TEST_F(RoomFrontEnd, PicturesTheButtonsLeadToAreDecodedAheadAndTheBudgetBoundsTheCache) {
     for (int view = 1; view <= 40; ++view)
         assets_.picture("view" + std::string(stageOp(view)).substr(5), {90, 90, 90});
-    engine().services().lookahead = app::lookAheadFromButtons;
+    engine().services().lookahead = lookAheadFromButtons;
     sdl::WindowOptions options;
     options.width = kWindowW;
     options.height = kWindowH;

@@ -27,7 +27,7 @@
 #include "platform/sdl/offscreen.hpp"
 #include "platform/sdl/window.hpp"
 #include "platform/store/memory_store.hpp"
-#include "view_lookahead.hpp"
+#include "screens/view_lookahead.hpp"
 #include "world/moves_vexa.hpp"
 #include "world/view_table.hpp"
 
@@ -113,7 +113,7 @@ private:
         c.store = std::make_unique<MemoryStore>();
         // What the game lends the engine (app/main.cpp): the ads drawn over the scene and
         // taking the taps they cover, the pictures the buttons lead to.
-        c.services.lookahead = app::lookAhead;
+        c.services.lookahead = lookAhead;
         c.services.overlay = [](Engine&, draw::DrawList& list) {
             static std::vector<ads::AdPlaceholder> scratch;
             ads::drawAdPlaceholders(list, scratch);

@@ -1,4 +1,4 @@
-#include "view_lookahead.hpp"
+#include "screens/view_lookahead.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "world/moves_vexa.hpp"
 #include "world/view_table.hpp"
 
-namespace vexa::app {
+namespace vexa {
 
 namespace {
 
@@ -134,4 +134,4 @@ void lookAhead(Engine& engine, draw::DrawList& list) {
         lookAheadToNextScene(engine, list);
 }
 
-}  // namespace vexa::app
+}  // namespace vexa

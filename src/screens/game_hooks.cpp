@@ -1,14 +1,14 @@
-#include "game_hooks.hpp"
+#include "screens/game_hooks.hpp"
 
 #include <vector>
 
 #include "platform/ads/ad_overlay.hpp"
-#include "view_lookahead.hpp"
+#include "screens/view_lookahead.hpp"
 
-namespace vexa::web {
+namespace vexa {
 
 void lendGameHooks(EngineServices& services) {
-    services.lookahead = app::lookAhead;
+    services.lookahead = lookAhead;
     services.overlay = [](Engine&, draw::DrawList& list) {
         static std::vector<ads::AdPlaceholder> ads;  // reused: this runs every frame
         ads::drawAdPlaceholders(list, ads);
@@ -16,4 +16,4 @@ void lendGameHooks(EngineServices& services) {
     services.press = [](Engine&, draw::Point point) { return ads::pressOnAds(point); };
 }
 
-}  // namespace vexa::web
+}  // namespace vexa

@@ -6,7 +6,7 @@ namespace vexa {
 class Engine;
 }
 
-namespace vexa::app {
+namespace vexa {
 
 // Names, as upcoming pictures, what the buttons on screen lead to: the room panel's view for
 // a STAGEnnn call, the item panel's close-up for a close-up call.
@@ -17,4 +17,4 @@ void lookAheadFromButtons(Engine& engine, draw::DrawList& list);
 // (boot, splash and title lead on so), so the title's first frame need not decode them.
 void lookAhead(Engine& engine, draw::DrawList& list);
 
-}  // namespace vexa::app
+}  // namespace vexa
