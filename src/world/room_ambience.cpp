@@ -1,5 +1,9 @@
 #include "world/room_ambience.hpp"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/handles.hpp"
 #include "platform/registry.hpp"
 #include "state/vexa_flag_manager.hpp"
@@ -14,9 +18,10 @@ void RoomAmbienceVexa::onStart() {
         if (size != Sources.size())
             throw DataError(std::to_string(Sources.size()) + " sources but " +
                             std::to_string(size) + " " + what);
-    rules_.clear();
+    std::vector<FlagRule> parsed;
     for (const std::string& rule : Rules)
-        rules_.push_back(FlagRule::parse(rule));
+        parsed.push_back(FlagRule::parse(rule));
+    rules_ = std::move(parsed);
     onFrame();
 }
 
@@ -29,7 +34,7 @@ void RoomAmbienceVexa::onFrame() {
     const bool music = Music->playing();
     const float scale = Music->volume();
     const std::vector<bool>& flags = flagStore();
-    // Only the sources whose rule was read: after a start that failed on bad data, none.
+    // After a start that failed on bad data no rule was kept, and nothing plays.
     for (std::size_t k = 0; k < rules_.size(); ++k) {
         SoundSource& source = Sources[k].get();
         const bool wanted =
