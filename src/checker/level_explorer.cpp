@@ -198,7 +198,13 @@ struct Place {
 class Explorer {
 public:
     Explorer(PlaySession& session, const ExploreOptions& options)
-        : session_(session), scene_(session.scene()), options_(options) {}
+        : session_(session), scene_(session.scene()), options_(options) {
+        slotButtons_.fill(-1);
+        for (std::size_t b = 0; b < scene_.buttons.size(); ++b)
+            if (const int slot = scene_.buttons[b].slot;
+                slot > 0 && slotButtons_[std::size_t(slot)] < 0)
+                slotButtons_[std::size_t(slot)] = int(b);
+    }
 
     Exploration run();
 
@@ -233,11 +239,7 @@ private:
         const auto it = table.find(key);
         return it == table.end() ? nullptr : &it->second;
     }
-    int slotButton(int item) const {
-        for (std::size_t b = 0; b < scene_.buttons.size(); ++b)
-            if (scene_.buttons[b].slot == item) return int(b);
-        return -1;
-    }
+    int slotButton(int item) const { return slotButtons_[std::size_t(item)]; }
 
     PlaySession& session_;
     const SceneBinding& scene_;
@@ -261,6 +263,7 @@ private:
     std::uint64_t walkingKey_ = 0;  // its progress
     std::deque<Place> places_;      // references stay put while places are added
     std::unordered_map<std::uint32_t, int> closeButtonAt_;  // by the item panel's x
+    std::array<int, 11> slotButtons_;  // by item, the bar slot's button (-1: none)
 };
 
 int Explorer::closeUpAt(Vec3 p) {
