@@ -400,13 +400,43 @@ const Change* Explorer::outcome(const PlayState& from, std::uint32_t place, cons
     }
     const std::vector<int> taps = tapsOf(scene_, from, move);
     if (taps.empty()) return nullptr;
-    atPlace(from, place);
     const std::vector<TapPoint>& points = pointsFor(from, place);
     const std::size_t mark = session_.logSize();
-    const std::vector<double> waits = perform(session_, from, move, points);
+    // A slot's tap is off the room panel, so it changes the same over every view: once that
+    // change is known, a selection and its use start from the state the selection leaves,
+    // and only the use is tapped. The first time, that state is kept.
+    const bool select = move.kind == Move::Kind::SelectThenTap;
+    const Move slotTap{Move::Kind::Tap, move.slot};
+    const std::uint64_t selectKey = select ? changeKey(from, slotTap) : 0;
+    std::size_t done = 0;
+    if (const Change* selected = knownChange(selectKey)) {
+        PlayState selecting = from;
+        selected->apply(selecting);
+        session_.restore(selecting);
+        engineNode_ = walking_;
+        ++out_.movesKnown;
+        done = 1;
+    } else {
+        atPlace(from, place);
+        if (selectKey) {
+            done = perform(session_, from, slotTap, points).size();
+            out_.taps += done;
+            if (done == 1 && session_.firstErrorSince(mark).empty()) {
+                session_.capture(to);
+                if (!terminal(to))
+                    (selectKey & 1 ? known_ : knownHere_).emplace(selectKey, Change(from, to));
+            }
+        }
+    }
+    if (done == (selectKey ? 1 : 0)) {
+        const std::size_t more =
+            perform(session_, from, selectKey ? Move{Move::Kind::Tap, move.button} : move, points)
+                .size();
+        out_.taps += more;
+        done += more;
+    }
     enginePlace_ = kNone;
-    out_.taps += waits.size();
-    if (waits.size() < taps.size()) return nullptr;
+    if (done < taps.size()) return nullptr;
     bool error = false;
     if (session_.logSize() != mark) {
         std::string line = session_.firstErrorSince(mark);
