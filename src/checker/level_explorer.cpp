@@ -612,7 +612,7 @@ void Explorer::walk(std::uint32_t n) {
                 continue;
             }
             const PlayState& from = places_[p].state;
-            const std::vector<TapPoint> points = pointsFor(from, p);
+            const std::vector<TapPoint>& points = pointsFor(from, p);  // the cache keeps it in place
             const std::vector<Move> moves = movesAt(from, points);
             const int closeUp = closeUpOf(from);
             for (const Move& move : moves) {
