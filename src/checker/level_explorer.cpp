@@ -116,10 +116,12 @@ std::vector<int> lockTaps(const SceneBinding& scene, const PlayState& from, int 
     return out;
 }
 
-// What a move changed: the objects it moved or showed, the flags it set and cleared.
+// What a move changed: the objects it moved or showed, the flags it set and cleared, and
+// the ending it reached, if any.
 struct Change {
     std::vector<std::pair<std::uint32_t, ObjectState>> objects;
     std::array<std::uint64_t, 4> set{}, cleared{};
+    std::string ending;
 
     Change(const PlayState& from, const PlayState& to) {
         for (std::size_t i = 0; i < to.objects.size(); ++i)
@@ -129,8 +131,10 @@ struct Change {
             set[w] = to.flags[w] & ~from.flags[w];
             cleared[w] = from.flags[w] & ~to.flags[w];
         }
+        if (terminal(to)) ending = to.scene;
     }
     bool changesProgress() const {
+        if (!ending.empty()) return true;
         for (std::size_t w = 0; w < 4; ++w)
             if ((set[w] | cleared[w]) & (w == 0 ? ~kSelection : ~std::uint64_t(0))) return true;
         return false;
@@ -140,6 +144,13 @@ struct Change {
             s.objects[i] = o;
         for (std::size_t w = 0; w < 4; ++w)
             s.flags[w] = (s.flags[w] & ~cleared[w]) | set[w];
+        if (ending.empty()) return;
+        // After an ending only the flags and the scene count, as a capture gives them.
+        s.objects.clear();
+        s.keypads.clear();
+        s.dials.clear();
+        s.handlersAlive = false;
+        s.scene = ending;
     }
 };
 
@@ -456,7 +467,9 @@ const Change* Explorer::outcome(const PlayState& from, std::uint32_t place, cons
     }
     session_.capture(to);
     tapped = true;
-    if (key && !error && !terminal(to))
+    // An ending is kept only as a short ending gives it (see PlaySession::shortEndings), so
+    // that a move answered from it leads to the progress state its tap would.
+    if (key && !error && (!terminal(to) || session_.endedShort()))
         (key & 1 ? known_ : knownHere_).emplace(key, Change(from, to));
     return nullptr;
 }
@@ -612,7 +625,8 @@ void Explorer::walk(std::uint32_t n) {
                 continue;
             }
             const PlayState& from = places_[p].state;
-            const std::vector<TapPoint>& points = pointsFor(from, p);  // the cache keeps it in place
+            const std::vector<TapPoint>& points =
+                pointsFor(from, p);  // the cache keeps it in place
             const std::vector<Move> moves = movesAt(from, points);
             const int closeUp = closeUpOf(from);
             for (const Move& move : moves) {
