@@ -413,25 +413,29 @@ const Change* Explorer::outcome(const PlayState& from, std::uint32_t place, cons
     if (taps.empty()) return nullptr;
     const std::vector<TapPoint>& points = pointsFor(from, place);
     const std::size_t mark = session_.logSize();
+    auto tap = [&](const Move& m) {
+        const std::size_t made = perform(session_, from, m, points).size();
+        out_.taps += made;
+        return made;
+    };
     // A slot's tap is off the room panel, so it changes the same over every view: once that
     // change is known, a selection and its use start from the state the selection leaves,
     // and only the use is tapped. The first time, that state is kept.
-    const bool select = move.kind == Move::Kind::SelectThenTap;
     const Move slotTap{Move::Kind::Tap, move.slot};
-    const std::uint64_t selectKey = select ? changeKey(from, slotTap) : 0;
-    std::size_t done = 0;
+    const std::uint64_t selectKey =
+        move.kind == Move::Kind::SelectThenTap ? changeKey(from, slotTap) : 0;
+    std::size_t done = 0;  // of the move's taps
     if (const Change* selected = knownChange(selectKey)) {
         PlayState selecting = from;
         selected->apply(selecting);
         session_.restore(selecting);
-        engineNode_ = walking_;
+        enginePlace_ = kNone;  // at no place of the walk
         ++out_.movesKnown;
         done = 1;
     } else {
         atPlace(from, place);
         if (selectKey) {
-            done = perform(session_, from, slotTap, points).size();
-            out_.taps += done;
+            done = tap(slotTap);
             if (done == 1 && session_.firstErrorSince(mark).empty()) {
                 session_.capture(to);
                 if (!terminal(to))
@@ -439,13 +443,10 @@ const Change* Explorer::outcome(const PlayState& from, std::uint32_t place, cons
             }
         }
     }
-    if (done == (selectKey ? 1 : 0)) {
-        const std::size_t more =
-            perform(session_, from, selectKey ? Move{Move::Kind::Tap, move.button} : move, points)
-                .size();
-        out_.taps += more;
-        done += more;
-    }
+    if (!selectKey)
+        done = tap(move);
+    else if (done == 1)
+        done += tap({Move::Kind::Tap, move.button});
     enginePlace_ = kNone;
     if (done < taps.size()) return nullptr;
     bool error = false;
@@ -625,8 +626,8 @@ void Explorer::walk(std::uint32_t n) {
                 continue;
             }
             const PlayState& from = places_[p].state;
-            const std::vector<TapPoint>& points =
-                pointsFor(from, p);  // the cache keeps it in place
+            // The cache keeps it in place while the place is walked.
+            const std::vector<TapPoint>& points = pointsFor(from, p);
             const std::vector<Move> moves = movesAt(from, points);
             const int closeUp = closeUpOf(from);
             for (const Move& move : moves) {
