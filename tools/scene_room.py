@@ -2,7 +2,7 @@
 the item panel with its close-ups, the inventory bar and the play scene's controllers."""
 from typing import Any
 
-from level import STATE_SOUNDS, close_up_names, split_call
+from level import STATE_SOUNDS, close_up_names, confirm_layout, split_call
 from scene_common import DESIGN, button, call, label, placed
 from scene_locks import lock_objects
 
@@ -76,6 +76,23 @@ def _writing(place):
     return out
 
 
+def _confirm(place):
+    """A question the view asks before a step that cannot be taken back, on a plate with
+    the game's own yes and no buttons."""
+    confirm = place.get("confirm")
+    if not confirm:
+        return []
+    layout = confirm_layout(confirm)
+    plate = {"name": "Confirm", **placed(confirm["region"]),
+             "image": {"picture": "confirm_plate", "blocksTaps": False}}
+    at = placed(layout["question"])
+    question = label("ConfirmQuestion", confirm["question"], at["position"], at["size"], 40)
+    buttons = [button(answer.title(), **placed(layout[answer]), calls=_calls(confirm[answer]),
+                      key=f"dialog.{answer}")
+               for answer in ("yes", "no")]
+    return [plate, question] + buttons
+
+
 def _kesi(level, view):
     return [{"name": f"Kesi{k}", **placed(kesi["region"]),
              "image": {"picture": f"kesi{k}", "blocksTaps": False}}
@@ -94,7 +111,7 @@ def _view(level, v):
     n = v["view"]
     children = _writing(v) + _kesi(level, n) + _states(v, f"view{n:03d}") + _sequence_overlays(level, n)
     children += lock_objects(level, n, view_path(n))
-    children += _hotspots(v) + _arrows(level, v)
+    children += _hotspots(v) + _confirm(v) + _arrows(level, v)
     return {"name": f"View{n:03d}", "position": [level["cellWidth"] * (n - 1), 0], "size": DESIGN,
             "image": {"picture": f"view{n:03d}"}, "children": children}
 
@@ -207,8 +224,8 @@ def room_scene(level, music_button, music_window):
             _bar(level),
             music_button(placed(level["screen"]["musicButton"])),
             music_window(),
-            # The cold tap in the bath hall runs until someone turns it off.
-            {"name": "MizuBgm", "sound": {"clip": "mizu", "loop": True, "volume": 0.6, "playOnStart": True}},
+            # The cold tap in the bath hall; MovesVexa starts it unless the player turned it off.
+            {"name": "MizuBgm", "sound": {"clip": "mizu", "loop": True, "volume": 0.6}},
             {"name": "RoomBgm", "sound": {"clip": "bgm_room", "loop": True, "volume": 0.8}},
             {"name": "GameController", "components": [{"class": "MovesVexa", "fields": fields}]},
             {"name": "ItemController", "components": [
