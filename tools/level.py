@@ -21,8 +21,6 @@ COMPONENTS_DOC = ROOT / "docs" / "components.md"
 TEXTS = ROOT / "assets" / "level" / "texts.json"
 
 SCREEN_W, SCREEN_H = 1080, 1920
-# Sound sources of the play scene that a state picture may follow (the running cold tap).
-STATE_SOUNDS = ["MizuBgm"]
 MIN_TAP = 120
 
 # What each handler of MovesVexa, MoveAboutItemsVexa and VexaAmime1 can show (views and close-ups, whatever the flags), as the
@@ -164,15 +162,10 @@ def check(level: Level, texts: dict[str, dict[str, str]]) -> list[str]:
             elif region[0] < 0 or region[1] < 0 or region[0] + region[2] > SCREEN_W or region[1] + region[3] > SCREEN_H:
                 problems.append(f"{where}, {label}: region {region} lies outside the 1080 x 1920 screen")
             flags = [st.get("when", []), st.get("unless", [])]
-            sounds = [st.get("whilePlaying", []), st.get("whileSilent", [])]
             if not all(isinstance(f, list) and all(isinstance(n, int) and 0 <= n < 256 for n in f) for f in flags) \
-                    or not (flags[0] or flags[1] or sounds[0] or sounds[1]):
+                    or not (flags[0] or flags[1]):
                 problems.append(f"{where}, {label}: 'when' and 'unless' must list flag numbers 0..255, "
-                                "and a state needs at least one flag or sound")
-            for sound_names in sounds:
-                if not isinstance(sound_names, list) or any(n not in STATE_SOUNDS for n in sound_names):
-                    problems.append(f"{where}, {label}: 'whilePlaying' and 'whileSilent' name sounds "
-                                    f"of the play scene: {', '.join(STATE_SOUNDS)}")
+                                "and a state needs at least one flag")
             if not isinstance(st.get("shows"), str) or not st.get("shows"):
                 problems.append(f"{where}, {label}: say what it shows ('shows'), for the art")
 

@@ -41,8 +41,7 @@ _PLACE = {
     "hotspots": [{"name": str, "region": REGION, "calls?": CALLS, "says?": str}],
     "writing?": [{"key": str, "region": REGION, "font": Range(1, 1000)}],
     "confirm?": {"question": str, "region": REGION, "yes": CALLS, "no": CALLS},
-    "states?": [{"name": str, "region": REGION, "shows": str, "when?": [FLAG], "unless?": [FLAG],
-                 "whilePlaying?": [str], "whileSilent?": [str]}],
+    "states?": [{"name": str, "region": REGION, "shows": str, "when?": [FLAG], "unless?": [FLAG]}],
 }
 
 WORLD = {

@@ -2,7 +2,7 @@
 the item panel with its close-ups, the inventory bar and the play scene's controllers."""
 from typing import Any
 
-from level import STATE_SOUNDS, close_up_names, confirm_layout, split_call
+from level import close_up_names, confirm_layout, split_call
 from scene_common import DESIGN, button, call, label, placed
 from scene_locks import lock_objects
 
@@ -59,10 +59,7 @@ def _states(place, prefix):
 
 
 def state_rule(state):
-    sound = {name: f"sound{k}" for k, name in enumerate(STATE_SOUNDS)}
-    return " ".join([str(f) for f in state.get("when", [])] + [f"!{f}" for f in state.get("unless", [])]
-                    + [sound[n] for n in state.get("whilePlaying", [])]
-                    + [f"!{sound[n]}" for n in state.get("whileSilent", [])])
+    return " ".join([str(f) for f in state.get("when", [])] + [f"!{f}" for f in state.get("unless", [])])
 
 
 def _writing(place):
@@ -166,7 +163,7 @@ def _state_fields(level):
         for st in c.get("states", []):
             pictures.append(f"Canvas/PanelItems/{c['name']}/{st['name']}")
             rules.append(state_rule(st))
-    return {"Pictures": pictures, "Rules": rules, "Sounds": [f"Canvas/{n}" for n in STATE_SOUNDS]}
+    return {"Pictures": pictures, "Rules": rules}
 
 
 def _captions(level):
