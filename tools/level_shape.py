@@ -42,8 +42,8 @@ _PLACE = {
     "arrows": Each(str),
     "hotspots": [{"name": str, "region": REGION, "calls?": CALLS, "says?": str}],
     "writing?": [{"key": str, "region": REGION, "font": Range(1, 1000)}],
-    "states?": [{"name": str, "region": REGION, "shows": str, "when?": [FLAG], "unless?": [FLAG],
-                 "whilePlaying?": [str], "whileSilent?": [str]}],
+    "confirm?": {"question": str, "region": REGION, "yes": CALLS, "no": CALLS},
+    "states?": [{"name": str, "region": REGION, "shows": str, "when?": [FLAG], "unless?": [FLAG]}],
 }
 
 WORLD = {

@@ -2,7 +2,7 @@
 the item panel with its close-ups, the inventory bar and the play scene's controllers."""
 from typing import Any
 
-from level import STATE_SOUNDS, close_up_names, split_call
+from level import close_up_names, confirm_layout, split_call
 from scene_common import DESIGN, button, call, label, placed
 from scene_locks import lock_objects
 
@@ -59,10 +59,7 @@ def _states(place, prefix):
 
 
 def state_rule(state):
-    sound = {name: f"sound{k}" for k, name in enumerate(STATE_SOUNDS)}
-    return " ".join([str(f) for f in state.get("when", [])] + [f"!{f}" for f in state.get("unless", [])]
-                    + [sound[n] for n in state.get("whilePlaying", [])]
-                    + [f"!{sound[n]}" for n in state.get("whileSilent", [])])
+    return " ".join([str(f) for f in state.get("when", [])] + [f"!{f}" for f in state.get("unless", [])])
 
 
 def _writing(place):
@@ -74,6 +71,23 @@ def _writing(place):
         at = placed(w["region"])
         out.append(label(name, w["key"], at["position"], at["size"], w["font"]))
     return out
+
+
+def _confirm(place):
+    """A question the view asks before a step that cannot be taken back, on a plate with
+    the game's own yes and no buttons."""
+    confirm = place.get("confirm")
+    if not confirm:
+        return []
+    layout = confirm_layout(confirm)
+    plate = {"name": "Confirm", **placed(confirm["region"]),
+             "image": {"picture": "confirm_plate", "blocksTaps": False}}
+    at = placed(layout["question"])
+    question = label("ConfirmQuestion", confirm["question"], at["position"], at["size"], 40)
+    buttons = [button(answer.title(), **placed(layout[answer]), calls=_calls(confirm[answer]),
+                      key=f"dialog.{answer}")
+               for answer in ("yes", "no")]
+    return [plate, question] + buttons
 
 
 def _kesi(level, view):
@@ -94,7 +108,7 @@ def _view(level, v):
     n = v["view"]
     children = _writing(v) + _kesi(level, n) + _states(v, f"view{n:03d}") + _sequence_overlays(level, n)
     children += lock_objects(level, n, view_path(n))
-    children += _hotspots(v) + _arrows(level, v)
+    children += _hotspots(v) + _confirm(v) + _arrows(level, v)
     return {"name": f"View{n:03d}", "position": [level["cellWidth"] * (n - 1), 0], "size": DESIGN,
             "image": {"picture": f"view{n:03d}"}, "children": children}
 
@@ -149,7 +163,7 @@ def _state_fields(level):
         for st in c.get("states", []):
             pictures.append(f"Canvas/PanelItems/{c['name']}/{st['name']}")
             rules.append(state_rule(st))
-    return {"Pictures": pictures, "Rules": rules, "Sounds": [f"Canvas/{n}" for n in STATE_SOUNDS]}
+    return {"Pictures": pictures, "Rules": rules}
 
 
 def _captions(level):
@@ -239,8 +253,8 @@ def room_scene(level, music_button, music_window):
             _bar(level),
             music_button(placed(level["screen"]["musicButton"])),
             music_window(),
-            # The cold tap in the bath hall runs until someone turns it off.
-            {"name": "MizuBgm", "sound": {"clip": "mizu", "loop": True, "volume": 0.26, "playOnStart": True}},
+            # The cold tap in the bath hall; MovesVexa starts it unless the player turned it off.
+            {"name": "MizuBgm", "sound": {"clip": "mizu", "loop": True, "volume": 0.26}},
             {"name": "RoomBgm", "sound": {"clip": "bgm_room", "loop": True, "volume": 0.8}},
             _ambience(level),
             {"name": "GameController", "components": [{"class": "MovesVexa", "fields": fields}]},

@@ -482,9 +482,10 @@ def _flower(svg, cx, cy, r, colour=P.WHITE):
 
 # --- close views -------------------------------------------------------------------------
 
-def firebox(svg, world, name, pulled=False):
+def firebox(svg, world, name, pulled=False, shut=False):
     """Views 55 (cold and empty), 57 and 59 (charcoal burning; the bellows lever beside,
-    standing up until the sequence has been played, then pulled down)."""
+    standing up until the sequence has been played, then pulled down); shut: view 55 with its
+    door closed over the grate, as the wall shows it until the charcoal goes in."""
     n = int(name[4:])
     burning = n in (57, 59)
     backdrop.near_view(svg, ROOM)
@@ -514,10 +515,12 @@ def firebox(svg, world, name, pulled=False):
                      f"{x + 30} {mouth.bottom - 300} {x} {mouth.bottom - 380} "
                      f"C {x + 50} {mouth.bottom - 300} {x + 50} {mouth.bottom - 220} "
                      f"{x + 20} {mouth.bottom - 170} Z", fill=P.FIRE_LIGHT, **T)
-    # the door swung open to the left
-    svg.polygon([(mouth.x, mouth.y - 20), (mouth.x - 110, mouth.y - 60),
-                 (mouth.x - 110, mouth.bottom + 60), (mouth.x, mouth.bottom + 20)],
-                fill=P.IRON, **O)
+    if shut:
+        _firebox_door(svg, Box((mouth.x - 20, mouth.y - 20, mouth.w + 40, mouth.h + 40)))
+    else:   # the door swung open to the left
+        svg.polygon([(mouth.x, mouth.y - 20), (mouth.x - 110, mouth.y - 60),
+                     (mouth.x - 110, mouth.bottom + 60), (mouth.x, mouth.bottom + 20)],
+                    fill=P.IRON, **O)
     # the bellows lever at the right
     _lever(svg, (790, 1010), 320, 48, pulled=pulled,
            up_mark=P.GOLD if burning else P.STONE_LIGHT)
@@ -553,9 +556,8 @@ def frost_panel(svg, world, name):
 
 
 def hatch_open(svg, world, name):
-    look = world.views[48]
     backdrop.near_view(svg, ROOM)
-    c = look.spot("ClimbOut")
+    c = Box((200, 360, 680, 880))   # the hatch's opening, with the rungs
     frame = Box((c.x - 40, c.y - 60, c.w + 80, c.h + 120))
     _plate(svg, frame)
     inner = frame.inset(60)
@@ -863,6 +865,7 @@ boiler_states.state(40, "FireLit", lambda svg, world: wall_north(svg, world, bur
 boiler_states.state(40, "HatchOpen", lambda svg, world: wall_north(svg, world, hatch_open=True))
 boiler_states.state(40, "GaugeUp", lambda svg, world: wall_north(svg, world, gauge_up=True))
 boiler_states.state(40, "LeverPulled", lambda svg, world: wall_north(svg, world, lever_pulled=True))
+boiler_states.state(55, "DoorShut", lambda svg, world: firebox(svg, world, "view055", shut=True))
 for _n in (57, 59):
     boiler_states.state(_n, "LeverPulled", lambda svg, world, n=_n: firebox(
         svg, world, f"view{n:03d}", pulled=True))
