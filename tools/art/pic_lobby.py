@@ -8,6 +8,7 @@ import backdrop
 import boiler_states
 import furniture as F
 import items
+import materials as M
 import palette as P
 import props
 import registry
@@ -463,7 +464,8 @@ def plaque_beam(svg, b):
 
 def open_drawer(svg, pull):
     """The high seat's drawer pulled out towards the viewer, seen from above."""
-    svg.rect(0, 200, 1080, 1390, fill=P.WOOD)
+    M.planks(svg, box(0, 200, 1080, 1390), M.light(ROOM), "seat", P.WOOD, width=180,
+             vertical=False)
     svg.polygon([(160, 420), (920, 420), (1040, 1330), (40, 1330)], fill=P.WOOD_LIGHT,
                 stroke=P.INK, stroke_width=P.OUTLINE)
     svg.polygon([(220, 470), (860, 470), (960, 1210), (120, 1210)], fill=P.WOOD_DEEP,
@@ -667,7 +669,8 @@ def drawer(state):
     def draw(svg, world, name):
         near(svg)
         if state == "locked":
-            svg.rect(0, 200, 1080, 1390, fill=P.WOOD)
+            M.planks(svg, box(0, 200, 1080, 1390), M.light(ROOM), "seat", P.WOOD, width=180,
+                     vertical=False)
             w = world.views[116].writing[0]
             svg.rect(*w, rx=14, fill="#e2b886", stroke=P.WOOD_DARK, stroke_width=P.OUTLINE)
             svg.rect(10, 500, 1060, 850, rx=16, fill=P.WOOD_LIGHT, stroke=P.INK,
@@ -693,8 +696,11 @@ def beam_near(svg, world, name):
 
 def winding_hole(svg, world, name):
     near(svg)
-    svg.rect(0, 200, 1080, 1390, fill=P.WOOD)
-    svg.circle(540, 820, 300, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
+    M.planks(svg, box(0, 200, 1080, 1390), M.light(ROOM), "winding", P.WOOD, width=180,
+             vertical=False)
+    M.cast_shadow(svg, box(240, 520, 600, 600), M.light(ROOM), 20, rx=300)
+    svg.circle(540, 820, 300, fill=M.brass_fill(svg, M.light(ROOM)), stroke=P.INK,
+               stroke_width=P.OUTLINE)
     svg.circle(540, 820, 150, fill="#1d1a18", stroke=P.INK, stroke_width=P.OUTLINE)
     for x, y, r in ((420, 700, 30), (660, 760, 22), (600, 960, 36), (380, 930, 18)):
         svg.circle(x, y, r, fill=P.STONE_LIGHT, opacity=0.5)

@@ -6,6 +6,7 @@ import backdrop
 import furniture as F
 import items
 import owner_states
+import materials as M
 import palette as P
 import props
 import registry
@@ -47,12 +48,17 @@ def wall(svg):
 
 
 def ground(svg, b):
-    svg.rect(*b, fill="#8c8574")
-    svg.rect(*b, fill=FROST, fill_opacity=0.45)
-    for k in range(14):
-        x = b.x + 30 + (k * 83) % (b.w - 60)
-        y = b.y + 30 + (k * 47) % max(1, b.h - 60)
-        svg.ellipse(x, y, 22, 8, fill=P.STONE_DARK, opacity=0.5)
+    """Frosted gravel: the frost brighter where the moon falls, stones poking through."""
+    lt = M.light(ROOM)
+    frosty = M.mix("#8c8574", FROST, 0.45)
+    M.floor(svg, b, frosty, lt)
+    rng = M.seeded(f"ground{b}")
+    for k in range(max(14, int(b.w * b.h / 9000))):
+        x = b.x + rng.uniform(0.02, 0.98) * b.w
+        y = b.y + rng.uniform(0.02, 0.98) * b.h
+        r = rng.uniform(8, 22)
+        svg.ellipse(x, y, r, r * 0.4, fill=P.STONE_DARK if k % 3 else P.WHITE,
+                    opacity=0.45 if k % 3 else 0.35)
 
 
 def near(svg):
@@ -433,8 +439,9 @@ def morning_glories(svg, world, name):
 
 def latch_near(svg, world, name):
     near(svg)
-    svg.rect(0, 180, 1080, 1410, fill=P.WOOD_LIGHT)
-    svg.rect(0, 180, 180, 1410, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+    M.planks(svg, box(180, 180, 900, 1410), M.light(ROOM), "gate", P.WOOD_LIGHT, width=150)
+    M.planks(svg, box(0, 180, 180, 1410), M.light(ROOM), "post", P.WOOD, width=180)
+    svg.rect(0, 180, 180, 1410, stroke=P.INK, stroke_width=P.OUTLINE)
     latch(svg, 540, 800, 700)
 
 
@@ -485,7 +492,7 @@ def house_back_near(svg, world, name):
 
 def rope_near(svg, world, name):
     near(svg)
-    svg.rect(0, 180, 1080, 1410, fill=P.WOOD)
+    M.planks(svg, box(0, 180, 1080, 1410), M.light(ROOM), "rope", P.WOOD, width=180)
     rope_coil(svg, 480, 820, 360, frayed=True)
 
 

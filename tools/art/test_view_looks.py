@@ -16,6 +16,7 @@ import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import unittest
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -55,7 +56,10 @@ def measure(world):
 class Measure(unittest.TestCase):
     def test_share_counts_the_commonest_colour_of_the_rendered_picture(self):
         # half a flat red, a quarter blue and a quarter a gradient: red's half is the most
-        tmp = pathlib.Path(self.tmp) / "half.svg"
+        with tempfile.TemporaryDirectory() as d:
+            self._half(pathlib.Path(d) / "half.svg")
+
+    def _half(self, tmp):
         tmp.write_text(
             '<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920">'
             '<defs><linearGradient id="g"><stop offset="0" stop-color="#000"/>'
@@ -83,13 +87,6 @@ class Measure(unittest.TestCase):
     def setUpClass(cls):
         if not (shutil.which("rsvg-convert") and shutil.which("convert")):
             raise unittest.SkipTest("needs rsvg-convert and ImageMagick's convert")
-        import tempfile
-        cls._dir = tempfile.TemporaryDirectory()
-        cls.tmp = cls._dir.name
-
-    @classmethod
-    def tearDownClass(cls):
-        cls._dir.cleanup()
 
 
 if __name__ == "__main__":
