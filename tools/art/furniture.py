@@ -32,7 +32,7 @@ def sliding_door(svg, b, open_=False, fill=P.WOOD, paper=None):
     svg.rect(b.x, b.y, b.w, b.h, fill=P.WOOD_DEEP, stroke=P.INK, stroke_width=P.OUTLINE)
     door_w = b.w if not open_ else b.w * 0.45
     svg.rect(b.x, b.y, door_w, b.h, fill=fill, stroke=P.INK, stroke_width=P.OUTLINE)
-    _lit(svg, Box((b.x + 4, b.y + 4, door_w - 8, b.h - 8)), f"sliding{b}")
+    _lit(svg, Box((b.x + 4, b.y + 4, door_w - 8, b.h - 8)), M.seed_of("sliding", b))
     if paper:
         svg.rect(b.x + 24, b.y + 24, door_w - 48, b.h * 0.55, fill=paper, stroke=P.INK,
                  stroke_width=P.THIN)
@@ -54,7 +54,7 @@ def hinged_door(svg, b, open_=False, fill=P.WOOD, knob=P.BRASS):
         svg.polygon(leaf, fill=fill, stroke=P.INK, stroke_width=P.OUTLINE)
         return
     inset = min(b.w, b.h) * 0.12
-    _lit(svg, b.inset(4), f"hinged{b}")
+    _lit(svg, b.inset(4), M.seed_of("hinged", b))
     svg.rect(b.x + inset, b.y + inset, b.w - 2 * inset, b.h * 0.4 - inset, fill=fill,
              stroke=P.WOOD_DARK, stroke_width=P.THIN)
     svg.rect(b.x + inset, b.y + b.h * 0.5, b.w - 2 * inset, b.h * 0.5 - inset, fill=fill,
@@ -75,7 +75,7 @@ def drawer(svg, b, open_=False, fill=P.WOOD, inside=None):
                     fill=inside or P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
         return
     svg.rect(b.x, b.y, b.w, b.h, rx=8, fill=fill, stroke=P.INK, stroke_width=P.OUTLINE)
-    _lit(svg, b.inset(4), f"drawer{b}", vertical=False, rx=6)
+    _lit(svg, b.inset(4), M.seed_of("drawer", b), vertical=False, rx=6)
     pull = Box((b.cx - b.w * 0.12, b.cy - 10, b.w * 0.24, 20))
     M.brass(svg, pull, M.light(svg.room), rx=10)
     svg.rect(*pull, rx=10, stroke=P.INK, stroke_width=P.THIN)
@@ -109,7 +109,7 @@ def shelf(svg, b, boards=2, fill=P.WOOD):
         if k < boards - 1:
             M.shade_under(svg, board, lt, 30)
         svg.rect(*board, fill=fill, stroke=P.INK, stroke_width=P.THIN)
-        M.wood_grain(svg, board, f"shelf{b}{k}", lines=2)
+        M.wood_grain(svg, board, M.seed_of(f"shelf{k}", b), lines=2)
         M.top_light(svg, Box((b.x, y, b.w, 6)), lt, 3)
     svg.rect(b.x, b.y, 16, b.h, fill=P.WOOD_DARK)
     svg.rect(b.right - 16, b.y, 16, b.h, fill=P.WOOD_DARK)
@@ -128,7 +128,7 @@ def box(svg, b, open_=False, fill=P.WOOD_LIGHT, lid=None):
         svg.rect(b.x - 6, b.y + b.h * 0.18, b.w + 12, b.h * 0.16, rx=6, fill=lid,
                  stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(*body, rx=8, fill=fill, stroke=P.INK, stroke_width=P.OUTLINE)
-    _lit(svg, Box(body).inset(4), f"box{b}", vertical=False, rx=6)
+    _lit(svg, Box(body).inset(4), M.seed_of("box", b), vertical=False, rx=6)
 
 
 def padlock(svg, cx, cy, size=80, open_=False):
@@ -148,7 +148,7 @@ def frame(svg, b, fill=P.PAPER):
     """A framed picture or notice on the wall; the caller draws what is in it."""
     shadow(svg, b, 10)
     svg.rect(b.x, b.y, b.w, b.h, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
-    M.wood_grain(svg, b.inset(3), f"frame{b}", P.WOOD_DEEP, lines=3)
+    M.wood_grain(svg, b.inset(3), M.seed_of("frame", b), P.WOOD_DEEP, lines=3)
     inner = b.inset(20)
     svg.rect(inner.x, inner.y, inner.w, inner.h, fill=fill)
     # the frame's inner edge shades the picture on the side away from the light

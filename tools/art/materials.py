@@ -112,6 +112,12 @@ def seeded(seed: str) -> random.Random:
     return random.Random(zlib.crc32(seed.encode("utf-8")))
 
 
+def seed_of(name: str, b: Area) -> str:
+    """A seed for the texture of a thing: by its kind and size, not its place, so a thing
+    moved keeps its grain."""
+    return f"{name}.{round(b.w)}x{round(b.h)}"
+
+
 # --- surfaces -----------------------------------------------------------------------------
 
 def _lit_stops(colour: str, lt: Light, along: float, spread: float) -> list[tuple[float, str]]:

@@ -52,7 +52,7 @@ def ground(svg, b):
     lt = M.light(ROOM)
     frosty = M.mix("#8c8574", FROST, 0.45)
     M.floor(svg, b, frosty, lt)
-    rng = M.seeded(f"ground{b}")
+    rng = M.seeded(M.seed_of("ground", b))
     for k in range(max(14, int(b.w * b.h / 9000))):
         x = b.x + rng.uniform(0.02, 0.98) * b.w
         y = b.y + rng.uniform(0.02, 0.98) * b.h
@@ -351,21 +351,27 @@ def shelf(svg, b):
 def north(svg, world, name, door="bolted"):
     """View 176: the storehouse, its door "bolted" (the rust on the bolt is kesi 5) or,
     the bolt oiled and slid back, "open" on the dark inside."""
+    s = world.views[176].spot
     wall(svg)
-    moon(svg, 760, 330, 70)
-    stars(svg, box(200, 210, 700, 300))
-    storehouse(svg, box(160, 560, 760, 640))
-    kura_door(svg, box(340, 710, 380, 490), open_=(door == "open"),
+    sky = s("Sky")
+    moon(svg, sky.x + 590, sky.y + 130, 70)
+    stars(svg, props.at(sky, 30, 10, 700, 300))
+    kura = s("StorehouseDoor")
+    storehouse(svg, props.at(kura, 0, 10, 760, 640))
+    kura_door(svg, props.at(kura, 180, 160, 380, 490), open_=(door == "open"),
               bolt=bolt_176(props.region(world, 5)))
 
 
 def east(svg, world, name):
+    s = world.views[177].spot
     wall(svg)
     high_wall(svg, box(0, 520, 1080, 630), shards=False)
-    well(svg, box(200, 760, 320, 420))
-    laundry_pole(svg, box(590, 640, 290, 520))
-    props.paw_prints(svg, [(300, 1260), (380, 1320), (470, 1270), (560, 1340), (650, 1290),
-                           (740, 1360), (830, 1300)], size=36, colour=P.STONE_DARK)
+    well(svg, props.at(s("Well"), 30, 60, 320, 420))
+    laundry_pole(svg, props.at(s("LaundryPole"), 40, 20, 290, 520))
+    f = s("Footprints")
+    props.paw_prints(svg, [(f.x + x, f.y + y) for x, y in (
+        (130, 60), (210, 120), (300, 70), (390, 140), (480, 90), (570, 160), (660, 100))],
+        size=36, colour=P.STONE_DARK)
 
 
 SHED_178 = box(580, 250, 310, 910)
@@ -374,18 +380,21 @@ SHED_178 = box(580, 250, 310, 910)
 def south(svg, world, name, can=True):
     """View 178: the back of the bathhouse with the owner's window, the shed (its oil can
     on the shelf until taken), the potted plants and the bicycle."""
+    s = world.views[178].spot
     wall(svg)
-    house_back(svg, box(170, 200, 360, 960))
-    shed(svg, SHED_178, can=can)
-    plant_pots(svg, box(190, 1080, 320, 270))
-    bicycle(svg, box(570, 1120, 320, 240))
+    house_back(svg, props.at(s("OwnersWindow"), 0, 0, 360, 960))
+    shed(svg, props.at(s("ShedLatch"), 30, 50, SHED_178.w, SHED_178.h), can=can)
+    plant_pots(svg, props.at(s("Plants"), 20, 40, 320, 270))
+    bicycle(svg, props.at(s("Bicycle"), 20, 80, 320, 240))
 
 
 def west(svg, world, name):
+    s = world.views[179].spot
     wall(svg)
-    high_wall(svg, box(500, 420, 580, 740))
-    chimney(svg, box(260, 180, 200, 980))
-    stone_lantern(svg, box(620, 1020, 220, 340))
+    wt = s("WallTop")
+    high_wall(svg, box(wt.x, wt.y + 120, 1080 - wt.x, 740))
+    chimney(svg, props.at(s("Chimney"), 20, 0, 200, 980))
+    stone_lantern(svg, props.at(s("Lantern"), 70, -20, 220, 340))
 
 
 def well_near(svg, world, name):

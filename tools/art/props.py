@@ -11,6 +11,14 @@ def box(x, y, w, h):
     return Box((x, y, w, h))
 
 
+def at(spot, dx, dy, w=None, h=None):
+    """A box placed from a hotspot: (dx, dy) from its top left, w × h (the hotspot's own
+    size where not given). A wall view draws each thing from its hotspot so that moving the
+    hotspot in the level data moves the drawing with it."""
+    return box(spot.x + dx, spot.y + dy, spot.w if w is None else w,
+               spot.h if h is None else h)
+
+
 def region(world, number):
     """Where kesi `number` lies on its view: the thing it shows is drawn there, on the view
     under it as on its own picture, so neither can drift from the level's data."""
@@ -41,7 +49,7 @@ def tiles(svg, b, step=90, fill=None, line=P.TILE):
     glaze catching the light."""
     if fill:
         svg.rect(b.x, b.y, b.w, b.h, fill=fill)
-    M.grout(svg, b, M.light(svg.room), f"tiles{b}", step, line=line)
+    M.grout(svg, b, M.light(svg.room), M.seed_of("tiles", b), step, line=line)
 
 
 def steam(svg, cx, y, height=220, n=3, spread=90, opacity=0.7):

@@ -69,8 +69,9 @@ class Look:
 
 
 class World:
-    def __init__(self):
-        self.level = json.loads(LEVEL.read_text(encoding="utf-8"))
+    def __init__(self, level=None):
+        """`level`: the level description as parsed JSON, the bundled one if not given."""
+        self.level = level or json.loads(LEVEL.read_text(encoding="utf-8"))
         kesi = self.level.get("kesi", {})
         self.kesi = {int(k): v for k, v in kesi.items()}
         self.views = {v["view"]: Look(v, kesi) for v in self.level["views"]}
