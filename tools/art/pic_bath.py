@@ -214,24 +214,28 @@ def floor_pail(svg, r):
     items.draw_item(svg, 9, 1, box(r.x + 20, r.y + 20, r.w - 40, r.h - 30))
 
 
-def pail(svg, cx, bottom, w, h, fill=P.WOOD_LIGHT):
+def pail(svg, cx, bottom, w, h, fill=P.WOOD_LIGHT, line=P.OUTLINE):
     """One wooden pail upside down, a clear band, so a stack can be counted."""
     svg.polygon([(cx - w * .42, bottom), (cx + w * .42, bottom), (cx + w * .5, bottom - h),
-                 (cx - w * .5, bottom - h)], fill=fill, stroke=P.INK, stroke_width=P.OUTLINE)
+                 (cx - w * .5, bottom - h)], fill=fill, stroke=P.INK, stroke_width=line)
     svg.line(cx - w * .46, bottom - h * .5, cx + w * .46, bottom - h * .5, stroke=P.BRASS_DARK,
              stroke_width=max(3, h * .1))
 
 
-def pail_stacks(svg, b, counts=(3, 7, 2, 5), pail_h=None):
+def pail_stacks(svg, b, counts=(3, 7, 2, 5), pail_h=None, line=P.OUTLINE, base=True):
+    """Stacks of pails standing on b's bottom; small ones (seen across the hall) drawn
+    with a thin outline and a gap between pails, so each one can still be counted."""
     pail_h = pail_h or b.h / 7.4
     w = b.w / len(counts)
-    svg.rect(b.x - 20, b.bottom, b.w + 40, pail_h * .4, fill=P.WOOD, stroke=P.INK,
-             stroke_width=P.OUTLINE)
+    if base:
+        svg.rect(b.x - 20, b.bottom, b.w + 40, pail_h * .4, fill=P.WOOD, stroke=P.INK,
+                 stroke_width=P.OUTLINE)
+    gap = .92 if line == P.OUTLINE else .8
     for k, n in enumerate(counts):
         cx = b.x + w * (k + .5)
         for j in range(n):
-            pail(svg, cx, b.bottom - j * pail_h, w * .72, pail_h * .92,
-                 fill=P.WOOD_LIGHT if j % 2 == 0 else "#dcb07a")
+            pail(svg, cx, b.bottom - j * pail_h, w * (.72 if line == P.OUTLINE else .84),
+                 pail_h * gap, fill=P.WOOD_LIGHT if j % 2 == 0 else "#b9834c", line=line)
 
 
 def iron_door(svg, b, ajar=False, handle=True, keyhole=None, plate=True, key=False,
@@ -547,11 +551,13 @@ def west(svg, world, name, shown=frozenset()):
     props.noren(svg, box(door.x + 6, door.y + 10, door.w - 12, 330))
     # the pail shelf between the doorway and the boiler-room door
     ps = s("PailShelf")
-    shelf = props.at(ps, 5, 400, 180, 30)
+    shelf = props.at(ps, 5, 470, 180, 30)
     for x in (shelf.x + 6, shelf.right - 22):
         svg.rect(x, shelf.bottom, 16, 1330 - shelf.bottom, fill=P.WOOD_DARK, stroke=P.INK,
                  stroke_width=P.THIN)
-    pail_stacks(svg, props.at(ps, 15, 90, 160, 310), counts=(3, 7, 2, 5), pail_h=40)
+    # pails big enough to count across the hall: 3, 7, 2 and 5 as close up
+    pail_stacks(svg, props.at(ps, 3, 470 - 7 * 52, 184, 7 * 52), counts=(3, 7, 2, 5),
+                pail_h=52, line=P.THIN, base=False)
     svg.rect(*shelf, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
     F.plaque(svg, props.at(ps, 20, 20, 150, 50))          # its label, read close up
     fl = s("Floor")
