@@ -403,6 +403,13 @@ def plaster(svg, b: Area, lt: Light, seed: str, colour: str, patches: int = 0) -
             continue
         c = lt.shade if rng.random() < 0.55 else lt.tint
         svg.ellipse(x, y, rx, ry, fill=c, fill_opacity=round(rng.uniform(0.025, 0.05), 3))
+    # grit in the trowelled surface: specks a shade darker or lighter
+    for _ in range(max(6, int(b.w * b.h / 25000))):
+        x = b.x + rng.uniform(0.02, 0.98) * b.w
+        y = b.y + rng.uniform(0.02, 0.98) * b.h
+        r = rng.uniform(1.5, 3.5)
+        svg.ellipse(x, y, r * 1.6, r, fill=shaded(colour, lt, 0.9) if rng.random() < 0.7
+                    else lt.tint, opacity=0.35)
     for _ in range(max(1, n // 4)):
         x = b.x + rng.uniform(0.05, 0.95) * b.w
         y = b.y + rng.uniform(0.1, 0.9) * b.h
@@ -499,9 +506,12 @@ def floor_boards(svg, b: Area, lt: Light, seed: str, colour: str = P.WOOD) -> No
                                                    x1=x1, x2=x2, y2=0))
         wood_grain(svg, _box(b.x, y, b.w, hh), f"{seed}.{k}", mix(colour, P.WOOD_DEEP, 0.55),
                    lines=2, opacity=0.3)
-        # the butt joints, staggered from board to board
-        x = b.x + rng.uniform(0.1, 0.6) * b.w
-        svg.line(x, y, x, y + hh, stroke=P.WOOD_DEEP, stroke_width=2, opacity=0.5)
+        # the butt joints, staggered from board to board, nailed either side
+        for x in (b.x + rng.uniform(0.05, 0.4) * b.w, b.x + rng.uniform(0.55, 0.95) * b.w):
+            svg.line(x, y, x, y + hh, stroke=P.WOOD_DEEP, stroke_width=2, opacity=0.5)
+            for side in (-1, 1):
+                svg.circle(x + side * 8, y + hh / 2, 1.5 + hh * 0.03, fill=P.WOOD_DEEP,
+                           opacity=0.55)
         if k:
             svg.line(b.x, y, b.right, y, stroke=P.WOOD_DEEP, stroke_width=2 + k * 0.5,
                      opacity=0.55)
