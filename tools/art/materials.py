@@ -53,7 +53,7 @@ class Light(NamedTuple):
     @property
     def shade(self) -> str:
         """The colour shade takes in this light: cool light gives blue-grey shade."""
-        return mix("#1c2430", "#2b1a10", self.warmth)
+        return mix("#1f2a3c", "#4a2810", self.warmth)
 
     def offset(self, depth: float) -> tuple[float, float]:
         """How far a shadow cast `depth` away from its thing lies, in x and y."""
@@ -134,7 +134,7 @@ def wall(svg, b: Area, colour: str, lt: Light, seed: str = "wall") -> None:
     time goes with the area it fills, so layers the size of the wall are kept few."""
     cx = 0.2 if lt.dx > 0 else 0.8
     svg.rect(b.x, b.y, b.w, b.h, fill=svg.radial(
-        [(0, lit(colour, lt, 0.45)), (0.45, colour), (1, shaded(colour, lt, 0.4))],
+        [(0, lit(colour, lt, 0.4)), (0.5, colour), (1, shaded(colour, lt, 0.28))],
         cx=cx, cy=0.15, r=1.0))
 
 
@@ -499,10 +499,11 @@ def floor_boards(svg, b: Area, lt: Light, seed: str, colour: str = P.WOOD) -> No
     x1, x2 = (0, 1) if lt.dx > 0 else (1, 0)
     while y < b.bottom - 2:
         hh = min(h, b.bottom - y)
-        far = 0.5 * (1 - (y - b.y) / b.h)     # boards far off lie in the wall's shade
+        far = 0.3 * (1 - (y - b.y) / b.h)     # boards far off lie in the wall's shade
         c = mix(colour, lt.shade if rng.random() < 0.5 else lt.tint, rng.uniform(0.03, 0.12))
         c = shaded(c, lt, far)
-        svg.rect(b.x, y, b.w, hh, fill=svg.linear([(0, lit(c, lt, 0.3)), (1, shaded(c, lt, 0.3))],
+        svg.rect(b.x, y, b.w, hh, fill=svg.linear([(0, lit(c, lt, 0.12)),
+                                                    (1, shaded(c, lt, 0.2))],
                                                    x1=x1, x2=x2, y2=0))
         wood_grain(svg, _box(b.x, y, b.w, hh), f"{seed}.{k}", mix(colour, P.WOOD_DEEP, 0.55),
                    lines=2, opacity=0.3)
@@ -511,7 +512,7 @@ def floor_boards(svg, b: Area, lt: Light, seed: str, colour: str = P.WOOD) -> No
             svg.line(x, y, x, y + hh, stroke=P.WOOD_DEEP, stroke_width=2, opacity=0.5)
             for side in (-1, 1):
                 svg.circle(x + side * 8, y + hh / 2, 1.5 + hh * 0.03, fill=P.WOOD_DEEP,
-                           opacity=0.55)
+                           opacity=0.35)
         if k:
             svg.line(b.x, y, b.right, y, stroke=P.WOOD_DEEP, stroke_width=2 + k * 0.5,
                      opacity=0.55)
