@@ -268,7 +268,7 @@ def planks(svg, b: Area, lt: Light, seed: str, colour: str = P.WOOD, width: floa
         c = mix(colour, lt.shade if rng.random() < 0.5 else lt.tint, rng.uniform(0.03, 0.12))
         if vertical:
             board = _box(b.x + k * step, b.y, step, b.h)
-            fill = svg.linear([(0, lit(c, lt, 0.25)), (1, shaded(c, lt, 0.3))], x1=x1, x2=x2,
+            fill = svg.linear([(0, lit(c, lt, 0.12)), (1, shaded(c, lt, 0.3))], x1=x1, x2=x2,
                               y2=0)
         else:
             board = _box(b.x, b.y + k * step, b.w, step)

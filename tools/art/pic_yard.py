@@ -321,8 +321,14 @@ def stone_lantern(svg, b, moss=True):
 
 
 def high_wall(svg, b, shards=True, shard=1.0):
-    svg.rect(*b, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+    """The yard's plastered wall, its coping on top, glass shards set in it."""
+    lt = M.light(ROOM)
+    svg.rect(*b, fill=svg.linear([(0, M.lit(P.STONE_LIGHT, lt, 0.3)),
+                                  (1, M.shaded(P.STONE_LIGHT, lt, 0.35))]))
+    M.plaster(svg, b, lt, M.seed_of("high_wall", b), P.STONE_LIGHT)
+    svg.rect(*b, stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(b.x, b.y, b.w, b.h * .06, fill=P.STONE, stroke=P.INK, stroke_width=P.THIN)
+    M.shade_under(svg, box(b.x, b.y, b.w, b.h * .06), lt, 24)
     if shards:
         n = int(b.w / (50 * shard))
         w = 12 * shard
@@ -340,10 +346,16 @@ def roofs(svg, y):
 
 
 def shelf(svg, b):
-    svg.rect(*b, fill="#3a2f26")
+    """The shed's shelves: its dark back boards, two shelf boards shading the wall under
+    them."""
+    lt = M.light(ROOM)
+    M.planks(svg, b, lt, M.seed_of("shed_back", b), "#3a2f26", width=150)
     for k in (1, 2):
         y = b.y + b.h * k / 3
-        svg.rect(b.x, y - 20, b.w, 26, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
+        board = box(b.x, y - 20, b.w, 26)
+        M.shade_under(svg, board, lt, 40)
+        svg.rect(*board, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
+        M.wood_grain(svg, board, M.seed_of(f"shed_board{k}", b), lines=2, knots=False)
 
 
 # --- views --------------------------------------------------------------------------------
@@ -469,7 +481,9 @@ def bicycle_near(svg, world, name):
 def storehouse_door(open_):
     def draw(svg, world, name):
         near(svg)
-        svg.rect(0, 180, 1080, 1410, fill=P.ROOMS["storehouse"][0])
+        wall = box(0, 180, 1080, 1410)
+        M.wall(svg, wall, P.ROOMS["storehouse"][0], M.light(ROOM))
+        M.plaster(svg, wall, M.light(ROOM), "kura_wall", P.ROOMS["storehouse"][0])
         kura_door(svg, box(160, 260, 640, 1160), open_=open_, bolt=(520, 780, 360, 70),
                   rust=not open_)
     return draw
