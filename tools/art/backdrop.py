@@ -19,8 +19,9 @@ FLOOR_STUFF = {"changing": "boards", "bath": "tile", "lobby": "boards", "owner":
 
 
 def bar_band(svg):
-    svg.rect(0, BAR, W, H - BAR, fill=svg.linear([(0, P.WOOD_DARK), (0.08, P.WOOD_DEEP),
-                                                   (1, "#3f2816")]))
+    # flat under its grain: the item bar covers most of it, and a gradient this size would
+    # cost every view's decoding
+    svg.rect(0, BAR, W, H - BAR, fill=P.WOOD_DEEP)
     M.wood_grain(svg, Box((0, BAR + 14, W, H - BAR - 14)), "bar", "#2e1d10", lines=8,
                  opacity=0.35, knots=False)
     svg.rect(0, BAR, W, 14, fill=P.WOOD_DARK)
@@ -30,7 +31,7 @@ def bar_band(svg):
 def top_band(svg, room):
     wall, shade, _, _ = P.ROOMS[room]
     lt = M.light(room)
-    svg.rect(0, 0, W, TOP, fill=svg.linear([(0, M.shaded(shade, lt, 0.5)), (1, shade)]))
+    svg.rect(0, 0, W, TOP, fill=M.shaded(shade, lt, 0.2))
     beam = Box((0, TOP - 26, W, 26))
     svg.rect(*beam, fill=P.WOOD_DARK)   # the ceiling beam
     M.wood_grain(svg, beam, f"{room}.beam", P.WOOD_DEEP, lines=2, knots=False)

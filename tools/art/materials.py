@@ -130,12 +130,13 @@ def _lit_stops(colour: str, lt: Light, along: float, spread: float) -> list[tupl
 
 def wall(svg, b: Area, colour: str, lt: Light, seed: str = "wall") -> None:
     """A wall lit from the room's light: brightest high on the side the light comes from,
-    falling off into the far lower corner. One gradient for the whole wall: the reader's
-    time goes with the area it fills, so layers the size of the wall are kept few."""
-    cx = 0.2 if lt.dx > 0 else 0.8
-    svg.rect(b.x, b.y, b.w, b.h, fill=svg.radial(
+    falling off into the far lower corner. One linear gradient for the whole wall: the
+    reader's time goes with the area it fills (a radial gradient costs more per pixel), so
+    layers the size of the wall are kept few."""
+    x1, x2 = (0.1, 0.9) if lt.dx > 0 else (0.9, 0.1)
+    svg.rect(b.x, b.y, b.w, b.h, fill=svg.linear(
         [(0, lit(colour, lt, 0.4)), (0.5, colour), (1, shaded(colour, lt, 0.28))],
-        cx=cx, cy=0.15, r=1.0))
+        x1=x1, y1=0, x2=x2, y2=1))
 
 
 def floor(svg, b: Area, colour: str, lt: Light) -> None:
