@@ -256,7 +256,7 @@ def _wavy(pts: Sequence[tuple[float, float]], vertical: bool, b: Area) -> str:
 
 
 def planks(svg, b: Area, lt: Light, seed: str, colour: str = P.WOOD, width: float = 120,
-           vertical: bool = True) -> None:
+           vertical: bool = False) -> None:
     """A surface of boards (a wall of boards, a door, a lid): each board its own shade and
     lit across from the light's side, the joints dark, grain along each board. The boards
     cover b, so nothing need be drawn under them."""
@@ -286,10 +286,10 @@ def planks(svg, b: Area, lt: Light, seed: str, colour: str = P.WOOD, width: floa
                          opacity=0.7)
 
 
-def grout(svg, b: Area, lt: Light, seed: str, step: float = 90, line: str = P.TILE_DARK,
-          shine: bool = True) -> None:
-    """Square tiles over a surface already drawn: a few tiles a shade off their neighbours,
-    the grout as lines, and a glint on some tiles' corners towards the light."""
+def grout(svg, b: Area, lt: Light, seed: str, step: float = 90, tile: str = P.TILE,
+          line: str = P.TILE_DARK, shine: bool = True) -> None:
+    """Square tiles over a surface already drawn (in `tile`): a few tiles a shade off their
+    neighbours, the grout as lines, and a glint on some tiles' corners towards the light."""
     rng = seeded(seed)
     cols = max(1, int(b.w // step))
     rows = max(1, int(b.h // step))
@@ -297,7 +297,7 @@ def grout(svg, b: Area, lt: Light, seed: str, step: float = 90, line: str = P.TI
         i, j = rng.randrange(cols), rng.randrange(rows)
         svg.rect(b.x + i * step, b.y + j * step, min(step, b.right - b.x - i * step),
                  min(step, b.bottom - b.y - j * step),
-                 fill=lt.shade if rng.random() < 0.6 else lt.tint,
+                 fill=shaded(tile, lt, 1.0) if rng.random() < 0.6 else lt.tint,
                  fill_opacity=round(rng.uniform(0.03, 0.07), 3))
     x = b.x + step
     while x < b.right - 1:

@@ -312,7 +312,8 @@ def latch(svg, world, name):
     n = int(name[4:])
     state = {145: "frozen", 151: "thawing", 146: "free"}[n]
     backdrop.near_view(svg, ROOM)
-    M.planks(svg, Box((0, 180, 1080, 1410)), M.light(ROOM), "latch", P.WOOD, width=160)
+    M.planks(svg, Box((0, 180, 1080, 1410)), M.light(ROOM), "latch", P.WOOD, width=160,
+             vertical=True)
     _latch(svg, Box((200, 560, 680, 520)), state)
     if state == "thawing":
         with svg.group("rotate(-35 780 370)"):   # the pail tipped, pouring

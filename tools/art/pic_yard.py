@@ -349,7 +349,8 @@ def shelf(svg, b):
     """The shed's shelves: its dark back boards, two shelf boards shading the wall under
     them."""
     lt = M.light(ROOM)
-    M.planks(svg, b, lt, M.seed_of("shed_back", b), "#3a2f26", width=150)
+    M.planks(svg, b, lt, M.seed_of("shed_back", b), "#3a2f26", width=150,
+             vertical=True)
     for k in (1, 2):
         y = b.y + b.h * k / 3
         board = box(b.x, y - 20, b.w, 26)
@@ -460,8 +461,10 @@ def morning_glories(svg, world, name):
 
 def latch_near(svg, world, name):
     near(svg)
-    M.planks(svg, box(180, 180, 900, 1410), M.light(ROOM), "gate", P.WOOD_LIGHT, width=150)
-    M.planks(svg, box(0, 180, 180, 1410), M.light(ROOM), "post", P.WOOD, width=180)
+    M.planks(svg, box(180, 180, 900, 1410), M.light(ROOM), "gate", P.WOOD_LIGHT, width=150,
+             vertical=True)
+    M.planks(svg, box(0, 180, 180, 1410), M.light(ROOM), "post", P.WOOD, width=180,
+             vertical=True)
     svg.rect(0, 180, 180, 1410, stroke=P.INK, stroke_width=P.OUTLINE)
     latch(svg, 540, 800, 700)
 
@@ -515,7 +518,8 @@ def house_back_near(svg, world, name):
 
 def rope_near(svg, world, name):
     near(svg)
-    M.planks(svg, box(0, 180, 1080, 1410), M.light(ROOM), "rope", P.WOOD, width=180)
+    M.planks(svg, box(0, 180, 1080, 1410), M.light(ROOM), "rope", P.WOOD, width=180,
+             vertical=True)
     rope_coil(svg, 480, 820, 360, frayed=True)
 
 

@@ -72,7 +72,8 @@ class HotspotPlaces(unittest.TestCase):
                 dx, dy = (0, MOVE[1]) if (n, spot) in WIDE else MOVE
                 # a smaller hotspot inside this one has its own thing
                 nested = [o for k, o in look.hotspots.items()
-                          if k != spot and o[2] * o[3] < r[2] * r[3] and inside((o[0], o[1], o[0] + o[2], o[1] + o[3]), r, 0)]
+                          if k != spot and o[2] * o[3] < r[2] * r[3]
+                          and inside((o.x, o.y, o.right, o.bottom), r, 0)]
                 with self.subTest(view=n, hotspot=spot):
                     moved = worldmod.World(moved_level(self.world.level, n, spot, (dx, dy)))
                     after = boxes(moved, n)
