@@ -9,6 +9,7 @@ import boiler_states
 import furniture
 import items
 import palette as P
+import props
 import registry
 import symbols
 from world import Box
@@ -586,7 +587,7 @@ def crate(svg, world, name):
     n = int(name[4:])
     look = world.views[n]
     backdrop.near_view(svg, ROOM)
-    svg.rect(0, 1200, 1080, 390, fill=P.ROOMS[ROOM][2])
+    props.floor_band(svg, ROOM, 1200)
     svg.rect(0, 1190, 1080, 20, fill=P.WOOD_DARK)
     box = Box((190, 900, 700, 440))
     if n == 62:
@@ -747,7 +748,7 @@ def shovel(svg, world, name):
     """View 81: the shovel leaning at the left, the bucket on the floor beside it, as the
     east wall has them."""
     backdrop.near_view(svg, ROOM)
-    svg.rect(0, 1400, 1080, 190, fill=P.ROOMS[ROOM][2])
+    props.floor_band(svg, ROOM, 1400)
     svg.line(260, 260, 340, 1080, stroke=P.INK, stroke_width=44)
     svg.line(260, 260, 340, 1080, stroke=P.WOOD, stroke_width=30)
     svg.polygon([(200, 1060), (440, 1040), (470, 1360), (230, 1380)], fill=P.IRON_LIGHT, **O)
