@@ -42,6 +42,9 @@ _PLACE = {
     "writing?": [{"key": str, "region": REGION, "font": Range(1, 1000)}],
     "states?": [{"name": str, "region": REGION, "shows": str, "when?": [FLAG], "unless?": [FLAG],
                  "whilePlaying?": [str], "whileSilent?": [str]}],
+    "life?": [{"name": str, "region": REGION, "shows": str, "frames": Range(1, 100),
+               "seconds": float, "when?": [FLAG], "unless?": [FLAG],
+               "whilePlaying?": [str], "whileSilent?": [str]}],
 }
 
 WORLD = {

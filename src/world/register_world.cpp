@@ -1,6 +1,7 @@
 #include "game_components.hpp"
 #include "platform/registry.hpp"
 #include "world/caption_vexa.hpp"
+#include "world/life_frames.hpp"
 #include "world/move_about_items_vexa.hpp"
 #include "world/moves_vexa.hpp"
 #include "world/state_pictures.hpp"
@@ -12,6 +13,7 @@ void registerWorldComponents(Registry& registry, std::span<const HandlerTable> m
     registry.add<MoveAboutItemsVexa>();
     registry.add<StatePicturesVexa>();
     registry.add<CaptionVexa>();
+    registry.add<LifeFramesVexa>();
 }
 
 }  // namespace vexa
