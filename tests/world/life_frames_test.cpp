@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "platform/draw/draw_list.hpp"
 #include "platform/registry.hpp"
 
 #include "support/play_scene.hpp"
@@ -63,6 +64,46 @@ TEST_F(LifeFrames, RunsRoundItsFramesOnlyWhileOnScreen) {
     const int left = shown(steam);
     engine().runSeconds(5 * step);
     EXPECT_EQ(shown(steam), left);
+}
+
+// What a window draws again for the next frame of a loop is the loop's own small region
+// (with whole any picture it cuts, such as the state picture under it), never the screen.
+TEST_F(LifeFrames, ANextFrameChangesOnlyASmallAreaAroundTheLoop) {
+    struct Case {
+        const char* stage;
+        const char* path;
+        int flag;  // set first, or -1
+    };
+    const Case cases[] = {
+        {"STAGE043", "Canvas/PanelRooms/View043/Steam", -1},
+        {"STAGE030", "Canvas/PanelRooms/View030/Steam", 106},
+        {"STAGE040", "Canvas/PanelRooms/View040/Glow", 111},
+        {"STAGE076", "Canvas/PanelRooms/View076/Tail", -1},
+    };
+    const draw::Letterbox box = draw::Letterbox::fit(1080, 1920, 1080, 1920);
+    // A new game opens the story and how to play over the view.
+    for (const char* window : {"Canvas/StoryWindow/Close", "Canvas/HowtoWindow/Close"})
+        ASSERT_TRUE(engine().pressButton(engine().findByPath(window)));
+    for (const Case& c : cases) {
+        if (c.flag >= 0) flags()[std::size_t(c.flag)] = true;
+        show(c.stage);
+        LifeFramesVexa& life = loop(c.path);
+        const SceneObject& o = *engine().find(life.objectId());
+        const Vec3 at = engine().worldPosition(o.id());
+        const draw::Rect own{540 + at.x - o.size.width / 2, 960 - at.y - o.size.height / 2,
+                             o.size.width, o.size.height};
+        draw::DrawList before, after;
+        before.build(engine(), box);
+        engine().runSeconds(life.seconds);
+        after.build(engine(), box);
+        const std::optional<draw::Rect> area = after.changedArea(before);
+        ASSERT_TRUE(area.has_value()) << c.path;
+        EXPECT_LE(area->x, own.x) << c.path;
+        EXPECT_LE(area->y, own.y) << c.path;
+        EXPECT_GE(area->x + area->w, own.x + own.w) << c.path;
+        EXPECT_GE(area->y + area->h, own.y + own.h) << c.path;
+        EXPECT_LT(area->w * area->h, 0.15f * 1080 * 1920) << c.path;
+    }
 }
 
 TEST_F(LifeFrames, BadDataIsAnError) {
