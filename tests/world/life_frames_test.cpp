@@ -106,6 +106,24 @@ TEST_F(LifeFrames, ANextFrameChangesOnlyASmallAreaAroundTheLoop) {
     }
 }
 
+// The frames not shown are pictures the front end decodes ahead, so that a still screen
+// decodes nothing when the next one comes round.
+TEST_F(LifeFrames, EveryFrameOnScreenIsDrawnOrDecodedAhead) {
+    show("STAGE043");
+    const LifeFramesVexa& steam = loop("Canvas/PanelRooms/View043/Steam");
+    draw::DrawList list;
+    list.build(engine(), draw::Letterbox::fit(1080, 1920, 1080, 1920));
+    for (const ObjectRef& frame : steam.Frames) {
+        const std::string_view picture = frame->image->picture;
+        bool drawn = false, ahead = false;
+        for (const draw::DrawCommand& c : list.commands())
+            drawn = drawn || list.text(c) == picture;
+        for (std::size_t i = 0; i < list.upcomingCount(); ++i)
+            ahead = ahead || list.upcoming(i) == picture;
+        EXPECT_NE(drawn, ahead) << picture;
+    }
+}
+
 TEST_F(LifeFrames, BadDataIsAnError) {
     LifeFramesVexa& tail = loop("Canvas/PanelRooms/View062/Tail");
     for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
