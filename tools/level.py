@@ -22,6 +22,9 @@ TEXTS = ROOT / "assets" / "level" / "texts.json"
 
 SCREEN_W, SCREEN_H = 1080, 1920
 MIN_TAP = 120
+# A loop of life over a view: short, and slow enough that a still screen stays still.
+MAX_LIFE_FRAMES = 8
+MIN_LIFE_SECONDS = 0.25
 
 # What each handler of MovesVexa, MoveAboutItemsVexa and VexaAmime1 can show (views and close-ups, whatever the flags), as the
 # game prints it (`vexa --list-handlers`; the cmake target handlers_json renews the file and
@@ -150,12 +153,22 @@ def check(level: Level, texts: dict[str, dict[str, str]]) -> list[str]:
 
     def check_states(where: str, place: dict[str, Any]) -> None:
         names = set()
-        for st in place.get("states", []):
+        # A little life (steam, a drip) is drawn over the view like a state, but may show
+        # whatever the flags say: it needs no rule.
+        for kind, st in [("state", st) for st in place.get("states", [])] + \
+                        [("life", st) for st in place.get("life", [])]:
             name = st.get("name")
-            label = f"state {name!r}"
+            label = f"{kind} {name!r}"
             if not isinstance(name, str) or not name.isidentifier() or name in names:
-                problems.append(f"{where}, {label}: a state needs a name of letters and digits, unique on its view")
+                problems.append(f"{where}, {label}: a {kind} needs a name of letters and digits, unique on its view")
             names.add(name)
+            if kind == "life":
+                frames, seconds = st.get("frames"), st.get("seconds")
+                if not (isinstance(frames, int) and 2 <= frames <= MAX_LIFE_FRAMES):
+                    problems.append(f"{where}, {label}: 'frames' must be 2 .. {MAX_LIFE_FRAMES}")
+                if not (isinstance(seconds, (int, float)) and seconds >= MIN_LIFE_SECONDS):
+                    problems.append(f"{where}, {label}: 'seconds' must be at least {MIN_LIFE_SECONDS} "
+                                    "(a few frames a second at most)")
             region = st.get("region")
             if not (isinstance(region, list) and len(region) == 4 and all(isinstance(n, int) for n in region)):
                 problems.append(f"{where}, {label}: region must be [x, y, width, height]")
@@ -163,7 +176,7 @@ def check(level: Level, texts: dict[str, dict[str, str]]) -> list[str]:
                 problems.append(f"{where}, {label}: region {region} lies outside the 1080 x 1920 screen")
             flags = [st.get("when", []), st.get("unless", [])]
             if not all(isinstance(f, list) and all(isinstance(n, int) and 0 <= n < 256 for n in f) for f in flags) \
-                    or not (flags[0] or flags[1]):
+                    or not (kind == "life" or flags[0] or flags[1]):
                 problems.append(f"{where}, {label}: 'when' and 'unless' must list flag numbers 0..255, "
                                 "and a state needs at least one flag")
             if not isinstance(st.get("shows"), str) or not st.get("shows"):

@@ -44,6 +44,8 @@ _PLACE = {
     "writing?": [{"key": str, "region": REGION, "font": Range(1, 1000)}],
     "confirm?": {"question": str, "region": REGION, "yes": CALLS, "no": CALLS},
     "states?": [{"name": str, "region": REGION, "shows": str, "when?": [FLAG], "unless?": [FLAG]}],
+    "life?": [{"name": str, "region": REGION, "shows": str, "frames": Range(1, 100),
+               "seconds": float, "when?": [FLAG], "unless?": [FLAG]}],
 }
 
 WORLD = {

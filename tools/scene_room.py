@@ -58,6 +58,30 @@ def _states(place, prefix):
             for s in place.get("states", [])]
 
 
+def life_picture(prefix, life, frame):
+    return f"life_{prefix}_{life['name'].lower()}_{frame}"
+
+
+def _life(place, prefix, path):
+    """Little loops over a view (steam, a drip, a glow, a tail), each a few small frames that
+    LifeFramesVexa shows in turn; one with a rule starts hidden and StatePicturesVexa shows
+    it while the rule holds, as it does a state."""
+    out = []
+    for life in place.get("life", []):
+        w, h = life["region"][2:]
+        frames = [{"name": f"Frame{k}", "size": [w, h],
+                   "image": {"picture": life_picture(prefix, life, k), "blocksTaps": False}}
+                  for k in range(1, life["frames"] + 1)]
+        loop = {"name": life["name"], **placed(life["region"]), "children": frames,
+                "components": [{"class": "LifeFramesVexa", "fields": {
+                    "Frames": [f"{path}/{life['name']}/Frame{k}" for k in range(1, life["frames"] + 1)],
+                    "seconds": life["seconds"]}}]}
+        if state_rule(life):
+            loop["active"] = False
+        out.append(loop)
+    return out
+
+
 def state_rule(state):
     return " ".join([str(f) for f in state.get("when", [])] + [f"!{f}" for f in state.get("unless", [])])
 
@@ -107,6 +131,7 @@ def _sequence_overlays(level, view):
 def _view(level, v):
     n = v["view"]
     children = _writing(v) + _kesi(level, n) + _states(v, f"view{n:03d}") + _sequence_overlays(level, n)
+    children += _life(v, f"view{n:03d}", view_path(n))
     children += lock_objects(level, n, view_path(n))
     children += _hotspots(v) + _confirm(v) + _arrows(level, v)
     return {"name": f"View{n:03d}", "position": [level["cellWidth"] * (n - 1), 0], "size": DESIGN,
@@ -118,7 +143,9 @@ def _close_up(level, k, c):
              "button": {"calls": [call("Canvas/Bar", "ItemWakuVexa", "ITEM_CLOSE")]}}
     return {"name": c["name"], "position": [-level["cellWidth"] * k, 0], "size": DESIGN,
             "image": {"picture": f"closeup_{c['name']}"},
-            "children": _writing(c) + _states(c, c["name"].lower()) + _hotspots(c) + _arrows(level, c) + [close]}
+            "children": _writing(c) + _states(c, c["name"].lower())
+            + _life(c, c["name"].lower(), f"Canvas/PanelItems/{c['name']}")
+            + _hotspots(c) + _arrows(level, c) + [close]}
 
 
 def _bar(level):
@@ -155,13 +182,11 @@ def _bar(level):
 
 def _state_fields(level):
     pictures, rules = [], []
-    for v in level["views"]:
-        for st in v.get("states", []):
-            pictures.append(f"{view_path(v['view'])}/{st['name']}")
-            rules.append(state_rule(st))
-    for c in level["closeUps"]:
-        for st in c.get("states", []):
-            pictures.append(f"Canvas/PanelItems/{c['name']}/{st['name']}")
+    places = [(view_path(v["view"]), v) for v in level["views"]]
+    places += [(f"Canvas/PanelItems/{c['name']}", c) for c in level["closeUps"]]
+    for path, place in places:
+        for st in place.get("states", []) + [life for life in place.get("life", []) if state_rule(life)]:
+            pictures.append(f"{path}/{st['name']}")
             rules.append(state_rule(st))
     return {"Pictures": pictures, "Rules": rules}
 

@@ -77,6 +77,15 @@ class LevelCheck(unittest.TestCase):
             ("a dial lock opening on a view its class has no operation for",
              lambda d: d["locks"]["Vexabox4Answer"].__setitem__("successView", 125),
              "lock Vexabox4Answer: successView 125, but the class offers no STAGE125"),
+            ("a loop of life faster than a few frames a second",
+             lambda d: view(d, 43)["life"][0].__setitem__("seconds", 0.05),
+             "view 43, life 'Steam': 'seconds' must be at least 0.25"),
+            ("a loop of one frame",
+             lambda d: view(d, 43)["life"][0].__setitem__("frames", 1),
+             "view 43, life 'Steam': 'frames' must be 2 .. 8"),
+            ("a loop named as a state of its view",
+             lambda d: view(d, 30)["life"][0].__setitem__("name", "BigTubFull"),
+             "view 30, life 'BigTubFull': a life needs a name of letters and digits, unique on its view"),
         ]
         for what, change, expected in cases:
             with self.subTest(what):
