@@ -28,10 +28,10 @@ function progress(share, text) {
   if (text) loadingText.textContent = text;
 }
 
-// The build's content-hashed names: the core's (in the page), the assets' (in
-// asset-files.json, path to address); a site laid out by hand keeps plain names.
+// The build's content-hashed names: the core's and the page's own (in the page), the
+// assets' (in asset-files.json, path to address); a site laid out by hand keeps plain names.
 const siteFiles = JSON.parse(document.getElementById('site-files').textContent);
-const coreFile = name => siteFiles.core[name] || name;
+const named = name => siteFiles.names[name] || name;
 let assetAddresses = {};
 const addressOf = path => assetAddresses[path] || path;
 
@@ -154,10 +154,10 @@ async function loadCore(printLine) {
     })();
     return new Response(mine, {headers: response.headers});
   };
-  const wasm = counted(coreFile('vexa-core.wasm'), 'wasm');
+  const wasm = counted(named('vexa-core.wasm'), 'wasm');
   const [data, listed] = await Promise.all([
-    counted(coreFile('vexa-core.data'), 'data').then(r => r.arrayBuffer()),
-    fetch('asset-files.json').then(r => r.json()),
+    counted(named('vexa-core.data'), 'data').then(r => r.arrayBuffer()),
+    fetch(named('asset-files.json')).then(r => r.json()),
   ]);
   // A list of paths, or each path with the address it is served at.
   const files = Array.isArray(listed) ? listed : Object.keys(listed);
