@@ -65,10 +65,10 @@ export class Pictures {
     if (!e) return null;
     if (e.state === 'broken' && e.shown < this.frame - 1) e.state = 'absent';
     e.used = e.shown = this.frame;
+    const bw = Math.max(1, Math.round(w)), bh = Math.max(1, Math.round(h));
+    e.wanted = [bw, bh];  // what it is sized at when it comes in
     if (e.state === 'absent') this.load(e, true, 0, 0);
     if (e.state !== 'ready') return null;
-    const bw = Math.max(1, Math.round(w)), bh = Math.max(1, Math.round(h));
-    e.wanted = [bw, bh];
     if (e.image.naturalWidth) this.scale = bw / e.image.naturalWidth;
     const fit = e.sized.find(b => Math.abs(b.bitmap.width - bw) <= 1 && Math.abs(b.bitmap.height - bh) <= 1);
     if (fit) {

@@ -64,7 +64,7 @@ struct Game {
     web::DrawBuffer buffer{std::string(kAssets) + "/pictures"};
     web::WebAudio audio{std::string(kAssets) + "/sounds"};
     web::PageScript script;
-    std::string report;
+    std::string scriptReport;  // the last report handed to the page
 };
 
 std::unique_ptr<Game> gGame;
@@ -251,8 +251,8 @@ EMSCRIPTEN_KEEPALIVE int vexa_script_run(int step) {
 
 EMSCRIPTEN_KEEPALIVE const char* vexa_script_report() {
     if (!gGame) return "";
-    gGame->report = gGame->script.report();
-    return gGame->report.c_str();
+    gGame->scriptReport = gGame->script.report();
+    return gGame->scriptReport.c_str();
 }
 
 // The game's clock, in seconds: what a script's `wait` counts.
