@@ -51,6 +51,16 @@ export class Pictures {
     if (e) e.used = this.frame;
   }
 
+  // Marks a picture as on screen in this frame, drawn again or not. One that could not be
+  // read is asked for again when it is shown anew, not while it stays on screen (a frame
+  // that draws nothing new still shows it).
+  show(id) {
+    const e = this.entries[id];
+    if (!e) return;
+    if (e.state === 'broken' && e.shown < this.frame - 1) e.state = 'absent';
+    e.used = e.shown = this.frame;
+  }
+
   // The connection is back: every picture that failed is fetched again when next needed.
   retryBroken() {
     for (const e of this.entries) if (e && e.state === 'broken') e.state = 'absent';
@@ -58,12 +68,10 @@ export class Pictures {
   }
 
   // The picture to draw at w x h canvas pixels, or null: none yet (it is fetched), or none
-  // exists ('missing') or could be read ('broken'). One that could not be read is asked for
-  // again when it is shown anew.
+  // exists ('missing') or could be read ('broken').
   get(id, w, h) {
     const e = this.entries[id];
     if (!e) return null;
-    if (e.state === 'broken' && e.shown < this.frame - 1) e.state = 'absent';
     e.used = e.shown = this.frame;
     const bw = Math.max(1, Math.round(w)), bh = Math.max(1, Math.round(h));
     e.wanted = [bw, bh];  // what it is sized at when it comes in
