@@ -102,6 +102,7 @@ void Engine::runFrame() {
         objects_.collect();
         scheduler_.dropEnded();
     }
+    focus_.update();
     input_.endFrame();
 }
 

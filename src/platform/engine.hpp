@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/access/focus.hpp"
 #include "platform/call_arg.hpp"
 #include "platform/clock.hpp"
 #include "platform/component.hpp"
@@ -188,6 +189,9 @@ public:
     bool openAddress(const std::string& address);
     // Asks the front end to end the app, after the components' quit steps.
     void quit() { input_.quit(); }
+    // The keyboard's and the screen reader's way through the screen (platform/access/).
+    FocusModel& focus() { return focus_; }
+    const FocusModel& focus() const { return focus_; }
 
     // --- scenes -------------------------------------------------------------------------
     // Loads the catalog's first scene.
@@ -245,6 +249,7 @@ private:
     Scheduler scheduler_{objects_, calls_};
     Input input_{objects_, calls_, steps_, platform_, catalog_.design};
     SceneSwitcher scenes_{*this, objects_, calls_, steps_, catalog_, log_};
+    FocusModel focus_{*this};
 };
 
 template <class T>

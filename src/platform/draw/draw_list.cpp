@@ -151,6 +151,7 @@ void DrawList::build(Engine& engine, const Letterbox& box) {
         }
     });
 
+    engine.focus().drawRing(*this);
     const EngineServices& services = engine.services();
     if (services.overlay) services.overlay(engine, *this);
     if (services.lookahead) services.lookahead(engine, *this);

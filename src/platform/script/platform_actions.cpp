@@ -138,11 +138,17 @@ ScriptAction load(const ScriptArgs& a) {
     };
 }
 
-ScriptAction backKey(const ScriptArgs& a) {
-    a.expectCount(0);
-    return [](ScriptContext& ctx) {
-        ctx.engine().pressBack();
+// The same path as a key of the desktop or the page: the focus model, then one frame.
+ScriptAction key(const ScriptArgs& a) {
+    a.expectCount(1);
+    const auto key = focusKeyNamed(a.text(0));
+    if (!key)
+        throw DataError("no key named " + quoteWord(a.text(0)) +
+                        " (tab, shift+tab, enter, space, left, right, down, menu, back, 0-9)");
+    return [key = *key, name = a.text(0)](ScriptContext& ctx) {
+        const bool done = ctx.engine().focus().press(key);
         ctx.engine().runFrame();
+        if (!done) ctx.fail("the key " + name + " to do something", "nothing took it");
     };
 }
 
@@ -257,7 +263,7 @@ void addActionVerbs(ScriptVerbs& v) {
     v.add("wait", "wait SECONDS", wait);
     v.add("frames", "frames N", frames);
     v.add("load", "load SCENE", load);
-    v.add("key back", "key back", backKey);
+    v.add("key", "key NAME", key);
     v.add("app pause", "app pause", pause(true));
     v.add("app resume", "app resume", pause(false));
     v.add("set language", "set language NAME", setLanguage);
