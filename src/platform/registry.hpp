@@ -51,6 +51,9 @@ struct ClassInfo {
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     bool singleInstance = false;  // derives from SingleInstance
+    // Whether it has a start or frame step (or a due time of its own): the engine's per-frame
+    // walks pass over the many that only hold data, such as the accessibility names.
+    bool steps = true;
 
     const FieldInfo* field(std::string_view fieldName) const;
     const MethodInfo* method(std::string_view methodName) const;
@@ -225,6 +228,10 @@ void Registry::define(const char* name, const std::function<void(ClassBuilder<T>
     info->name = name;
     info->type = std::type_index(typeid(T));
     info->singleInstance = std::is_base_of_v<SingleInstance, T>;
+    using Step = void (Component::*)();
+    info->steps = !std::is_same_v<decltype(&T::onStart), Step> ||
+                  !std::is_same_v<decltype(&T::onFrame), Step> ||
+                  !std::is_same_v<decltype(&T::nextChangeDue), double (Component::*)() const>;
     info->create = [] { return std::unique_ptr<Component>(new T()); };
     ClassBuilder<T> builder(*info);
     describe(builder);

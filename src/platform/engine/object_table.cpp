@@ -160,6 +160,7 @@ Component& ObjectTable::addComponent(ObjectId objectId, const ClassInfo& cls) {
         if (f.label) f.label(c, f.name.c_str());
     object->components_.push_back(c.id_);
     order_.push_back(index);
+    if (cls.steps) stepping_.push_back(index);
     return c;
 }
 
@@ -210,7 +211,9 @@ void ObjectTable::collect() {
         slot.component.reset();
         freeComponents_.push_back(i);
     }
-    std::erase_if(order_, [this](std::uint32_t i) { return !components_[i].component; });
+    const auto freed = [this](std::uint32_t i) { return !components_[i].component; };
+    std::erase_if(order_, freed);
+    std::erase_if(stepping_, freed);
     for (std::uint32_t i = 0; i < objects_.size(); ++i) {
         ObjectSlot& slot = objects_[i];
         if (!slot.object || !slot.object->destroyed_) continue;
@@ -222,6 +225,7 @@ void ObjectTable::collect() {
 void ObjectTable::clear() {
     components_.clear();
     order_.clear();
+    stepping_.clear();
     objects_.clear();
     roots_.clear();
 }

@@ -107,6 +107,10 @@ public:
     std::size_t orderedCount() const { return order_.size(); }
     ComponentSlot& ordered(std::size_t i) { return components_[order_[i]]; }
     const ComponentSlot& ordered(std::size_t i) const { return components_[order_[i]]; }
+    // The same order, of the components whose class has start or frame steps only.
+    std::size_t steppingCount() const { return stepping_.size(); }
+    ComponentSlot& stepping(std::size_t i) { return components_[stepping_[i]]; }
+    const ComponentSlot& stepping(std::size_t i) const { return components_[stepping_[i]]; }
 
     // --- end of frame -----------------------------------------------------------------
     bool hasGarbage() const { return garbage_; }
@@ -142,7 +146,8 @@ private:
     std::vector<ObjectId> roots_;
     std::vector<ComponentSlot> components_;
     std::vector<std::uint32_t> freeComponents_;
-    std::vector<std::uint32_t> order_;  // creation order of live components
+    std::vector<std::uint32_t> order_;     // creation order of live components
+    std::vector<std::uint32_t> stepping_;  // of those, the ones with steps (ClassInfo::steps)
     bool garbage_ = false;
 };
 

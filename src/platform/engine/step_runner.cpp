@@ -13,8 +13,8 @@ constexpr const char* kFrame = "frame";
 
 void StepRunner::runStartSteps() {
     ObjectTable& objects = objects_;
-    for (std::size_t i = 0; i < objects.orderedCount(); ++i) {
-        Component* c = objects.ordered(i).component.get();
+    for (std::size_t i = 0; i < objects.steppingCount(); ++i) {
+        Component* c = objects.stepping(i).component.get();
         if (!c || c->started_ || !objects.isActive(*c)) continue;
         c->started_ = true;
         calls_.guarded(c, "start", [c] { c->onStart(); });
@@ -23,8 +23,8 @@ void StepRunner::runStartSteps() {
 
 void StepRunner::runFrameSteps() {
     ObjectTable& objects = objects_;
-    for (std::size_t i = 0; i < objects.orderedCount(); ++i) {
-        ObjectTable::ComponentSlot& slot = objects.ordered(i);
+    for (std::size_t i = 0; i < objects.steppingCount(); ++i) {
+        ObjectTable::ComponentSlot& slot = objects.stepping(i);
         Component* c = slot.component.get();
         if (!c || !c->started_ || !objects.isActive(*c)) continue;
         if (slot.failedFrames == 0) {
@@ -60,8 +60,8 @@ void StepRunner::runQuitSteps() {
 double StepRunner::nextChangeDue(double now) const {
     const ObjectTable& objects = objects_;
     double due = kNeverDue;
-    for (std::size_t i = 0; i < objects.orderedCount(); ++i) {
-        const Component* c = objects.ordered(i).component.get();
+    for (std::size_t i = 0; i < objects.steppingCount(); ++i) {
+        const Component* c = objects.stepping(i).component.get();
         if (!c || !objects.isActive(*c)) continue;
         if (!c->started_) return now;
         due = std::min(due, c->nextChangeDue());
