@@ -61,7 +61,7 @@ class Look:
         self.entry = entry
         self.number = entry.get("view")
         self.name = entry.get("name")
-        self.room = entry.get("room")
+        self.room: str = entry.get("room", "")   # a close-up's is empty: see closeup_grounds
         self.wall = entry.get("wall")
         self.shows = entry.get("shows", "")
         self.note = entry.get("note", "")
