@@ -128,7 +128,9 @@ def tail(svg: Svg, k: int, _n: int, where: Where) -> None:
     svg.circle(px, py, dark / 2, fill=P.STONE_DARK)
 
 
-KINDS: dict[str, Callable[[Svg, int, int, Where], None]] = {"steam": steam, "drip": drip, "glow": glow, "tail": tail}
+# Each draws frame k of n of its loop.
+KINDS: dict[str, Callable[[Svg, int, int, Where], None]] = {
+    "steam": steam, "drip": drip, "glow": glow, "tail": tail}
 
 
 def loops() -> list[tuple[str, str, int, list[float]]]:

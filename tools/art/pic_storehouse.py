@@ -160,7 +160,8 @@ def _shelf_things(svg: Svg, b: Box) -> None:
     the broken chair and a box below."""
     row = b.h / 3
 
-    def on(k: int, x: float, w: float, h: float) -> Box:   # a thing standing on board k: x, w, h as shares of the shelf
+    # a thing standing on board k: x, w, h as shares of the shelf
+    def on(k: int, x: float, w: float, h: float) -> Box:
         return Box((b.x + b.w * x, b.y + row * (k + 1) - 22 - row * h, b.w * w, row * h))
 
     _ticket_bundles(svg, on(0, 0.09, 0.38, 0.6), n=4)
