@@ -2,6 +2,9 @@
 surface of a look at one thing, and the dark wooden band under the item bar. All views of
 one room share these, so walking around reads as one place; each is lit by the room's own
 light (materials.LIGHTS) and textured in the room's materials."""
+from __future__ import annotations
+
+from art_types import Light, Svg
 import materials as M
 import palette as P
 from world import Box
@@ -18,7 +21,7 @@ FLOOR_STUFF = {"changing": "boards", "bath": "tile", "lobby": "boards", "owner":
                "boiler": "concrete", "storehouse": "boards", "yard": "gravel"}
 
 
-def bar_band(svg):
+def bar_band(svg: Svg) -> None:
     # flat under its grain: the item bar covers most of it, and a gradient this size would
     # cost every view's decoding
     svg.rect(0, BAR, W, H - BAR, fill=P.WOOD_DEEP)
@@ -28,7 +31,7 @@ def bar_band(svg):
     svg.rect(0, BAR, W, 4, fill=P.WOOD_LIGHT, fill_opacity=0.35)
 
 
-def top_band(svg, room):
+def top_band(svg: Svg, room: str) -> None:
     wall, shade, _, _ = P.ROOMS[room]
     lt = M.light(room)
     svg.rect(0, 0, W, TOP, fill=M.shaded(shade, lt, 0.2))
@@ -38,7 +41,7 @@ def top_band(svg, room):
     svg.rect(0, TOP - 26, W, 4, fill=lt.tint, fill_opacity=round(0.35 * lt.strength, 3))
 
 
-def _wall(svg, room, b):
+def _wall(svg: Svg, room: str, b: Box) -> None:
     wall, shade, _, _ = P.ROOMS[room]
     lt = M.light(room)
     stuff = WALL_STUFF[room]
@@ -52,7 +55,7 @@ def _wall(svg, room, b):
         _bricks(svg, b, lt, room, shade)
 
 
-def _bricks(svg, b, lt, room, shade):
+def _bricks(svg: Svg, b: Box, lt: Light, room: str, shade: str) -> None:
     """Courses of brick: mortar lines, each course's joints offset by half a brick, a few
     bricks a shade off the rest."""
     rng = M.seeded(f"{room}.bricks")
@@ -74,7 +77,7 @@ def _bricks(svg, b, lt, room, shade):
             svg.line(b.x, y, b.right, y, stroke=shade, stroke_width=3)
 
 
-def floor(svg, room, b, seed="floor"):
+def floor(svg: Svg, room: str, b: Box, seed: str = "floor") -> None:
     """The room's floor over box b, lit by the room's light, in the room's material."""
     _, _, colour, floor_shade = P.ROOMS[room]
     lt = M.light(room)
@@ -95,7 +98,7 @@ def floor(svg, room, b, seed="floor"):
              opacity=round(0.3 * lt.strength, 2))
 
 
-def _gravel(svg, b, lt, seed):
+def _gravel(svg: Svg, b: Box, lt: Light, seed: str) -> None:
     rng = M.seeded(seed)
     for _ in range(int(b.w * b.h / 5000)):
         x = b.x + rng.uniform(16, b.w - 16)
@@ -105,7 +108,7 @@ def _gravel(svg, b, lt, seed):
                     P.STONE_LIGHT, opacity=0.55)
 
 
-def wall_view(svg, room):
+def wall_view(svg: Svg, room: str) -> None:
     """A wall of a room seen square on: the wall, a skirting board, the floor."""
     svg.room = room
     wall, shade, _, _ = P.ROOMS[room]
@@ -126,7 +129,7 @@ def wall_view(svg, room):
     bar_band(svg)
 
 
-def near_view(svg, room):
+def near_view(svg: Svg, room: str) -> None:
     """A closer look at one thing: the room's wall fills the frame, in the room's light."""
     svg.room = room
     wall, shade, _, _ = P.ROOMS[room]
@@ -145,7 +148,7 @@ def near_view(svg, room):
     bar_band(svg)
 
 
-def closeup(svg):
+def closeup(svg: Svg) -> None:
     """An item held up close: a dark cloth behind it, the same for every item."""
     svg.rect(0, 0, W, H, fill=svg.radial([(0, "#5a4a3c"), (1, "#2a211b")], r=0.7))
     bar_band(svg)

@@ -9,9 +9,12 @@ are; every later look shows the same place.
 
 The ground is drawn from shapes with the screen's own coordinates only, so a state picture
 that redraws it under a changed thing matches the close-up around it to the pixel."""
-import math
-from typing import NamedTuple
+from __future__ import annotations
 
+import math
+from typing import NamedTuple, Sequence
+
+from art_types import Light, Svg
 import backdrop
 import materials as M
 import palette as P
@@ -71,24 +74,24 @@ _PLACE_OF_CLOSEUP = {
 }
 
 
-def place(key):
+def place(key: str) -> tuple[str, str]:
     """(room, surface) of close-up key."""
     if key in _PLACE_OF_CLOSEUP:
         return _PLACE_OF_CLOSEUP[key]
     return _PLACE_OF_ITEM[int(key[len("ITEM"):].split("_")[0])]
 
 
-def room(key):
+def room(key: str) -> str:
     return place(key)[0]
 
 
-def ground_in(svg, key, region):
+def ground_in(svg: Svg, key: str, region: Sequence[float]) -> None:
     """The ground of close-up key drawn on a picture that covers region of the screen."""
     with svg.group(f"translate({-region[0]} {-region[1]})"):
         ground(svg, key)
 
 
-def ground(svg, key):
+def ground(svg: Svg, key: str) -> None:
     where, surface = place(key)
     lt = M.light(where)
     seed = f"closeup.{where}.{surface}"     # one place, one look, on all its close-ups
@@ -102,7 +105,7 @@ def ground(svg, key):
 
 
 # ---- walls ---------------------------------------------------------------------------------
-def _lit_wall(svg, b, colour, lt):
+def _lit_wall(svg: Svg, b: Box, colour: str, lt: Light) -> None:
     """The wall in the room's light: brighter on the light's side and under the ceiling's
     shade, every shape the wall's full width (so none reaches past the screen)."""
     a, z = M.lit(colour, lt, 0.28), M.shaded(colour, lt, 0.28)
@@ -115,13 +118,13 @@ def _lit_wall(svg, b, colour, lt):
              opacity=round(0.25 * lt.strength, 2))
 
 
-def _plaster(svg, b, lt, seed, colour, patches=0):
+def _plaster(svg: Svg, b: Box, lt: Light, seed: str, colour: str, patches: int = 0) -> None:
     """Trowelled plaster, its patches kept inside the wall."""
     M.plaster(svg, Box(b.x + 200, b.y + 140, b.w - 400, b.h - 280), lt, seed, colour,
               patches)
 
 
-def _panel_wall(svg, b, lt, seed, where):
+def _panel_wall(svg: Svg, b: Box, lt: Light, seed: str, where: str) -> None:
     wall, shade, _, _ = P.ROOMS[where]
     _lit_wall(svg, b, wall, lt)
     _plaster(svg, b, lt, seed, wall)
@@ -137,7 +140,7 @@ def _panel_wall(svg, b, lt, seed, where):
     svg.line(0, rail.bottom, b.w, rail.bottom, stroke=shade, stroke_width=3)
 
 
-def _changing_wall(svg, b, lt, seed):
+def _changing_wall(svg: Svg, b: Box, lt: Light, seed: str) -> None:
     _panel_wall(svg, b, lt, seed, "changing")
     # the vanity's mirror edge, catching the window's light
     m = Box(260, b.y + 40, 560, b.bottom - b.y - 250)
@@ -153,14 +156,14 @@ def _changing_wall(svg, b, lt, seed):
                     fill=P.WHITE, fill_opacity=0.35 - 0.12 * k)
 
 
-def _lobby_wall(svg, b, lt, seed):
+def _lobby_wall(svg: Svg, b: Box, lt: Light, seed: str) -> None:
     _panel_wall(svg, b, lt, seed, "lobby")
     # the wainscot of dark boards under the rail
     low = Box(0, b.bottom - 116, b.w, 116)
     M.planks(svg, low, lt, f"{seed}.wainscot", P.WOOD_DARK, 90, vertical=True)
 
 
-def _owner_wall(svg, b, lt, seed):
+def _owner_wall(svg: Svg, b: Box, lt: Light, seed: str) -> None:
     wall, shade, _, _ = P.ROOMS["owner"]
     _lit_wall(svg, b, wall, lt)
     # a shoji's paper panes glowing with the lamp, in its wooden lattice
@@ -179,7 +182,7 @@ def _owner_wall(svg, b, lt, seed):
     svg.rect(0, base.y, b.w, 20, fill=P.WOOD_DARK)
 
 
-def _bath_wall(svg, b, lt, seed):
+def _bath_wall(svg: Svg, b: Box, lt: Light, seed: str) -> None:
     wall, _, _, _ = P.ROOMS["bath"]
     _lit_wall(svg, b, wall, lt)
     M.grout(svg, b, lt, seed, step=90, tile=wall, line=P.TILE)
@@ -188,7 +191,7 @@ def _bath_wall(svg, b, lt, seed):
         svg.ellipse(cx, cy, r, r * 0.45, fill=P.WHITE, fill_opacity=0.18)
 
 
-def _boiler_wall(svg, b, lt, seed):
+def _boiler_wall(svg: Svg, b: Box, lt: Light, seed: str) -> None:
     wall, shade, _, _ = P.ROOMS["boiler"]
     _lit_wall(svg, b, wall, lt)
     # soot-dark bricks, the fire's glow on them from the left
@@ -212,7 +215,7 @@ def _boiler_wall(svg, b, lt, seed):
                  stroke_width=P.THIN)
 
 
-def _storehouse_wall(svg, b, lt, seed):
+def _storehouse_wall(svg: Svg, b: Box, lt: Light, seed: str) -> None:
     wall, shade, _, _ = P.ROOMS["storehouse"]
     _lit_wall(svg, b, wall, lt)
     _plaster(svg, b, lt, seed, wall, 10)
@@ -231,7 +234,7 @@ def _storehouse_wall(svg, b, lt, seed):
                 fill_opacity=0.16)
 
 
-def _yard_wall(svg, b, lt, seed):
+def _yard_wall(svg: Svg, b: Box, lt: Light, seed: str) -> None:
     # the shed's board wall at night, the moon's light through its door on the left
     M.planks(svg, b, lt, seed, "#6e5a45", 120, vertical=True)
     svg.rect(*b, fill=svg.linear([(0, P.NIGHT), (1, P.NIGHT)]), opacity=0.35)
@@ -252,7 +255,8 @@ _WALLS = {"changing": _changing_wall, "lobby": _lobby_wall, "owner": _owner_wall
 
 
 # ---- surfaces ------------------------------------------------------------------------------
-def _receding(svg, top, bottom, colour, lt, lines, line_colour, opacity=0.5):
+def _receding(svg: Svg, top: float, bottom: float, colour: str, lt: Light, lines: int,
+              line_colour: str, opacity: float = 0.5) -> None:
     """Boards running away from the viewer between y top and bottom: their joints converge
     on a point far above the middle of the screen."""
     vx, vy = W / 2, -2600
@@ -270,7 +274,7 @@ def _receding(svg, top, bottom, colour, lt, lines, line_colour, opacity=0.5):
         svg.line(xt, top, xb, yb, stroke=line_colour, stroke_width=4, opacity=opacity)
 
 
-def _top_face(svg, colour, lt, seed, bottom=LIP):
+def _top_face(svg: Svg, colour: str, lt: Light, seed: str, bottom: float = LIP) -> Box:
     face = Box(0, EDGE, W, bottom - EDGE)
     svg.rect(*face, fill=svg.linear([(0, M.shaded(colour, lt, 0.5)), (0.5, colour),
                                      (1, M.lit(colour, lt, 0.35))]))
@@ -280,7 +284,7 @@ def _top_face(svg, colour, lt, seed, bottom=LIP):
     return face
 
 
-def _front(svg, colour, lt, seed):
+def _front(svg: Svg, colour: str, lt: Light, seed: str) -> None:
     """A shelf's or counter's front edge and face, under its top."""
     face = Box(0, LIP, W, backdrop.BAR - LIP)
     svg.rect(*face, fill=M.shaded(colour, lt, 0.55))
@@ -289,7 +293,7 @@ def _front(svg, colour, lt, seed):
     svg.line(0, LIP + 10, W, LIP + 10, stroke=P.INK, stroke_width=P.THIN, opacity=0.6)
 
 
-def _wood_top(svg, where, lt, seed, colour, boards=8):
+def _wood_top(svg: Svg, where: str, lt: Light, seed: str, colour: str, boards: int = 8) -> None:
     _top_face(svg, colour, lt, seed)
     rng = M.seeded(seed + ".top")
     _receding(svg, EDGE, LIP, colour, lt, boards, M.shaded(colour, lt, 0.9), 0.45)
@@ -301,19 +305,19 @@ def _wood_top(svg, where, lt, seed, colour, boards=8):
     _front(svg, colour, lt, seed)
 
 
-def _vanity(svg, where, lt, seed):
+def _vanity(svg: Svg, where: str, lt: Light, seed: str) -> None:
     _wood_top(svg, where, lt, seed, P.WOOD_LIGHT, 6)
     # the window's light lying on the polished top
     svg.polygon([(620, EDGE), (820, EDGE), (980, LIP), (640, LIP)], fill=lt.tint,
                 fill_opacity=0.18)
 
 
-def _counter(svg, where, lt, seed):
+def _counter(svg: Svg, where: str, lt: Light, seed: str) -> None:
     _wood_top(svg, where, lt, seed, P.WOOD, 5)
     svg.ellipse(300, 1000, 300, 90, fill=lt.tint, fill_opacity=0.12)   # the lamp's sheen
 
 
-def _shelf(svg, where, lt, seed):
+def _shelf(svg: Svg, where: str, lt: Light, seed: str) -> None:
     colour = P.ROOMS[where][2] if where == "storehouse" else P.IRON_LIGHT
     if where == "storehouse":
         _wood_top(svg, where, lt, seed, colour, 4)
@@ -332,7 +336,7 @@ def _shelf(svg, where, lt, seed):
              opacity=0.25)
 
 
-def _crate(svg, where, lt, seed):
+def _crate(svg: Svg, where: str, lt: Light, seed: str) -> None:
     """The cat's crate's slatted lid: wide boards with dark gaps, the fire's glow on them."""
     colour = P.WOOD
     _top_face(svg, colour, lt, seed)
@@ -350,7 +354,7 @@ def _crate(svg, where, lt, seed):
              opacity=0.3)
 
 
-def _floor(svg, where, lt, seed):
+def _floor(svg: Svg, where: str, lt: Light, seed: str) -> None:
     """The boiler room's concrete floor, black with coal dust near the bin."""
     _, _, colour, shade = P.ROOMS[where]
     face = Box(0, EDGE, W, backdrop.BAR - EDGE)
@@ -369,7 +373,7 @@ def _floor(svg, where, lt, seed):
              opacity=0.3)
 
 
-def _tatami(svg, where, lt, seed):
+def _tatami(svg: Svg, where: str, lt: Light, seed: str) -> None:
     a = Box(0, EDGE, 840, backdrop.BAR - EDGE)      # the seam off to the side
     b = Box(840, EDGE, 240, backdrop.BAR - EDGE)
     for k, mat in enumerate((a, b)):
@@ -379,7 +383,7 @@ def _tatami(svg, where, lt, seed):
              opacity=0.25)
 
 
-def _rim(svg, where, lt, seed):
+def _rim(svg: Svg, where: str, lt: Light, seed: str) -> None:
     """The tub's tiled rim, wet, the hot water beyond it at the foot of the wall."""
     water = Box(0, EDGE, W, 150)
     M.water(svg, water, lt, seed + ".water")
@@ -411,7 +415,7 @@ def _rim(svg, where, lt, seed):
     svg.rect(0, LIP - 6, W, 16, fill=P.TILE_LIGHT)
 
 
-def _bench(svg, where, lt, seed):
+def _bench(svg: Svg, where: str, lt: Light, seed: str) -> None:
     colour = "#9a8468"                            # old grey-brown boards
     _wood_top(svg, where, lt, seed, colour, 4)
     svg.rect(0, EDGE, W, LIP - EDGE, fill=P.NIGHT, opacity=0.25)

@@ -6,13 +6,17 @@ Everything is designed in the 100-unit square of items.draw_item and drawn with 
 No dashed strokes: SDL2_image's reader draws a dashed curve in a scaled group as a line
 across the whole screen at some sizes, so stitches and ghost outlines are short strokes of
 their own (dashes())."""
-import math
+from __future__ import annotations
 
+import math
+from typing import Callable, Iterable, Sequence
+
+from art_types import Box, Point, Style, Svg
 import items
 import palette as P
 
 
-def place(svg, box, drawer, *args):
+def place(svg: Svg, box: Box, drawer: Callable[..., None], *args: str) -> None:
     """drawer(pen, *args) in the 100-unit square fitted (centred) in box, as draw_item does."""
     x, y, w, h = box
     s = min(w, h) / 100
@@ -21,14 +25,14 @@ def place(svg, box, drawer, *args):
         drawer(items._Pen(svg, (3 + 0.8 * s) / s), *args)
 
 
-def to_screen(box, ux, uy):
+def to_screen(box: Box, ux: int, uy: int) -> Point:
     """A point of the 100-unit square placed in box, on the screen."""
     x, y, w, h = box
     s = min(w, h) / 100
     return x + (w - 100 * s) / 2 + ux * s, y + (h - 100 * s) / 2 + uy * s
 
 
-def dashes(svg, points, dash, gap, **style):
+def dashes(svg: Svg, points: Sequence[Point], dash: float, gap: float, **style: Style) -> None:
     """Short strokes along the polyline points, dash long with gap between them."""
     style.setdefault("stroke_linecap", "round")
     at, on = 0.0, True
@@ -50,18 +54,21 @@ def dashes(svg, points, dash, gap, **style):
         at += seg
 
 
-def ellipse_points(cx, cy, rx, ry, a0=0, a1=360, steps=48):
+def ellipse_points(cx: float, cy: float, rx: float, ry: float, a0: int = 0, a1: int = 360,
+                   steps: int = 48) -> list[Point]:
     return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * k / steps)),
              cy + ry * math.sin(math.radians(a0 + (a1 - a0) * k / steps)))
             for k in range(steps + 1)]
 
 
-def wave_points(x0, x1, y, amp, waves, steps=40):
+def wave_points(x0: float, x1: float, y: float, amp: int, waves: int,
+                steps: int = 40) -> list[Point]:
     return [(x0 + (x1 - x0) * k / steps,
              y + amp * math.sin(2 * math.pi * waves * k / steps)) for k in range(steps + 1)]
 
 
-def steam(svg, x, y, height, width, n=3, opacity=0.6):
+def steam(svg: Svg, x: float, y: float, height: float, width: float, n: int = 3,
+          opacity: float = 0.6) -> None:
     """Wisps rising from a hot surface at (x, y): n soft curls, the middle one tallest,
     fading as they rise (each wisp a broad faint stroke under a narrow brighter one)."""
     for k in range(n):
@@ -87,7 +94,7 @@ BREAK = 60
 TONGUE = 8
 
 
-def _key_bow(p):
+def _key_bow(p: items._Pen) -> None:
     """The bow: two round pierced lobes either side of the boss, like a butterfly's wings,
     so that it reads as a key's bow (not a propeller's blades) even in the bar."""
     s = p.svg
@@ -105,13 +112,13 @@ def _key_bow(p):
     s.rect(29, 43, 6, 14, rx=2, fill=P.BRASS_DARK, **p.o)
 
 
-def _shaft(p, x0, x1, fill=P.BRASS):
+def _shaft(p: items._Pen, x0: float, x1: float, fill: str = P.BRASS) -> None:
     s = p.svg
     s.rect(x0, 45, x1 - x0, 10, fill=fill, **p.o)
     s.line(x0 + 2, 47.8, x1 - 2, 47.8, stroke=P.GOLD, stroke_width=2)
 
 
-def _broken_end(p, x):
+def _broken_end(p: items._Pen, x: float) -> None:
     """The bow half's end at x: a jagged face with the tongue standing out of it."""
     s = p.svg
     s.polygon([(x, 45), (x, 47.5), (x + TONGUE, 47.5), (x + TONGUE, 52.5), (x, 52.5),
@@ -121,13 +128,13 @@ def _broken_end(p, x):
                    stroke=P.INK, stroke_width=p.ink * 0.5)
 
 
-def _socket(p, x0):
+def _socket(p: items._Pen, x0: float) -> None:
     s = p.svg
     s.rect(x0, 41, 12, 18, rx=2, fill=P.BRASS_DARK, **p.o)
     s.rect(x0 + 9, 46, 4, 8, fill=P.INK)
 
 
-def winding_key(p, whole):
+def winding_key(p: items._Pen, whole: bool) -> None:
     s = p.svg
     p.shadow(52, 92, 42, 4)
     if whole:
@@ -140,13 +147,13 @@ def winding_key(p, whole):
         _shaft(p, 34, BREAK)
         _broken_end(p, BREAK)
         # the missing half, as a faint outline
-        ghost = dict(stroke=P.PAPER_SHADE, stroke_width=1.6, stroke_opacity=0.7)
+        ghost: dict[str, Style] = dict(stroke=P.PAPER_SHADE, stroke_width=1.6, stroke_opacity=0.7)
         dashes(s, [(BREAK + TONGUE + 2, 45), (84, 45), (84, 41), (96, 41), (96, 59), (84, 59),
                    (84, 55), (BREAK + TONGUE + 2, 55)], 3, 2.5, **ghost)
     _key_bow(p)
 
 
-def key_break(p, joined):
+def key_break(p: items._Pen, joined: bool) -> None:
     """The shaft where it broke, large: the bow half's tongue; joined, the socket half fitted
     over it."""
     s = p.svg
@@ -167,12 +174,12 @@ def key_break(p, joined):
                    (70, 58), (50, 58), (54, 60.5), (49, 63.5), (54, 67), (50, 70), (0, 70)],
                   fill=P.BRASS, **p.o)
         s.rect(4, 35, 44, 6, rx=3, fill=P.GOLD)
-        ghost = dict(stroke=P.PAPER_SHADE, stroke_width=2.2, stroke_opacity=0.7)
+        ghost: dict[str, Style] = dict(stroke=P.PAPER_SHADE, stroke_width=2.2, stroke_opacity=0.7)
         dashes(s, [(76, 30), (100, 30), (100, 70), (76, 70)], 5, 4, **ghost)
 
 
 # ---- the music box --------------------------------------------------------------------------
-def _works_window(p):
+def _works_window(p: items._Pen) -> None:
     """The glass front: the brass cylinder with its pins over the steel comb."""
     s = p.svg
     s.rect(18, 47, 64, 24, rx=2, fill="#3a261c", **p.thin)
@@ -187,14 +194,14 @@ def _works_window(p):
     s.line(22, 69, 34, 48, stroke=P.WHITE, stroke_width=2.4, stroke_opacity=0.45)
 
 
-def _blossom(s, cx, cy, r):
+def _blossom(s: Svg, cx: float, cy: float, r: float) -> None:
     for k in range(5):
         a = math.radians(90 + 72 * k)
         s.circle(cx + r * math.cos(a), cy - r * math.sin(a), r * 0.7, fill=P.GOLD)
     s.circle(cx, cy, r * 0.45, fill=P.BRASS_DARK)
 
 
-def music_box(p, open_):
+def music_box(p: items._Pen, open_: bool) -> None:
     """The lacquered music box: the works behind glass in its front, the letter's drawer in
     its base; shut, the blossom on the lid; open, the mirror in the lid and the dancer."""
     s = p.svg
@@ -224,7 +231,7 @@ def music_box(p, open_):
     s.line(14, 45, 86, 45, stroke=P.GOLD, stroke_width=1.4)
 
 
-def box_back(p):
+def box_back(p: items._Pen) -> None:
     """The music box from behind: the same lid and base, and in the middle the brass plate of
     its winding hole, square and empty."""
     s = p.svg
@@ -239,7 +246,7 @@ def box_back(p):
         s.circle(cx, 57, 1.6, fill=P.BRASS_DARK)
 
 
-def notes(svg, spots, size):
+def notes(svg: Svg, spots: Iterable[Point], size: float) -> None:
     """Musical notes floating round a playing box: (x, y) of each note's head."""
     for k, (x, y) in enumerate(spots):
         stem = size * 2.6
@@ -255,7 +262,8 @@ def notes(svg, spots, size):
 
 
 # ---- the cat teaser -------------------------------------------------------------------------
-def felt_fish_body(s, cx, cy, rx, ry, ink, thin):
+def felt_fish_body(s: Svg, cx: float, cy: float, rx: float, ry: float, ink: float,
+                   thin: float) -> None:
     """The felt fish lying along x: body, tail to the right, stitched eye and seam."""
     s.polygon([(cx + rx * 0.8, cy), (cx + rx * 1.5, cy - ry * 1.1), (cx + rx * 1.4, cy),
                (cx + rx * 1.5, cy + ry * 1.1)], fill=P.FIRE, stroke=P.INK, stroke_width=thin)
@@ -271,7 +279,7 @@ def felt_fish_body(s, cx, cy, rx, ry, ink, thin):
 TEASER_MOUTH = (69.5, 58.5)   # in the fish's head as rotate(70 74 70) turns it
 
 
-def teaser(p):
+def teaser(p: items._Pen) -> None:
     """The teaser (bamboo stick, string, felt fish), its seam stitched in strokes, in the bar
     and in its close-up alike. The string runs from the stick's tip into the fish's mouth:
     it ends inside the head (the fish, drawn over it, hides its end)."""
@@ -288,13 +296,13 @@ def teaser(p):
 
 
 # ---- placing -------------------------------------------------------------------------------
-def place_transform(box):
+def place_transform(box: Box) -> str:
     """The transform place() draws the 100-unit square with."""
     x, y, w, h = box
     s = min(w, h) / 100
     return f"translate({x + (w - 100 * s) / 2:.1f} {y + (h - 100 * s) / 2:.1f}) scale({s:.4f})"
 
 
-def pen_width(box):
+def pen_width(box: Box) -> float:
     s = min(box[2], box[3]) / 100
     return (3 + 0.8 * s) / s

@@ -1,11 +1,14 @@
 """What a picture without a drawer of its own looks like: the room's backdrop with a plain
 shape in every hotspot, so the game stays playable while the art is being drawn. make_art.py
 lists every picture drawn this way."""
+from __future__ import annotations
+
+from art_types import Svg, World
 import backdrop
 import palette as P
 
 
-def draw(svg, world, name):
+def draw(svg: Svg, world: World, name: str) -> None:
     if name.startswith("view") and name[4:].isdigit():
         look = world.views[int(name[4:])]
         (backdrop.wall_view if look.wall else backdrop.near_view)(svg, look.room)

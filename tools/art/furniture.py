@@ -2,31 +2,35 @@
 doors, drawers, windows, shelves, boxes, padlocks, frames and the plain plaques that scene
 text is written on. Rooms add their own things in their pic_*.py modules; a thing used by
 more than one room belongs here."""
+from __future__ import annotations
+
+from art_types import Svg
 import materials as M
 import palette as P
 from world import Box
 
 
-def shadow(svg, b, depth=18):
+def shadow(svg: Svg, b: Box, depth: float = 18) -> None:
     """The soft shadow a thing casts on the wall behind it, away from the room's light."""
     M.cast_shadow(svg, b, M.light(svg.room), depth)
 
 
-def _lit(svg, b, seed, vertical=True, rx=0):
+def _lit(svg: Svg, b: Box, seed: str, vertical: bool = True, rx: float = 0) -> None:
     """Grain, the shaded side and the lit edge over a wooden face already drawn."""
     lt = M.light(svg.room)
     M.wood_grain(svg, b, seed, vertical=vertical, lines=max(2, min(8, int(b.w / 40))))
     M.side_shade(svg, b, lt, 0.22, rx=rx)
 
 
-def plaque(svg, b, fill=P.PAPER, edge=P.WOOD_DARK):
+def plaque(svg: Svg, b: Box, fill: str = P.PAPER, edge: str = P.WOOD_DARK) -> None:
     """A blank card or board for words the game writes over the picture in the player's
     language (a view's `writing` regions)."""
     shadow(svg, b, 10)
     svg.rect(b.x, b.y, b.w, b.h, rx=14, fill=fill, stroke=edge, stroke_width=P.OUTLINE)
 
 
-def sliding_door(svg, b, open_=False, fill=P.WOOD, paper=None):
+def sliding_door(svg: Svg, b: Box, open_: bool = False, fill: str = P.WOOD,
+                 paper: str | None = None) -> None:
     """A Japanese sliding door (fusuma or wooden door); open shows the dark gap."""
     shadow(svg, b)
     svg.rect(b.x, b.y, b.w, b.h, fill=P.WOOD_DEEP, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -43,7 +47,8 @@ def sliding_door(svg, b, open_=False, fill=P.WOOD, paper=None):
     svg.ellipse(b.x + door_w - 36, b.y + b.h * 0.55, 12, 26, fill=P.WOOD_DEEP)
 
 
-def hinged_door(svg, b, open_=False, fill=P.WOOD, knob=P.BRASS):
+def hinged_door(svg: Svg, b: Box, open_: bool = False, fill: str = P.WOOD,
+                knob: str = P.BRASS) -> None:
     shadow(svg, b)
     svg.rect(b.x, b.y, b.w, b.h, fill=P.WOOD_DEEP if open_ else fill, stroke=P.INK,
              stroke_width=P.OUTLINE)
@@ -64,7 +69,8 @@ def hinged_door(svg, b, open_=False, fill=P.WOOD, knob=P.BRASS):
                stroke_width=P.THIN)
 
 
-def drawer(svg, b, open_=False, fill=P.WOOD, inside=None):
+def drawer(svg: Svg, b: Box, open_: bool = False, fill: str = P.WOOD,
+           inside: str | None = None) -> None:
     """A drawer front; open, it slides down towards the viewer showing its inside."""
     shadow(svg, b)
     if open_:
@@ -81,7 +87,8 @@ def drawer(svg, b, open_=False, fill=P.WOOD, inside=None):
     svg.rect(*pull, rx=10, stroke=P.INK, stroke_width=P.THIN)
 
 
-def window(svg, b, frosted=False, outside=P.SKY, open_=False):
+def window(svg: Svg, b: Box, frosted: bool = False, outside: str = P.SKY,
+           open_: bool = False) -> None:
     shadow(svg, b, 10)
     svg.rect(b.x, b.y, b.w, b.h, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
     glass = P.STEAM if frosted else outside
@@ -100,7 +107,7 @@ def window(svg, b, frosted=False, outside=P.SKY, open_=False):
                  stroke_width=P.OUTLINE)
 
 
-def shelf(svg, b, boards=2, fill=P.WOOD):
+def shelf(svg: Svg, b: Box, boards: int = 2, fill: str = P.WOOD) -> None:
     """An open shelf: boards across the box; things stand on y = board tops."""
     lt = M.light(svg.room)
     for k in range(boards):
@@ -115,7 +122,8 @@ def shelf(svg, b, boards=2, fill=P.WOOD):
     svg.rect(b.right - 16, b.y, 16, b.h, fill=P.WOOD_DARK)
 
 
-def box(svg, b, open_=False, fill=P.WOOD_LIGHT, lid=None):
+def box(svg: Svg, b: Box, open_: bool = False, fill: str = P.WOOD_LIGHT,
+        lid: str | None = None) -> None:
     """A box seen from the front and a little above; open, its lid stands up behind."""
     shadow(svg, b, 12)
     lid = lid or fill
@@ -131,7 +139,7 @@ def box(svg, b, open_=False, fill=P.WOOD_LIGHT, lid=None):
     _lit(svg, Box(body).inset(4), M.seed_of("box", b), vertical=False, rx=6)
 
 
-def padlock(svg, cx, cy, size=80, open_=False):
+def padlock(svg: Svg, cx: float, cy: float, size: float = 80, open_: bool = False) -> None:
     shackle = f"M {cx - size * 0.3} {cy} V {cy - size * 0.45} A {size * 0.3} {size * 0.3} 0 0 1 " \
               f"{cx + size * 0.3} {cy - size * 0.45} V {cy - (size * 0.2 if open_ else 0)}"
     if open_:
@@ -144,7 +152,7 @@ def padlock(svg, cx, cy, size=80, open_=False):
     svg.circle(cx, cy + size * 0.25, size * 0.08, fill=P.INK)
 
 
-def frame(svg, b, fill=P.PAPER):
+def frame(svg: Svg, b: Box, fill: str = P.PAPER) -> Box:
     """A framed picture or notice on the wall; the caller draws what is in it."""
     shadow(svg, b, 10)
     svg.rect(b.x, b.y, b.w, b.h, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)

@@ -10,12 +10,16 @@ the music box open and playing. Items 6 and 7 have one form and draw it for eith
 Each drawing is designed in a 100 × 100 square, centred and scaled into the box; its ink
 line stays about 4 px thick in a bar slot and grows slowly with the size, so a close-up is
 not drawn in a heavy marker."""
-import math
+from __future__ import annotations
 
+import math
+from typing import Callable, Sequence
+
+from art_types import Box, Point, Style, Svg
 import palette as P
 
 
-def draw_item(svg, item, form, b, shadow=True):
+def draw_item(svg: Svg, item: int, form: int | str, b: Box, shadow: bool = True) -> None:
     """Item `item` in form `form` fitted in box b; shadow=False leaves out the floor shadow
     under it (for a thing held up in the air)."""
     x, y, w, h = b
@@ -32,26 +36,26 @@ def draw_item(svg, item, form, b, shadow=True):
 class _Pen:
     """The picture with the item's outline width at hand: pen.o is the ink style."""
 
-    def __init__(self, svg, ink, shadows=True):
+    def __init__(self, svg: Svg, ink: float, shadows: bool = True) -> None:
         self.svg = svg
         self.ink = ink
         self.shadows = shadows
-        self.o = {"stroke": P.INK, "stroke_width": ink}
-        self.thin = {"stroke": P.INK, "stroke_width": ink * 0.6}
+        self.o: dict[str, Style] = {"stroke": P.INK, "stroke_width": ink}
+        self.thin: dict[str, Style] = {"stroke": P.INK, "stroke_width": ink * 0.6}
 
-    def shadow(self, cx, cy, rx, ry):
+    def shadow(self, cx: float, cy: float, rx: float, ry: float) -> None:
         if not self.shadows:
             return
         self.svg.ellipse(cx, cy, rx, ry, fill=P.SHADOW, fill_opacity=0.2)
 
-    def bar(self, points, colour, width):
+    def bar(self, points: Sequence[Point], colour: str, width: float) -> None:
         """A thick rod along points, outlined in ink."""
         self.svg.polyline(points, stroke=P.INK, stroke_width=width + 2 * self.ink,
                           stroke_linecap="round")
         self.svg.polyline(points, stroke=colour, stroke_width=width, stroke_linecap="round")
 
 
-def _pull(p):
+def _pull(p: _Pen) -> None:
     """The sliding door's pull: a brass plate round a hollow cup that a finger slides in,
     the cup's top rim in shade and its lower curve catching the light."""
     s = p.svg
@@ -66,7 +70,7 @@ def _pull(p):
         s.line(47.5, cy, 52.5, cy, stroke=P.INK, stroke_width=p.ink * 0.5)
 
 
-def _crank(p):
+def _crank(p: _Pen) -> None:
     """The window's crank: a square-holed boss at one end, a flat arm tapering from it, and
     a turned wooden grip standing out of the far end, the way a handle is turned."""
     s = p.svg
@@ -89,12 +93,12 @@ def _crank(p):
 _FAN_PIVOT, _FAN_R, _FAN_SPREAD = (50, 90), 82, (62, 118)
 
 
-def _fan_point(a, r):
+def _fan_point(a: float, r: float) -> Point:
     a = math.radians(a)
     return (_FAN_PIVOT[0] + r * math.cos(a), _FAN_PIVOT[1] - r * math.sin(a))
 
 
-def _fan_wedge(r0=0, r1=_FAN_R, steps=8):
+def _fan_wedge(r0: float = 0, r1: float = _FAN_R, steps: int = 8) -> list[Point]:
     lo, hi = _FAN_SPREAD
     arc = [_fan_point(lo + (hi - lo) * k / steps, r1) for k in range(steps + 1)]
     if r0 == 0:
@@ -102,7 +106,7 @@ def _fan_wedge(r0=0, r1=_FAN_R, steps=8):
     return arc + [_fan_point(hi - (hi - lo) * k / steps, r0) for k in range(steps + 1)]
 
 
-def fan_outline(b, grow=0):
+def fan_outline(b: Box, grow: int = 0) -> list[Point]:
     """The folded fan's outline in box b (as draw_item places it), grown outward by grow
     units of its 100-unit square."""
     x, y, w, h = b
@@ -116,7 +120,7 @@ def fan_outline(b, grow=0):
     return pts
 
 
-def _fan_folded(p):
+def _fan_folded(p: _Pen) -> None:
     s = p.svg
     lo, hi = _FAN_SPREAD
     p.shadow(50, 95, 24, 4)
@@ -143,7 +147,7 @@ def _fan_folded(p):
     s.circle(*_FAN_PIVOT, 3.5, fill=P.BRASS, **p.thin)
 
 
-def _mallet(p):
+def _mallet(p: _Pen) -> None:
     s = p.svg
     p.shadow(52, 94, 34, 5)
     with s.group("rotate(-24 50 50)"):
@@ -154,7 +158,7 @@ def _mallet(p):
         s.rect(30, 16, 24, 6, rx=3, fill=P.PAPER, fill_opacity=0.45)
 
 
-def _boiler_key(p):
+def _boiler_key(p: _Pen) -> None:
     s = p.svg
     p.shadow(55, 94, 36, 5)
     s.circle(24, 22, 14, stroke=P.IRON_LIGHT, stroke_width=4)
@@ -173,7 +177,7 @@ def _boiler_key(p):
               fill=P.IRON, **p.o)
 
 
-def _bell(p):
+def _bell(p: _Pen) -> None:
     s = p.svg
     p.shadow(50, 95, 26, 4)
     with s.group("translate(0 5) scale(1 0.95)"):
@@ -188,7 +192,7 @@ def _bell(p):
         s.circle(50, 89, 5, fill=P.BRASS_DARK, **p.thin)
 
 
-def _koi(p):
+def _koi(p: _Pen) -> None:
     s = p.svg
     p.shadow(50, 79, 38, 4)
     s.polygon([(76, 50), (96, 30), (91, 50), (96, 70)], fill=P.RED, **p.o)
@@ -205,7 +209,7 @@ def _koi(p):
                stroke_width=1.5)
 
 
-def _door_key(p):
+def _door_key(p: _Pen) -> None:
     s = p.svg
     p.shadow(52, 72, 40, 4)
     p.bar([(42, 50), (90, 50)], P.BRASS, 8)
@@ -223,7 +227,7 @@ def _door_key(p):
                stroke_width=1.8)
 
 
-def _charcoal(p):
+def _charcoal(p: _Pen) -> None:
     s = p.svg
     p.shadow(52, 94, 32, 5)
     s.polygon([(20, 30), (80, 30), (84, 92), (16, 92)], fill=P.WOOD_LIGHT, **p.o)
@@ -236,7 +240,7 @@ def _charcoal(p):
     s.line(35, 72, 58, 72, stroke=P.PAPER_SHADE, stroke_width=2.5)
 
 
-def _oil_can(p):
+def _oil_can(p: _Pen) -> None:
     s = p.svg
     p.shadow(45, 93, 32, 5)
     s.path("M 14 62 C 2 58 4 76 16 78", stroke=P.INK, stroke_width=p.ink + 4)
@@ -250,7 +254,7 @@ def _oil_can(p):
     s.circle(93, 12, 2.5, fill=P.BRASS)
 
 
-def _glasses(p):
+def _glasses(p: _Pen) -> None:
     s = p.svg
     p.shadow(52, 90, 42, 5)
     s.rect(6, 50, 88, 36, rx=17, fill=P.COAL, **p.o)
@@ -264,21 +268,21 @@ def _glasses(p):
                stroke=P.WHITE, stroke_width=2.2)
 
 
-def _teaser(p):
+def _teaser(p: _Pen) -> None:
     """The teaser's one drawing, the close-up's (closeups_items.teaser): its seam stitched
     in short strokes, as the reader draws no dashes."""
     import closeups_items      # it imports this module: fetched when first drawn
     closeups_items.teaser(p)
 
 
-def _wing_key(p, whole):
+def _wing_key(p: _Pen, whole: bool) -> None:
     """The winding key's one drawing, the close-up's (closeups_items.winding_key): the bow
     half shows where its other half is missing."""
     import closeups_items      # it imports this module: fetched when first drawn
     closeups_items.winding_key(p, whole)
 
 
-def _wing_key_teeth(p):
+def _wing_key_teeth(p: _Pen) -> None:
     """The other half of the winding key: the shaft with its toothed bit, and at its broken
     end the notched socket the first half's tongue fits into."""
     s = p.svg
@@ -290,13 +294,13 @@ def _wing_key_teeth(p):
                (38, 47)], fill=P.BRASS, **p.o)
 
 
-def draw_half_key_teeth(svg, b):
+def draw_half_key_teeth(svg: Svg, b: Box) -> None:
     """The winding key's toothed half, as it lies under locker 8's floor; in the bar both
     halves are one item (item 8, form 1)."""
     draw_item(svg, 8, "teeth", b)
 
 
-def _pail(p, full):
+def _pail(p: _Pen, full: bool) -> None:
     """The wooden pail, its mouth seen a little from above: empty, the dark inside and its
     bottom; full, the water (cold or hot is the close-up's to say)."""
     s = p.svg
@@ -324,14 +328,15 @@ def _pail(p, full):
     s.ellipse(50, 40, 32, 9, **p.o)
 
 
-def _music_box(p, open_):
+def _music_box(p: _Pen, open_: bool) -> None:
     """The music box's one drawing, the close-up's (closeups_items.music_box): the works
     behind glass in its front are what tell it from any other lacquered box."""
     import closeups_items      # it imports this module: fetched when first drawn
     closeups_items.music_box(p, open_)
 
 
-_DRAWERS = {
+# (item, form) -> its drawing; a form may also be a named part (the wing key's teeth).
+_DRAWERS: dict[tuple[int, int | str], Callable[[_Pen], None]] = {
     (1, 1): _pull, (1, 2): _crank,
     (2, 1): _fan_folded, (2, 2): _mallet,
     (3, 1): _boiler_key, (3, 2): _bell,

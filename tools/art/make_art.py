@@ -11,6 +11,8 @@ level description comes from assets/level/world.json. A picture of the same name
 assets/pictures/ (PNG or SVG) replaces the generated one in the game without code changes.
 Only the standard library is used.
 """
+from __future__ import annotations
+
 import argparse
 import fnmatch
 import importlib
@@ -31,12 +33,12 @@ OUT = worldmod.ROOT / "assets" / "pictures" / "generated"
 EXTRA = {"app_icon": (512, 512)}
 
 
-def load_drawers():
+def load_drawers() -> None:
     for f in sorted(HERE.glob("pic_*.py")):
         importlib.import_module(f.stem)
 
 
-def main():
+def main() -> int:
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--check", action="store_true")
     ap.add_argument("--only", default="*")

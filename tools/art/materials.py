@@ -14,6 +14,7 @@ import zlib
 from typing import NamedTuple, Protocol, Sequence
 
 import palette as P
+from svg import Svg
 
 
 class Area(Protocol):
@@ -128,7 +129,7 @@ def _lit_stops(colour: str, lt: Light, along: float, spread: float) -> list[tupl
     return [(0, a), (0.55, colour), (1, b)]
 
 
-def wall(svg, b: Area, colour: str, lt: Light, seed: str = "wall") -> None:
+def wall(svg: Svg, b: Area, colour: str, lt: Light, seed: str = "wall") -> None:
     """A wall lit from the room's light: brightest high on the side the light comes from,
     falling off into the far lower corner. One linear gradient for the whole wall: the
     reader's time goes with the area it fills (a radial gradient costs more per pixel), so
@@ -139,7 +140,7 @@ def wall(svg, b: Area, colour: str, lt: Light, seed: str = "wall") -> None:
         x1=x1, y1=0, x2=x2, y2=1))
 
 
-def floor(svg, b: Area, colour: str, lt: Light) -> None:
+def floor(svg: Svg, b: Area, colour: str, lt: Light) -> None:
     """A floor seen from the front: darker far off under the wall, lighter towards the
     viewer and on the light's side."""
     cx = 0.25 if lt.dx > 0 else 0.75
@@ -148,7 +149,7 @@ def floor(svg, b: Area, colour: str, lt: Light) -> None:
         cx=cx, cy=1.0, r=1.0))
 
 
-def ceiling_shade(svg, b: Area, lt: Light, depth: float = 40) -> None:
+def ceiling_shade(svg: Svg, b: Area, lt: Light, depth: float = 40) -> None:
     """The band of shade a beam or a shelf board casts on the wall just under it."""
     svg.rect(b.x, b.bottom, b.w, depth, fill=svg.linear([(0, lt.shade), (1, lt.shade)]),
              opacity=round(0.22 * lt.strength, 2))
@@ -156,7 +157,7 @@ def ceiling_shade(svg, b: Area, lt: Light, depth: float = 40) -> None:
 
 # --- shade and shadows --------------------------------------------------------------------
 
-def cast_shadow(svg, b: Area, lt: Light, depth: float = 18, rx: float = 12) -> None:
+def cast_shadow(svg: Svg, b: Area, lt: Light, depth: float = 18, rx: float = 12) -> None:
     """The shadow a thing hung on or standing against the wall casts on it: away from the
     light, in three soft steps that touch the thing, so it does not float."""
     # each step reaches no further than `depth` from the thing, and none past the picture
@@ -170,7 +171,7 @@ def cast_shadow(svg, b: Area, lt: Light, depth: float = 18, rx: float = 12) -> N
                      fill_opacity=round(alpha * lt.strength + 0.02, 3))
 
 
-def contact_shadow(svg, b: Area, lt: Light, spread: float = 0.52) -> None:
+def contact_shadow(svg: Svg, b: Area, lt: Light, spread: float = 0.52) -> None:
     """The shadow on the floor under a thing standing on it: a dark core right under its
     foot and a soft wider shadow drawn out away from the light."""
     foot = b.bottom
@@ -185,7 +186,7 @@ def contact_shadow(svg, b: Area, lt: Light, spread: float = 0.52) -> None:
              fill_opacity=round(0.35 * lt.strength, 3))
 
 
-def shade_under(svg, b: Area, lt: Light, depth: float = 36) -> None:
+def shade_under(svg: Svg, b: Area, lt: Light, depth: float = 36) -> None:
     """The shade just under a board, a shelf or a lid: dark where it meets and fading."""
     svg.rect(b.x, b.bottom, b.w, depth, fill=svg.linear([(0, lt.shade), (1, lt.shade)]),
              opacity=round(0.18 * lt.strength, 2))
@@ -193,7 +194,7 @@ def shade_under(svg, b: Area, lt: Light, depth: float = 36) -> None:
              fill_opacity=round(0.16 * lt.strength, 3))
 
 
-def side_shade(svg, b: Area, lt: Light, share: float = 0.3, rx: float = 0) -> None:
+def side_shade(svg: Svg, b: Area, lt: Light, share: float = 0.3, rx: float = 0) -> None:
     """Over a thing already drawn: its side away from the light in shade, the side towards
     it catching the light."""
     w = b.w * share
@@ -204,7 +205,7 @@ def side_shade(svg, b: Area, lt: Light, share: float = 0.3, rx: float = 0) -> No
              fill_opacity=round(0.14 * lt.strength, 3))
 
 
-def top_light(svg, b: Area, lt: Light, depth: float = 10) -> None:
+def top_light(svg: Svg, b: Area, lt: Light, depth: float = 10) -> None:
     """The thin bright edge where the light catches a thing's top."""
     svg.rect(b.x + 4, b.y + 2, b.w - 8, depth, rx=depth / 2, fill=lt.tint,
              fill_opacity=round(0.35 * lt.strength, 3))
@@ -212,7 +213,7 @@ def top_light(svg, b: Area, lt: Light, depth: float = 10) -> None:
 
 # --- textures -----------------------------------------------------------------------------
 
-def wood_grain(svg, b: Area, seed: str, colour: str = P.WOOD_DARK, vertical: bool = False,
+def wood_grain(svg: Svg, b: Area, seed: str, colour: str = P.WOOD_DARK, vertical: bool = False,
                lines: int = 0, opacity: float = 0.35, knots: bool = True) -> None:
     """Wood grain over a board already drawn: long wavy lines along it and, on a board big
     enough and unless `knots` is False, a knot or two."""
@@ -255,7 +256,7 @@ def _wavy(pts: Sequence[tuple[float, float]], vertical: bool, b: Area) -> str:
     return " ".join(d)
 
 
-def planks(svg, b: Area, lt: Light, seed: str, colour: str = P.WOOD, width: float = 120,
+def planks(svg: Svg, b: Area, lt: Light, seed: str, colour: str = P.WOOD, width: float = 120,
            vertical: bool = False) -> None:
     """A surface of boards (a wall of boards, a door, a lid): each board its own shade and
     lit across from the light's side, the joints dark, grain along each board. The boards
@@ -286,7 +287,7 @@ def planks(svg, b: Area, lt: Light, seed: str, colour: str = P.WOOD, width: floa
                          opacity=0.7)
 
 
-def grout(svg, b: Area, lt: Light, seed: str, step: float = 90, tile: str = P.TILE,
+def grout(svg: Svg, b: Area, lt: Light, seed: str, step: float = 90, tile: str = P.TILE,
           line: str = P.TILE_DARK, shine: bool = True) -> None:
     """Square tiles over a surface already drawn (in `tile`): a few tiles a shade off their
     neighbours, the grout as lines, and a glint on some tiles' corners towards the light."""
@@ -319,7 +320,7 @@ def grout(svg, b: Area, lt: Light, seed: str, step: float = 90, tile: str = P.TI
                          fill_opacity=round(0.5 * lt.strength, 2))
 
 
-def tatami(svg, b: Area, lt: Light, seed: str, colour: str = "#c9b27a",
+def tatami(svg: Svg, b: Area, lt: Light, seed: str, colour: str = "#c9b27a",
            border: str = P.NOREN_BLUE, vertical: bool = False) -> None:
     """A tatami mat: rush weave as fine lines across it, a cloth border along its long
     sides."""
@@ -349,7 +350,7 @@ def tatami(svg, b: Area, lt: Light, seed: str, colour: str = "#c9b27a",
     svg.rect(b.x, b.y, b.w, b.h, stroke=shaded(colour, lt, 0.7), stroke_width=3)
 
 
-def paper(svg, b: Area, lt: Light, seed: str, colour: str = P.PAPER, rx: float = 6) -> None:
+def paper(svg: Svg, b: Area, lt: Light, seed: str, colour: str = P.PAPER, rx: float = 6) -> None:
     """A sheet of paper: lit from the light's side, a few fibres and a curled corner's
     shade."""
     rng = seeded(seed)
@@ -371,7 +372,7 @@ def paper(svg, b: Area, lt: Light, seed: str, colour: str = P.PAPER, rx: float =
                 fill_opacity=0.15)
 
 
-def brass(svg, b: Area, lt: Light, rx: float = 0, base: str = P.BRASS) -> None:
+def brass(svg: Svg, b: Area, lt: Light, rx: float = 0, base: str = P.BRASS) -> None:
     """A brass plate or fitting: a gradient from a bright streak to its dark side and one
     hard glint towards the light."""
     toward = 0.25 if lt.dx > 0 else 0.75
@@ -383,14 +384,14 @@ def brass(svg, b: Area, lt: Light, rx: float = 0, base: str = P.BRASS) -> None:
              rx=max(1.0, b.w * 0.04), fill=P.WHITE, fill_opacity=0.7)
 
 
-def brass_fill(svg, lt: Light, base: str = P.BRASS) -> str:
+def brass_fill(svg: Svg, lt: Light, base: str = P.BRASS) -> str:
     """The fill for a round brass thing (a knob, a bell): shine towards the light."""
     cx = 0.35 if lt.dx > 0 else 0.65
     return svg.radial([(0, mix(base, lt.tint, 0.7)), (0.45, base), (1, P.BRASS_DARK)],
                       cx=cx, cy=0.3, r=0.7)
 
 
-def plaster(svg, b: Area, lt: Light, seed: str, colour: str, patches: int = 0) -> None:
+def plaster(svg: Svg, b: Area, lt: Light, seed: str, colour: str, patches: int = 0) -> None:
     """Trowelled plaster: broad faint patches a shade lighter or darker, and a few hair
     cracks."""
     rng = seeded(seed)
@@ -422,7 +423,7 @@ def plaster(svg, b: Area, lt: Light, seed: str, colour: str, patches: int = 0) -
         svg.polyline(pts, stroke=shaded(colour, lt, 0.6), stroke_width=1.5, opacity=0.25)
 
 
-def steam(svg, cx: float, y: float, seed: str, height: float = 260, n: int = 4,
+def steam(svg: Svg, cx: float, y: float, seed: str, height: float = 260, n: int = 4,
           spread: float = 90, opacity: float = 0.5) -> None:
     """Steam rising from y: soft puffs that thin out as they rise, with a few wisps."""
     rng = seeded(seed)
@@ -442,7 +443,7 @@ def steam(svg, cx: float, y: float, seed: str, height: float = 260, n: int = 4,
                  stroke_linecap="round", opacity=round(opacity, 2))
 
 
-def water(svg, b: Area, lt: Light, seed: str, colour: str = P.WATER, rx: float = 0) -> None:
+def water(svg: Svg, b: Area, lt: Light, seed: str, colour: str = P.WATER, rx: float = 0) -> None:
     """A water surface seen from the front and a little above: deeper colour far off,
     ripples as short arcs and the light's reflection as broken streaks."""
     rng = seeded(seed)
@@ -490,7 +491,7 @@ def _box(x: float, y: float, w: float, h: float) -> _B:
     return _B(x, y, w, h)
 
 
-def floor_boards(svg, b: Area, lt: Light, seed: str, colour: str = P.WOOD) -> None:
+def floor_boards(svg: Svg, b: Area, lt: Light, seed: str, colour: str = P.WOOD) -> None:
     """Floor boards seen from the front: boards running across, narrow far off and wider
     near, each its own shade and lit from the light's side, grain along them and their
     joints dark. The boards cover b, so no floor need be drawn under them."""

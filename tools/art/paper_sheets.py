@@ -1,15 +1,18 @@
 """Letters and notes as paper: a washi sheet with soft torn edges, its fibres, the creases
 it was folded along, the shadow it lies in. The words on it are scene text, written by the
 game in the player's language over the sheet, so the sheet stays plain where they go."""
+from __future__ import annotations
+
 import math
 
+from art_types import Point, Rect, Svg
 from closeup_grounds import Box
 import materials as M
 import palette as P
 import props
 
 
-def _deckle(box, seed, step=26, depth=5):
+def _deckle(box: Box, seed: str, step: int = 26, depth: float = 5) -> list[Point]:
     """The outline of a sheet whose edges were torn, not cut: small seeded wobbles along
     each side."""
     rng = M.seeded(seed)
@@ -27,7 +30,8 @@ def _deckle(box, seed, step=26, depth=5):
     return pts
 
 
-def sheet(svg, box, room, seed, folds=0, colour=P.PAPER):
+def sheet(svg: Svg, box: Rect, room: str, seed: str, folds: int = 0,
+          colour: str = P.PAPER) -> None:
     """A sheet of washi lying flat in room's light; folds: how many creases cross it (a
     letter folded in three has two)."""
     lt = M.light(room)
@@ -55,7 +59,7 @@ def sheet(svg, box, room, seed, folds=0, colour=P.PAPER):
                  opacity=0.5)
 
 
-def seal(svg, cx, cy, size):
+def seal(svg: Svg, cx: float, cy: float, size: float) -> None:
     """The bathhouse's red seal pressed at a letter's end: the hot-water mark in a square."""
     s = size
     svg.rect(cx - s / 2, cy - s / 2, s, s, rx=s * 0.12, fill=P.RED, fill_opacity=0.85)

@@ -2,6 +2,11 @@
 station, the pail shelf and the boiler-room door) and their close views, with the kesi
 overlays of the red tap's tag, the dry basin, the sunken box and the pail on the floor.
 States of one place share one function; VIEWS at the end says which view is which state."""
+from __future__ import annotations
+
+from typing import Callable, Sequence
+
+from art_types import Box, Point, Shown, Svg, ViewDrawer, World
 import backdrop
 import changing_states
 import furniture as F
@@ -16,14 +21,14 @@ ROOM = "bath"
 WALL_BOTTOM = backdrop.FLOOR - 24
 
 
-def wall(svg):
+def wall(svg: Svg) -> None:
     backdrop.wall_view(svg, ROOM)
     props.tiles(svg, box(0, backdrop.TOP, 1080, WALL_BOTTOM - backdrop.TOP), step=90)
     props.tiles(svg, box(0, backdrop.FLOOR, 1080, backdrop.BAR - backdrop.FLOOR), step=130,
                 line="#bdb6a6")
 
 
-def near(svg):
+def near(svg: Svg) -> None:
     backdrop.near_view(svg, ROOM)
     props.tiles(svg, box(0, backdrop.TOP, 1080, backdrop.BAR - backdrop.TOP), step=120,
                 line=P.TILE_LIGHT)
@@ -31,7 +36,7 @@ def near(svg):
 
 # --- things -------------------------------------------------------------------------------
 
-def fuji(svg, b, strip=None):
+def fuji(svg: Svg, b: Box, strip: str | None = None) -> None:
     """The mural: Mount Fuji over a blue sea; `strip` draws the fine print along the
     bottom: None, 'line' (seen across the hall: a pale band) or 'tiny' (closer: specks of
     ink, far too small to tell one sign from another)."""
@@ -72,7 +77,8 @@ FINE_PRINT = ("sun", "wave", "wave", "mountain", "sun", "mountain", "wave", "sun
 SIGN_COLOURS = {"sun": P.RED, "wave": P.NOREN_BLUE, "mountain": P.GREEN_DARK}
 
 
-def round_clock(svg, cx, cy, r, numbers=True, second=True):
+def round_clock(svg: Svg, cx: float, cy: float, r: float, numbers: bool = True,
+                second: bool = True) -> None:
     """The bath-hall clock at twenty to one, past midnight; its red second hand points
     up-left."""
     svg.circle(cx, cy, r, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE * 1.5)
@@ -97,7 +103,7 @@ def round_clock(svg, cx, cy, r, numbers=True, second=True):
     svg.circle(cx, cy, r * .05, fill=P.RED)
 
 
-def duck(svg, cx, cy, size):
+def duck(svg: Svg, cx: float, cy: float, size: float) -> None:
     """The rubber duck facing left; its tail a closed shape tucked under the body."""
     s = size
     svg.path(f"M {cx + s * .28} {cy - s * .16} Q {cx + s * .62} {cy - s * .22} "
@@ -120,7 +126,8 @@ def duck(svg, cx, cy, size):
 DUCK_AT, DUCK_AFLOAT, DUCK_SIZE = (740, 900), (740, 932), 170
 
 
-def tub(svg, b, water=None, lid=False, steam=False, afloat=None):
+def tub(svg: Svg, b: Box, water: str | None = None, lid: bool | str = False, steam: bool = False,
+        afloat: Callable[[], None] | None = None) -> None:
     """A tiled tub seen from the front: its rim and its front wall; `water` shows a strip
     of water surface above the rim's back, `afloat()` draws what floats on it (behind the
     rim); `lid` its wooden boards laid across it, or 'aside' for the boards slid together
@@ -148,7 +155,7 @@ def tub(svg, b, water=None, lid=False, steam=False, afloat=None):
                      rx=4, fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=P.THIN)
 
 
-def koi_afloat(svg, cx, cy, w):
+def koi_afloat(svg: Svg, cx: float, cy: float, w: float) -> None:
     """The wooden koi floating on the cold tub as the wall view sees it, small: white and
     red, its tail to the right, as the close view and the bar draw it."""
     h = w * .42
@@ -159,7 +166,7 @@ def koi_afloat(svg, cx, cy, w):
     svg.circle(cx - w * .26, cy - h * .08, max(2, w * .03), fill=P.INK)
 
 
-def basin(svg, b, hollow):
+def basin(svg: Svg, b: Box, hollow: Box) -> None:
     """The stone basin: a grey block with a rounded hollow; the water or the dry bottom is
     drawn into `hollow` by the caller."""
     props.floor_shadow(svg, b)
@@ -169,7 +176,7 @@ def basin(svg, b, hollow):
              stroke_width=P.OUTLINE)
 
 
-def basin_water(svg, hollow, floating_box=True):
+def basin_water(svg: Svg, hollow: Box, floating_box: bool = True) -> None:
     svg.rect(*hollow, rx=hollow.h * .3, fill=P.WATER, stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(hollow.x + 30, hollow.y + 20, hollow.w - 60, hollow.h * .25, rx=hollow.h * .12,
              fill=P.WATER_LIGHT, opacity=0.6)
@@ -181,23 +188,23 @@ def basin_water(svg, hollow, floating_box=True):
                     stroke_width=P.THIN)
 
 
-def basin_dry(svg, hollow):
+def basin_dry(svg: Svg, hollow: Box) -> None:
     svg.rect(*hollow, rx=hollow.h * .3, fill="#8d8b84", stroke=P.INK, stroke_width=P.OUTLINE)
     for dx, dy, r in ((.15, .3, .05), (.8, .6, .04), (.3, .75, .03), (.7, .25, .035)):
         svg.circle(hollow.x + hollow.w * dx, hollow.y + hollow.h * dy, hollow.h * r,
                    fill=P.STONE_DARK)
 
 
-def sunken_box(svg, b):
+def sunken_box(svg: Svg, b: Box) -> None:
     props.wooden_box(svg, b, fill=P.WOOD)
 
 
-def basin_box(hollow):
+def basin_box(hollow: Box) -> Box:
     """The stone basin around its hollow (kesi 2's region on view 31)."""
     return box(hollow.x - 60, hollow.y - 40, hollow.w + 120, hollow.h + 80)
 
 
-def out_of_order_tag(svg, r):
+def out_of_order_tag(svg: Svg, r: Box) -> None:
     """The red tap's tag: a paper tag on a string with a red no-entry sign."""
     svg.path(f"M {r.x + 130} {r.y + 20} Q {r.x + 80} {r.y + 30} {r.x + 70} {r.y + 60}",
              stroke=P.INK, stroke_width=P.THIN)
@@ -210,11 +217,12 @@ def out_of_order_tag(svg, r):
     svg.line(tag.cx - 8, tag.cy, tag.cx + 36, tag.cy, stroke=P.RED, stroke_width=10)
 
 
-def floor_pail(svg, r):
+def floor_pail(svg: Svg, r: Box) -> None:
     items.draw_item(svg, 9, 1, box(r.x + 20, r.y + 20, r.w - 40, r.h - 30))
 
 
-def pail(svg, cx, bottom, w, h, fill=P.WOOD_LIGHT, line=P.OUTLINE):
+def pail(svg: Svg, cx: float, bottom: float, w: float, h: float, fill: str = P.WOOD_LIGHT,
+         line: int = P.OUTLINE) -> None:
     """One wooden pail upside down, a clear band, so a stack can be counted."""
     svg.polygon([(cx - w * .42, bottom), (cx + w * .42, bottom), (cx + w * .5, bottom - h),
                  (cx - w * .5, bottom - h)], fill=fill, stroke=P.INK, stroke_width=line)
@@ -222,7 +230,8 @@ def pail(svg, cx, bottom, w, h, fill=P.WOOD_LIGHT, line=P.OUTLINE):
              stroke_width=max(3, h * .1))
 
 
-def pail_stacks(svg, b, counts=(3, 7, 2, 5), pail_h=None, line=P.OUTLINE, base=True):
+def pail_stacks(svg: Svg, b: Box, counts: Sequence[int] = (3, 7, 2, 5),
+                pail_h: float | None = None, line: int = P.OUTLINE, base: bool = True) -> None:
     """Stacks of pails standing on b's bottom; small ones (seen across the hall) drawn
     with a thin outline and a gap between pails, so each one can still be counted."""
     pail_h = pail_h or b.h / 7.4
@@ -238,8 +247,13 @@ def pail_stacks(svg, b, counts=(3, 7, 2, 5), pail_h=None, line=P.OUTLINE, base=T
                  pail_h * gap, fill=P.WOOD_LIGHT if j % 2 == 0 else "#b9834c", line=line)
 
 
-def iron_door(svg, b, ajar=False, handle=True, keyhole=None, plate=True, key=False,
-              cut=False):
+# A round thing's place: (cx, cy, r).
+Circle = tuple[float, float, float]
+
+
+def iron_door(svg: Svg, b: Box, ajar: bool = False, handle: bool | Circle = True,
+              keyhole: bool | Circle | None = None, plate: bool = True, key: bool = False,
+              cut: bool = False) -> None:
     """The boiler-room door: riveted iron, a brass plate at the top, a round handle on the
     right and its keyhole under it (`handle` and `keyhole` as (x, y, r), or True for their
     places on a whole door); `key` the boiler key in the keyhole, its bow standing out;
@@ -266,11 +280,11 @@ def iron_door(svg, b, ajar=False, handle=True, keyhole=None, plate=True, key=Fal
         handle = (d.right - d.w * .22, d.y + d.h * .5, d.w * .08)
     if keyhole is True:
         keyhole = (d.right - d.w * .22, d.y + d.h * .62, d.w * .055)
-    if handle:
+    if isinstance(handle, tuple):
         hx, hy, hr = handle
         svg.circle(hx, hy, hr * 1.3, fill=P.IRON_LIGHT, stroke=P.INK, stroke_width=P.THIN)
         svg.circle(hx, hy, hr, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
-    if keyhole:
+    if isinstance(keyhole, tuple):
         kx, ky, kr = keyhole
         svg.rect(kx - kr * 1.4, ky - kr * 2.2, kr * 2.8, kr * 4.4, rx=kr * .5, fill=P.BRASS,
                  stroke=P.INK, stroke_width=P.OUTLINE)
@@ -281,7 +295,7 @@ def iron_door(svg, b, ajar=False, handle=True, keyhole=None, plate=True, key=Fal
             key_in_lock(svg, kx, ky - kr * .4, kr)
 
 
-def key_in_lock(svg, x, y, r):
+def key_in_lock(svg: Svg, x: float, y: float, r: float) -> None:
     """The boiler key pushed into its keyhole at (x, y) and turned: the shank goes into the
     hole, the round bow stands out of the door towards the player, seen face on, its ring
     and tag hanging below; its shadow falls on the door, not on a floor."""
@@ -307,7 +321,7 @@ def key_in_lock(svg, x, y, r):
         svg.circle(x - r * 1.05, bow_y + r * 1.98, r * .09, fill=P.INK)
 
 
-def koi_soap(svg, cx, cy, size, fill="#f3b9a0"):
+def koi_soap(svg: Svg, cx: float, cy: float, size: float, fill: str = "#f3b9a0") -> None:
     s = size
     svg.path(f"M {cx - s * .5} {cy} q {s * .35} -{s * .32} {s * .75} 0 l {s * .25} -{s * .16} "
              f"v {s * .32} l -{s * .25} -{s * .16} q -{s * .4} {s * .32} -{s * .75} 0 Z",
@@ -318,18 +332,18 @@ def koi_soap(svg, cx, cy, size, fill="#f3b9a0"):
                  f"{s * .24}", stroke="#d99a80", stroke_width=max(2, s * .025))
 
 
-def shampoo(svg, cx, bottom, h):
+def shampoo(svg: Svg, cx: float, bottom: float, h: float) -> None:
     props.bottle(svg, cx, bottom, h, "#8fc1a0", cap=P.WHITE, label=P.WHITE)
 
 
-def thermometer(svg, cx, top, h, colour):
+def thermometer(svg: Svg, cx: float, top: float, h: float, colour: str) -> None:
     svg.rect(cx - h * .06, top, h * .12, h * .8, rx=h * .06, fill=P.WHITE, stroke=P.INK,
              stroke_width=P.THIN)
     svg.rect(cx - h * .03, top + h * .3, h * .06, h * .55, fill=colour)
     svg.circle(cx, top + h * .86, h * .12, fill=colour, stroke=P.INK, stroke_width=P.THIN)
 
 
-def temp_sign(svg, b, digits=True):
+def temp_sign(svg: Svg, b: Box, digits: bool = True) -> None:
     """Big tub 42 °C, cold tub 18 °C, as a red and a blue thermometer with numbers."""
     F.plaque(svg, b, fill=P.WHITE, edge=P.WOOD_DARK)
     for k, (colour, value) in enumerate(((P.RED, "42"), (P.NOREN_BLUE, "18"))):
@@ -342,7 +356,7 @@ def temp_sign(svg, b, digits=True):
                        stroke_width=max(2, row.h * .04))
 
 
-def grate(svg, b, pins=False):
+def grate(svg: Svg, b: Box, pins: bool = False) -> None:
     F.shadow(svg, b, 8)
     svg.rect(*b, rx=b.w * .06, fill=P.IRON, stroke=P.INK, stroke_width=P.OUTLINE)
     n = 7
@@ -362,7 +376,7 @@ def grate(svg, b, pins=False):
 PANEL_COLS, PANEL_ROWS, PANEL_CRACK = 4, 2, (0, 0)
 
 
-def wave_tiles(svg, b, cols, rows, crack=None):
+def wave_tiles(svg: Svg, b: Box, cols: int, rows: int, crack: Point | None = None) -> None:
     """cols x rows blue and white tiles from b's top left, each b.w / cols square, each with
     a wave; `crack` (col, row) marks the cracked one, its crack inside the tile."""
     step = b.w / cols
@@ -380,7 +394,7 @@ def wave_tiles(svg, b, cols, rows, crack=None):
 CRACK = ((.14, .2), (.38, .42), (.33, .58), (.62, .74), (.84, .8))   # within the tile
 
 
-def wave_panel(svg, x, y, step):
+def wave_panel(svg: Svg, x: float, y: float, step: float) -> None:
     """The floor's wave-tile panel with its top-left corner at (x, y), tiles `step` wide,
     in a frame of dark grout."""
     w, h = PANEL_COLS * step, PANEL_ROWS * step
@@ -390,14 +404,14 @@ def wave_panel(svg, x, y, step):
     wave_tiles(svg, box(x, y, w, h), PANEL_COLS, PANEL_ROWS, crack=PANEL_CRACK)
 
 
-def stone_floor(svg, step):
+def stone_floor(svg: Svg, step: int) -> None:
     """The hall's floor seen from above, as a close view of it shows it."""
     svg.rect(0, backdrop.TOP, 1080, backdrop.BAR - backdrop.TOP, fill="#d9d4c7")
     props.tiles(svg, box(0, backdrop.TOP, 1080, backdrop.BAR - backdrop.TOP), step=step,
                 line="#bdb6a6")
 
 
-def mirror(svg, b, misted=True):
+def mirror(svg: Svg, b: Box, misted: bool = True) -> None:
     svg.rect(b.x - 14, b.y - 14, b.w + 28, b.h + 28, rx=10, fill=P.STONE_LIGHT, stroke=P.INK,
              stroke_width=P.OUTLINE)
     svg.rect(*b, fill=svg.linear([(0, "#dbeaf0"), (1, "#b8d2da")]))
@@ -409,14 +423,14 @@ def mirror(svg, b, misted=True):
                      stroke=P.WHITE, stroke_width=b.w * .08, opacity=op)
 
 
-def shelf_board(svg, x, y, w):
+def shelf_board(svg: Svg, x: float, y: float, w: float) -> None:
     svg.rect(x, y, w, 26, rx=6, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.THIN)
 
 
-def floating_box_view(state):
+def floating_box_view(state: str) -> ViewDrawer:
     """The floating box on the basin's water: locked (its dial face, the lid's words),
     open with the boiler key, open and empty."""
-    def draw(svg, world, name, shown=frozenset()):
+    def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
         svg.rect(0, 1000, 1080, 590, fill=P.WATER)
         for y in (1080, 1200, 1330, 1460):
@@ -445,11 +459,11 @@ def floating_box_view(state):
     return draw
 
 
-def fine_print_strip(b):
+def fine_print_strip(b: Box) -> Box:
     return box(b.x + b.w * .05, b.bottom - b.h * .1, b.w * .9, b.h * .06)
 
 
-def north_things(svg, world, shown):
+def north_things(svg: Svg, world: World, shown: Shown) -> None:
     """What stands on the north wall, as the wall view and the wash mirror show it."""
     s = world.views[30].spot
     fuji(svg, props.at(s("Mural"), 10, 10, 720, 360), strip="line")
@@ -469,7 +483,7 @@ def north_things(svg, world, shown):
         lambda: koi_afloat(svg, cold.x + 130, cold.y + 80, 96))
 
 
-def boiler_door(svg, world, shown):
+def boiler_door(svg: Svg, world: World, shown: Shown) -> None:
     """The west wall's iron door, locked or, once the boiler key is used, ajar with the
     key in its keyhole; the STAFF ONLY sign under its brass plate."""
     s = world.views[33].spot
@@ -487,7 +501,7 @@ W_DOOR = box(650, 240, 250, 1090)
 W_SIGN = box(675, 450, 200, 110)
 
 
-def basin_floating(svg, hollow, open_):
+def basin_floating(svg: Svg, hollow: Box, open_: bool) -> None:
     """The filled basin with its box afloat, shut or opened (the boiler key taken)."""
     basin_water(svg, hollow, floating_box=not open_)
     if open_:
@@ -500,12 +514,12 @@ def basin_floating(svg, hollow, open_):
 
 # --- views --------------------------------------------------------------------------------
 
-def north(svg, world, name, shown=frozenset()):
+def north(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     wall(svg)
     north_things(svg, world, shown)
 
 
-def east(svg, world, name, shown=frozenset()):
+def east(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     s = world.views[31].spot
     wall(svg)
     frosted_window(svg, props.at(s("Window"), 10, 20, 320, 340))
@@ -517,7 +531,7 @@ def east(svg, world, name, shown=frozenset()):
     basin_floating(svg, hollow, open_="opened" in shown)
 
 
-def south(svg, world, name, shown=frozenset()):
+def south(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     s = world.views[32].spot
     wall(svg)
     mirror(svg, props.at(s("WashMirror"), 20, 20, 300, 320), misted=False)
@@ -540,7 +554,7 @@ def south(svg, world, name, shown=frozenset()):
     # the pail (kesi 4) stands on the floor in front; the tag (kesi 1) hangs on the red tap
 
 
-def west(svg, world, name, shown=frozenset()):
+def west(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     s = world.views[33].spot
     wall(svg)
     door = props.at(s("Doorway"), 20, 20, 230, 1110)
@@ -565,8 +579,9 @@ def west(svg, world, name, shown=frozenset()):
     boiler_door(svg, world, shown)
 
 
-def tap_near(colour, state):
-    def draw(svg, world, name, shown=frozenset(), state=state):
+def tap_near(colour: str, state: str) -> ViewDrawer:
+    def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset(),
+             state: str = state) -> None:
         if "tap_off" in shown:
             state = "off"
         near(svg)
@@ -582,7 +597,7 @@ def tap_near(colour, state):
     return draw
 
 
-def frosted_window(svg, b):
+def frosted_window(svg: Svg, b: Box) -> None:
     """The east wall's frosted window: four panes, the night a dark blur through the glass,
     the moth on the upper-left pane; the wall view and its close views (35, 190) draw it at
     their own size."""
@@ -600,19 +615,19 @@ MOTH_AT = (.28, .145)
 NIGHT_BLUR = "#aab4bd"     # the dark night seen through the frosted glass      # where on the window the moth sits, as a share of its box
 
 
-def window_near(svg, world, name, shown=frozenset()):
+def window_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     frosted_window(svg, box(110, 220, 860, 1170))
 
 
-def mural_near(strip):
-    def draw(svg, world, name, shown=frozenset()):
+def mural_near(strip: str) -> ViewDrawer:
+    def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
         fuji(svg, box(40, 200, 1000, 1210), strip="tiny")
     return draw
 
 
-def fine_print(svg, world, name, shown=frozenset()):
+def fine_print(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     """The strip through the reading glasses: eight signs, large, in a row, in the
     colours of the drawer's dials."""
     near(svg)
@@ -636,8 +651,8 @@ HANDLE_NEAR = (730, 830, 80)
 KEYHOLE_NEAR = (730, 1110, 46)
 
 
-def boiler_door_near(unlocked):
-    def draw(svg, world, name, shown=frozenset()):
+def boiler_door_near(unlocked: bool) -> ViewDrawer:
+    def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
         iron_door(svg, DOOR_NEAR, ajar=unlocked, handle=HANDLE_NEAR, keyhole=KEYHOLE_NEAR,
                   plate=False, key=unlocked)
@@ -651,7 +666,7 @@ def boiler_door_near(unlocked):
     return draw
 
 
-def soap_near(svg, world, name, shown=frozenset()):
+def soap_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     shelf_board(svg, 100, 580, 880)
     koi_soap(svg, 350, 480, 300)
@@ -659,7 +674,7 @@ def soap_near(svg, world, name, shown=frozenset()):
     svg.rect(100, 600, 880, 40, fill=P.STONE_DARK, opacity=0.2)
 
 
-def big_tub_near(svg, world, name, shown=frozenset()):
+def big_tub_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     water = box(60, 380, 960, 960)
     svg.rect(*water, rx=30, fill=P.WATER, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -678,18 +693,18 @@ def big_tub_near(svg, world, name, shown=frozenset()):
     props.steam(svg, 540, 1100, height=700, n=4, spread=230, opacity=0.6)
 
 
-def temp_sign_near(svg, world, name, shown=frozenset()):
+def temp_sign_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     temp_sign(svg, box(140, 380, 800, 820))
 
 
-def drain_near(svg, world, name, shown=frozenset()):
+def drain_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     grate(svg, box(190, 420, 700, 760), pins=True)
 
 
-def cold_tub_near(koi):
-    def draw(svg, world, name, shown=frozenset()):
+def cold_tub_near(koi: bool) -> ViewDrawer:
+    def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
         water = box(140, 420, 800, 820)
         svg.rect(100, 380, 880, 900, rx=30, fill=P.STONE_LIGHT, stroke=P.INK,
@@ -706,7 +721,7 @@ def cold_tub_near(koi):
     return draw
 
 
-def wash_mirror_near(svg, world, name, shown=frozenset()):
+def wash_mirror_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     """The wash-station mirror: the north wall behind the player, reversed, with the
     tubs as they are."""
     near(svg)
@@ -728,7 +743,7 @@ def wash_mirror_near(svg, world, name, shown=frozenset()):
 MIRROR_SCALE = 0.8
 
 
-def floor_near(svg, world, name, shown=frozenset()):
+def floor_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     """The whole panel from above; its cracked tile is the hotspot to the closer look."""
     near(svg)
     stone_floor(svg, 300)
@@ -736,12 +751,12 @@ def floor_near(svg, world, name, shown=frozenset()):
     wave_panel(svg, t.x, t.y, t.w)
 
 
-def clock_near(svg, world, name, shown=frozenset()):
+def clock_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     round_clock(svg, 540, 760, 400)
 
 
-def pail_shelf_near(svg, world, name, shown=frozenset()):
+def pail_shelf_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     w = world.views[54].writing[0]
     svg.rect(w.x - 56, w.y - 70, w.w + 112, 30, fill=P.WOOD_DARK)      # its hanging rail
@@ -749,7 +764,7 @@ def pail_shelf_near(svg, world, name, shown=frozenset()):
     pail_stacks(svg, box(60, 950, 960, 420), pail_h=58)
 
 
-def duck_near(svg, world, name, shown=frozenset()):
+def duck_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     """The wall view's big tub and its duck three times nearer (x and y map view 30's
     places): on the lid's wooden boards while the tub is cold, afloat on the steaming
     water behind the stone rim once it is full."""
@@ -779,7 +794,7 @@ def duck_near(svg, world, name, shown=frozenset()):
         duck(svg, 540, 800, DUCK_SIZE * k)
 
 
-def staff_sign_near(svg, world, name, shown=frozenset()):
+def staff_sign_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     """Nearer to the sign: the door fills the frame and runs on below it; the handle and
     the keyhole under the sign on the right, where views 33 and 38 have them."""
     near(svg)
@@ -793,8 +808,8 @@ def staff_sign_near(svg, world, name, shown=frozenset()):
     F.plaque(svg, world.views[60].writing[0].inset(-36))   # a margin round the wrapped text
 
 
-def basin_near(full):
-    def draw(svg, world, name, shown=frozenset()):
+def basin_near(full: bool) -> ViewDrawer:
+    def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
         b, hollow = box(80, 440, 920, 900), box(180, 540, 720, 700)
         basin(svg, b, hollow)
@@ -806,12 +821,12 @@ def basin_near(full):
     return draw
 
 
-def soap_close(svg, world, name, shown=frozenset()):
+def soap_close(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     koi_soap(svg, 540, 860, 800)
 
 
-def moth_close(svg, world, name, shown=frozenset()):
+def moth_close(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     """The window's upper-left pane, nearer: its frame at the top and left, the cross bars
     at the right and below, the one moth on the frosted glass."""
     near(svg)
@@ -824,7 +839,7 @@ def moth_close(svg, world, name, shown=frozenset()):
     props.moth(svg, 540, 800, 700)
 
 
-def duck_under(svg, world, name, shown=frozenset()):
+def duck_under(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     svg.ellipse(540, 860, 420, 300, fill="#f5d142", stroke=P.INK, stroke_width=P.OUTLINE)
     # a name written in ink on the bottom, drawn as a small black cat
@@ -835,7 +850,7 @@ def duck_under(svg, world, name, shown=frozenset()):
     svg.path("M 620 930 q 90 10 80 -80", stroke=P.INK, stroke_width=18)
 
 
-def tiles_close(svg, world, name, shown=frozenset()):
+def tiles_close(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     """The panel's cracked top-left corner, nearer: the cracked tile, its neighbours to the
     right and below, the stone floor round the corner."""
     near(svg)
@@ -843,12 +858,12 @@ def tiles_close(svg, world, name, shown=frozenset()):
     wave_panel(svg, 150, 360, 480)
 
 
-def second_hand(svg, world, name, shown=frozenset()):
+def second_hand(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     round_clock(svg, 540, 900, 500, numbers=False)
 
 
-VIEWS = {
+VIEWS: dict[int, ViewDrawer] = {
     30: north, 31: east, 32: south, 33: west,
     34: tap_near(P.NOREN_BLUE, "running"), 126: tap_near(P.NOREN_BLUE, "off"),
     42: tap_near(P.RED, "hot"),

@@ -2,8 +2,12 @@
 pipes that the first fire melts (view 58 and its nine panels), the chimney hatch, the tool
 locker, the coal bin, the cat's crate (and the sleeping cat as the kesi8 overlay), and the
 small things a tap looks at. A place seen in several states is drawn by one function."""
-import math
+from __future__ import annotations
 
+import math
+from typing import Callable, Sequence
+
+from art_types import Point, Style, Svg, World
 import backdrop
 import boiler_states
 import furniture
@@ -14,12 +18,12 @@ import registry
 import symbols
 from world import Box
 
-O = {"stroke": P.INK, "stroke_width": P.OUTLINE}
-T = {"stroke": P.INK, "stroke_width": P.THIN}
+O: dict[str, Style] = {"stroke": P.INK, "stroke_width": P.OUTLINE}
+T: dict[str, Style] = {"stroke": P.INK, "stroke_width": P.THIN}
 ROOM = "boiler"
 
 
-def _rivets(svg, b, step=60, r=7, inset=18):
+def _rivets(svg: Svg, b: Box, step: float = 60, r: float = 7, inset: float = 18) -> None:
     n = max(1, int((b.w - 2 * inset) // step))
     for k in range(n + 1):
         x = b.x + inset + (b.w - 2 * inset) * k / n
@@ -27,18 +31,18 @@ def _rivets(svg, b, step=60, r=7, inset=18):
             svg.circle(x, y, r, fill=P.IRON_LIGHT, **T)
 
 
-def _plate(svg, b, fill=P.IRON, rx=16):
+def _plate(svg: Svg, b: Box, fill: str = P.IRON, rx: float = 16) -> None:
     furniture.shadow(svg, b)
     svg.rect(*b, rx=rx, fill=fill, **O)
 
 
-def _pipe(svg, points, width=60, colour=P.IRON_LIGHT):
+def _pipe(svg: Svg, points: Sequence[Point], width: float = 60, colour: str = P.IRON_LIGHT) -> None:
     svg.polyline(points, stroke=P.INK, stroke_width=width + 2 * P.OUTLINE,
                  stroke_linecap="butt")
     svg.polyline(points, stroke=colour, stroke_width=width, stroke_linecap="butt")
 
 
-def _firebox_door(svg, b, burning=False):
+def _firebox_door(svg: Svg, b: Box, burning: bool = False) -> None:
     """The firebox door in the boiler's front, shut tight; its draught slot glows while the
     charcoal burns behind it."""
     if burning:
@@ -54,7 +58,7 @@ def _firebox_door(svg, b, burning=False):
     svg.rect(b.right - 30, b.cy - 50, 24, 100, rx=10, fill=P.BRASS, **T)
 
 
-def _firebox_open_burning(svg, b):
+def _firebox_open_burning(svg: Svg, b: Box) -> None:
     """The firebox door swung open to the left, as its close-up shows it once lit: the
     charcoal glowing on the grate behind, flames rising."""
     svg.rect(b.x - 14, b.y - 14, b.w + 28, b.h + 28, rx=30, fill=P.FIRE, fill_opacity=0.3)
@@ -84,7 +88,8 @@ def _firebox_open_burning(svg, b):
                  (b.x, b.bottom + 6)], fill=P.IRON, **O)
 
 
-def _lever(svg, pivot, length, knob, pulled, up_mark=None):
+def _lever(svg: Svg, pivot: Point, length: int, knob: int, pulled: bool,
+           up_mark: str | None = None) -> None:
     """The bellows lever on its iron base: standing up, or pulled down to the right."""
     x, y = pivot
     svg.rect(x - knob * 1.05, y - knob * 0.4, knob * 2.1, knob * 2.5, rx=knob * 0.2,
@@ -102,7 +107,7 @@ def _lever(svg, pivot, length, knob, pulled, up_mark=None):
                      (ex + knob * 1.25, ey - knob * 1.25)], fill=up_mark, **T)
 
 
-def _gauge(svg, cx, cy, r, needle=210):
+def _gauge(svg: Svg, cx: float, cy: float, r: float, needle: int = 210) -> None:
     """A round pressure gauge; needle is the pointer's angle in degrees (210: zero)."""
     svg.circle(cx + 8, cy + 8, r, fill=P.SHADOW, fill_opacity=0.2)
     svg.circle(cx, cy, r, fill=P.BRASS, **O)
@@ -118,7 +123,7 @@ def _gauge(svg, cx, cy, r, needle=210):
     svg.circle(cx, cy, r * 0.09, fill=P.INK)
 
 
-def _hatch(svg, b, open_=False):
+def _hatch(svg: Svg, b: Box, open_: bool = False) -> None:
     """The small iron hatch in the flue: shut, or swung aside showing the dark flue and its
     rungs, warm light rising from below."""
     if open_:
@@ -144,8 +149,9 @@ FIREBOX_40 = Box((320, 1100, 400, 260))
 LEVER_40 = (805, 1290)
 
 
-def wall_north(svg, world, name=None, burning=False, hatch_open=False, gauge_up=False,
-               lever_pulled=False):
+def wall_north(svg: Svg, world: World, name: str | None = None, burning: bool = False,
+               hatch_open: bool = False, gauge_up: bool = False,
+               lever_pulled: bool = False) -> None:
     """View 40. burning: the charcoal is in (the door stands open on the fire, as close
     up); once the sequence has
     played, the bellows lever is pulled, the gauge has risen and the heat has swung the
@@ -173,11 +179,12 @@ def wall_north(svg, world, name=None, burning=False, hatch_open=False, gauge_up=
     svg.rect(170, 1390, 740, 30, rx=8, fill=P.STONE_DARK, **T)
 
 
-def _sign(svg, b):
+def _sign(svg: Svg, b: Box) -> None:
     furniture.plaque(svg, b)
 
 
-def wall_east(svg, world, name=None, locker_open=False, bag=True):
+def wall_east(svg: Svg, world: World, name: str | None = None, locker_open: bool = False,
+              bag: bool = True) -> None:
     """View 75. locker_open: the bell has been taken and the locker stands open (as view 91
     shows it); bag: the charcoal bag still sits on the coal."""
     backdrop.wall_view(svg, ROOM)
@@ -211,7 +218,7 @@ def wall_east(svg, world, name=None, locker_open=False, bag=True):
     _coal_bin(svg, Box((570, 1150, 320, 240)), bag=bag)
 
 
-def _bucket(svg, b, holes=False):
+def _bucket(svg: Svg, b: Box, holes: bool = False) -> None:
     furniture.shadow(svg, b, 10)
     svg.polygon([(b.x, b.y), (b.right, b.y), (b.right - b.w * 0.12, b.bottom),
                  (b.x + b.w * 0.12, b.bottom)], fill=P.IRON_LIGHT, **O)
@@ -220,7 +227,7 @@ def _bucket(svg, b, holes=False):
              f"{b.right - 6} {b.y}", stroke=P.INK, stroke_width=P.THIN)
 
 
-def _coal_bin(svg, b, bag):
+def _coal_bin(svg: Svg, b: Box, bag: bool) -> None:
     furniture.shadow(svg, b)
     for k in range(9):
         x = b.x + 44 + (b.w - 88) * k / 8     # the lumps kept within the bin's sides
@@ -234,7 +241,7 @@ def _coal_bin(svg, b, bag):
         items.draw_item(svg, 5, 1, Box((b.cx - 80, b.y - 140, 160, 160)))
 
 
-def _tool_locker_front(svg, b):
+def _tool_locker_front(svg: Svg, b: Box) -> None:
     furniture.shadow(svg, b)
     svg.rect(*b, rx=10, fill=P.GREEN_DARK, **O)
     d = b.inset(max(12, b.w * 0.05))
@@ -254,7 +261,7 @@ CALENDAR_76 = Box((215, 665, 270, 350))
 CRATE_76 = Box((260, 1190, 560, 210))
 
 
-def wall_south(svg, world, name=None, crate="closed"):
+def wall_south(svg: Svg, world: World, name: str | None = None, crate: str = "closed") -> None:
     """View 76. crate: "closed" (the cat asleep on it is kesi8, drawn over), "fan" (the cat
     lured away, the lid off, the fan inside) or "empty"."""
     backdrop.wall_view(svg, ROOM)
@@ -280,7 +287,7 @@ def wall_south(svg, world, name=None, crate="closed"):
     _crate(svg, cr, open_=True, inside=fan, lid=0.6)
 
 
-def _calendar(svg, b, ticks=25):
+def _calendar(svg: Svg, b: Box, ticks: int = 25) -> None:
     """A month's grid with every day ticked up to `ticks`, the next day ringed in red."""
     furniture.shadow(svg, b, 10)
     svg.rect(*b, fill=P.WHITE, **O)
@@ -303,7 +310,7 @@ def _calendar(svg, b, ticks=25):
     svg.rect(x + 3, y + 3, gw - 6, gh - 6, stroke=P.RED, stroke_width=4)
 
 
-def _pull_sign(svg, b):
+def _pull_sign(svg: Svg, b: Box) -> None:
     furniture.shadow(svg, b, 10)
     svg.rect(*b, rx=12, fill=P.PAPER, **O)
     m = b.inset(b.w * 0.18)
@@ -313,7 +320,7 @@ def _pull_sign(svg, b):
                 fill=P.RED, **T)
 
 
-def _bowl(svg, b):
+def _bowl(svg: Svg, b: Box) -> None:
     """Kuro's bowl standing on its flat foot at b's bottom, a grey cat's face painted on its
     side (the cat is grey, as the one asleep on the crate)."""
     svg.ellipse(b.cx + 8, b.bottom - b.h * 0.02, b.w * 0.45, b.h * 0.05, fill=P.SHADOW,
@@ -326,7 +333,7 @@ def _bowl(svg, b):
              fill=P.NOREN_BLUE, **O)
     svg.ellipse(b.cx, y0, b.w / 2, b.h * 0.18, fill=P.WHITE, **T)
     # the painted grey cat face on its side, its name's sign
-    line = {"stroke": P.INK, "stroke_width": max(2, b.h * 0.02)}
+    line: dict[str, Style] = {"stroke": P.INK, "stroke_width": max(2, b.h * 0.02)}
     cx, cy, r = b.cx, b.y + b.h * 0.64, b.h * 0.16
     for s in (-1, 1):
         svg.polygon([(cx + s * r, cy - r * 0.3), (cx + s * r * 0.8, cy - r * 1.5),
@@ -337,7 +344,8 @@ def _bowl(svg, b):
     svg.circle(cx, cy + r * 0.3, r * 0.1, fill=P.RED_DARK)
 
 
-def _crate(svg, b, open_, inside=None, lid=1.0):
+def _crate(svg: Svg, b: Box, open_: bool, inside: Callable[[], None] | None = None,
+           lid: float = 1.0) -> None:
     """The wooden crate seen from the front; open, its lid leans against the wall behind
     (lid < 1: seen lower, as from across the room)."""
     if open_:
@@ -361,7 +369,7 @@ def _crate(svg, b, open_, inside=None, lid=1.0):
         svg.rect(b.x - 10, b.y - 26, b.w + 20, 30, rx=6, fill=P.WOOD_LIGHT, **O)
 
 
-def _cat(svg, b, asleep=True):
+def _cat(svg: Svg, b: Box, asleep: bool = True) -> None:
     """The fat grey cat, Kuro: curled up asleep, or sitting up to bat at something."""
     grey, dark = P.STONE, P.STONE_DARK
     if asleep:
@@ -406,11 +414,11 @@ def _cat(svg, b, asleep=True):
              stroke=grey, stroke_width=b.w * 0.05)
 
 
-def kesi_cat(svg, world, name):
+def kesi_cat(svg: Svg, world: World, name: str) -> None:
     _cat(svg, Box((10, 10, svg.width - 20, svg.height - 20)))
 
 
-def wall_west(svg, world, name=None, hot=False):
+def wall_west(svg: Svg, world: World, name: str | None = None, hot: bool = False) -> None:
     """View 77; hot: the thermometer on the pipes has risen."""
     look = world.views[77]
     backdrop.wall_view(svg, ROOM)
@@ -435,7 +443,7 @@ def wall_west(svg, world, name=None, hot=False):
                      fill=(P.RED, P.NOREN_BLUE)[k])
 
 
-def _valve(svg, cx, cy, r, colour):
+def _valve(svg: Svg, cx: float, cy: float, r: float, colour: str) -> None:
     svg.circle(cx, cy, r, fill=colour, **O)
     svg.circle(cx, cy, r * 0.3, fill=P.IRON, **T)
     for k in range(3):
@@ -445,7 +453,7 @@ def _valve(svg, cx, cy, r, colour):
                  stroke_width=max(3, r * 0.12))
 
 
-def _thermometer(svg, b, level=0.15):
+def _thermometer(svg: Svg, b: Box, level: float = 0.15) -> None:
     svg.rect(*b, rx=b.w / 2, fill=P.WHITE, **O)
     tube = Box((b.cx - b.w * 0.12, b.y + b.w * 0.3, b.w * 0.24, b.h - b.w * 1.1))
     svg.rect(*tube, rx=tube.w / 2, fill=P.STEAM, **T)
@@ -458,7 +466,7 @@ def _thermometer(svg, b, level=0.15):
         svg.line(tube.right + 6, y, tube.right + b.w * 0.2, y, stroke=P.INK, stroke_width=3)
 
 
-def _frost(svg, b, n, seed=0):
+def _frost(svg: Svg, b: Box, n: int, seed: int = 0) -> None:
     """Frost crystals: white six-armed stars scattered in the box."""
     for k in range(n):
         x = b.x + b.w * ((k * 0.37 + 0.15 + seed * 0.13) % 1)
@@ -466,7 +474,7 @@ def _frost(svg, b, n, seed=0):
         _flower(svg, x, y, min(b.w, b.h) * 0.12)
 
 
-def _flower(svg, cx, cy, r, colour=P.WHITE):
+def _flower(svg: Svg, cx: float, cy: float, r: float, colour: str = P.WHITE) -> None:
     """A six-armed frost star, each arm with two twigs, as one path."""
     d = []
     for k in range(6):
@@ -483,7 +491,7 @@ def _flower(svg, cx, cy, r, colour=P.WHITE):
 
 # --- close views -------------------------------------------------------------------------
 
-def firebox(svg, world, name, pulled=False, shut=False):
+def firebox(svg: Svg, world: World, name: str, pulled: bool = False, shut: bool = False) -> None:
     """Views 55 (cold and empty), 57 and 59 (charcoal burning; the bellows lever beside,
     standing up until the sequence has been played, then pulled down); shut: view 55 with its
     door closed over the grate, as the wall shows it until the charcoal goes in."""
@@ -527,7 +535,7 @@ def firebox(svg, world, name, pulled=False, shut=False):
            up_mark=P.GOLD if burning else P.STONE_LIGHT)
 
 
-def pipes_frost(svg, world, name):
+def pipes_frost(svg: Svg, world: World, name: str) -> None:
     """View 58: the boiler's pipes; the nine frost panels are drawn over them and melt."""
     backdrop.near_view(svg, ROOM)
     svg.rect(0, 470, 1080, 580, fill=P.IRON, fill_opacity=0.25)
@@ -547,7 +555,7 @@ def pipes_frost(svg, world, name):
 PANEL_X = [540 + d for d in (-425, -319, -213, -107, -1, 105, 211, 317, 423)]
 
 
-def frost_panel(svg, world, name):
+def frost_panel(svg: Svg, world: World, name: str) -> None:
     k = int(name[-1])
     w, h = svg.width, svg.height
     svg.rect(w / 2 - 42, 0, 84, h, rx=12, fill=P.ICE, **T)
@@ -556,7 +564,7 @@ def frost_panel(svg, world, name):
     _flower(svg, w / 2 + 6, h * (0.72 - 0.04 * (k % 2)), 30)
 
 
-def hatch_open(svg, world, name):
+def hatch_open(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     c = Box((200, 360, 680, 880))   # the hatch's opening, with the rungs
     frame = Box((c.x - 40, c.y - 60, c.w + 80, c.h + 120))
@@ -582,7 +590,7 @@ def hatch_open(svg, world, name):
                  stroke_width=8, opacity=0.6)
 
 
-def crate(svg, world, name):
+def crate(svg: Svg, world: World, name: str) -> None:
     """Views 62 (cat asleep on the crate), 61 (cat playing, fan inside), 63 (fan), 64."""
     n = int(name[4:])
     look = world.views[n]
@@ -604,7 +612,7 @@ def crate(svg, world, name):
         _cat(svg, Box((640, 1070, 320, 400)), asleep=False)
 
 
-def tool_locker(svg, world, name):
+def tool_locker(svg: Svg, world: World, name: str) -> None:
     """Views 84 (shut), 90 (open, the bell on its hook), 91 (open, the hook empty)."""
     n = int(name[4:])
     backdrop.near_view(svg, ROOM)
@@ -615,7 +623,7 @@ def tool_locker(svg, world, name):
     _tool_locker_open(svg, b, bell=n == 90)
 
 
-def _tool_locker_open(svg, b, bell):
+def _tool_locker_open(svg: Svg, b: Box, bell: bool) -> None:
     """The locker open: spanners on pegs, the bell's hook in the middle, tins on the lower
     shelf, the door swung open at the right. Drawn in proportion to b, so the east wall
     shows the same locker as its close view."""
@@ -645,14 +653,14 @@ def _tool_locker_open(svg, b, bell):
                  (b.right, b.bottom)], fill=P.GREEN, **O)
 
 
-def _spanner(svg, x, y, length, k=1.0):
+def _spanner(svg: Svg, x: float, y: float, length: float, k: float = 1.0) -> None:
     svg.line(x, y, x, y + length, stroke=P.INK, stroke_width=34 * k)
     svg.line(x, y, x, y + length, stroke=P.IRON_LIGHT, stroke_width=22 * k)
     svg.circle(x, y + length, 30 * k, fill=P.IRON_LIGHT, **T)
     svg.rect(x - 10 * k, y + length + 6 * k, 20 * k, 30 * k, fill=P.WOOD_DEEP)
 
 
-def coal_bin(svg, world, name):
+def coal_bin(svg: Svg, world: World, name: str) -> None:
     """Views 106 (a bag of charcoal on the coal) and 108 (only coal)."""
     n = int(name[4:])
     backdrop.near_view(svg, ROOM)
@@ -670,14 +678,14 @@ def coal_bin(svg, world, name):
         items.draw_item(svg, 5, 1, Box((350, 560, 380, 380)))
 
 
-def gauge(svg, world, name=None, hot=False):
+def gauge(svg: Svg, world: World, name: str | None = None, hot: bool = False) -> None:
     """View 78: the needle on zero, or up in the working range once the boiler is lit."""
     backdrop.near_view(svg, ROOM)
     _plate(svg, Box((140, 420, 800, 900)), rx=120)
     _gauge(svg, 540, 860, 340, needle=60 if hot else 210)
 
 
-def pipes_close(svg, world, name):
+def pipes_close(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     _pipe(svg, [(0, 560), (1080, 560)], width=110)
     # the three valves as on the wall: red (big tub), blue (cold tub), the grey one untagged
@@ -702,7 +710,7 @@ def pipes_close(svg, world, name):
             _flower(svg, tag.cx, tag.y + 60, 36, colour=P.NOREN_BLUE)
 
 
-def workbench(svg, world, name):
+def workbench(svg: Svg, world: World, name: str) -> None:
     """View 80: the vice, the tin of nails and the logbook, left to right as on the wall."""
     backdrop.near_view(svg, ROOM)
     svg.rect(0, 1020, 1080, 90, fill=P.WOOD, **O)
@@ -717,7 +725,7 @@ def workbench(svg, world, name):
     _book(svg, Box((710, 720, 260, 300)))
 
 
-def _vice(svg, b, nail):
+def _vice(svg: Svg, b: Box, nail: bool) -> None:
     svg.rect(b.x + b.w * 0.2, b.bottom - b.h * 0.3, b.w * 0.6, b.h * 0.3, fill=P.IRON, **O)
     svg.rect(b.x, b.y + b.h * 0.2, b.w * 0.42, b.h * 0.5, rx=10, fill=P.IRON_LIGHT, **O)
     svg.rect(b.right - b.w * 0.42, b.y + b.h * 0.2, b.w * 0.42, b.h * 0.5, rx=10,
@@ -737,14 +745,14 @@ def _vice(svg, b, nail):
                      stroke=P.STONE_LIGHT, stroke_width=max(6, b.w * 0.03))
 
 
-def _book(svg, b, colour=P.NOREN_BLUE):
+def _book(svg: Svg, b: Box, colour: str = P.NOREN_BLUE) -> None:
     furniture.shadow(svg, b, 10)
     svg.rect(*b, rx=10, fill=colour, **O)
     svg.rect(b.x + 20, b.y, b.w - 40, b.h * 0.1, fill=P.PAPER, **T)
     svg.rect(b.x + b.w * 0.25, b.y + b.h * 0.3, b.w * 0.5, b.h * 0.25, fill=P.PAPER, **T)
 
 
-def shovel(svg, world, name):
+def shovel(svg: Svg, world: World, name: str) -> None:
     """View 81: the shovel leaning at the left, the bucket on the floor beside it, as the
     east wall has them."""
     backdrop.near_view(svg, ROOM)
@@ -755,7 +763,7 @@ def shovel(svg, world, name):
     _bucket(svg, Box((560, 980, 360, 420)))
 
 
-def logbook(svg, world, name):
+def logbook(svg: Svg, world: World, name: str) -> None:
     look = world.views[82]
     backdrop.near_view(svg, ROOM)
     book = Box((110, 320, 860, 900))
@@ -766,7 +774,7 @@ def logbook(svg, world, name):
         furniture.plaque(svg, b.inset(-30))   # a margin round the game's words
 
 
-def flue(svg, world, name):
+def flue(svg: Svg, world: World, name: str) -> None:
     look = world.views[83]
     backdrop.near_view(svg, ROOM)
     svg.rect(0, 180, 1080, 1410, fill=svg.linear([(0, "#1c1a19"), (1, P.ROOMS[ROOM][1])]))
@@ -777,7 +785,7 @@ def flue(svg, world, name):
         svg.rect(r.x + 60, y, 300, 26, rx=12, fill=P.IRON_LIGHT, **T)
 
 
-def rungs(svg, world, name=None, warm=False):
+def rungs(svg: Svg, world: World, name: str | None = None, warm: bool = False) -> None:
     """View 193: the rungs, cold; warm: heat rising off them once the boiler burns."""
     backdrop.near_view(svg, ROOM)
     _pipe(svg, [(700, 180), (700, 1590)], width=500, colour=P.IRON)
@@ -790,12 +798,12 @@ def rungs(svg, world, name=None, warm=False):
                      stroke_width=8, opacity=0.7)
 
 
-def calendar(svg, world, name):
+def calendar(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     _calendar(svg, Box((140, 340, 800, 1000)))
 
 
-def bowl(svg, world, name):
+def bowl(svg: Svg, world: World, name: str) -> None:
     """The bowl on its wall shelf, where the south wall (76) has it, not on a floor."""
     backdrop.near_view(svg, ROOM)
     # the shelf it stands on, as on the wall: a plank on two brackets
@@ -805,14 +813,14 @@ def bowl(svg, world, name):
     _bowl(svg, Box((190, 670, 700, 500)))
 
 
-def small_window(svg, world, name):
+def small_window(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     w = Box((190, 380, 700, 860))
     furniture.window(svg, w, frosted=True)
     _frost(svg, w.inset(60), 9)
 
 
-def door_back(svg, world, name):
+def door_back(svg: Svg, world: World, name: str) -> None:
     """View 88: the door's edge with its handle, and on the wall beside it the plate whose
     arrow points at the handle, as on the south wall."""
     backdrop.near_view(svg, ROOM)
@@ -823,7 +831,7 @@ def door_back(svg, world, name):
     _pull_sign(svg, Box((540, 700, 440, 480)))
 
 
-def thermometer(svg, world, name=None, hot=False):
+def thermometer(svg: Svg, world: World, name: str | None = None, hot: bool = False) -> None:
     """View 160: the mercury low and frost on the pipe; once the boiler is lit, high and
     the frost gone."""
     backdrop.near_view(svg, ROOM)
@@ -833,13 +841,13 @@ def thermometer(svg, world, name=None, hot=False):
         _flower(svg, 300, 600, 60)
 
 
-def vice(svg, world, name):
+def vice(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     svg.rect(0, 1200, 1080, 390, fill=P.WOOD, **O)
     _vice(svg, Box((240, 640, 600, 560)), nail=True)
 
 
-def bucket_bottom(svg, world, name):
+def bucket_bottom(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     svg.circle(540, 880, 400, fill=P.IRON_LIGHT, **O)
     svg.circle(540, 880, 340, stroke=P.IRON, stroke_width=12)
@@ -868,8 +876,9 @@ boiler_states.state(40, "GaugeUp", lambda svg, world: wall_north(svg, world, gau
 boiler_states.state(40, "LeverPulled", lambda svg, world: wall_north(svg, world, lever_pulled=True))
 boiler_states.state(55, "DoorShut", lambda svg, world: firebox(svg, world, "view055", shut=True))
 for _n in (57, 59):
-    boiler_states.state(_n, "LeverPulled", lambda svg, world, n=_n: firebox(
-        svg, world, f"view{n:03d}", pulled=True))
+    def _pulled(svg: Svg, world: World, n: int = _n) -> None:
+        firebox(svg, world, f"view{n:03d}", pulled=True)
+    boiler_states.state(_n, "LeverPulled", _pulled)
 boiler_states.state(75, "LockerOpen", lambda svg, world: wall_east(svg, world, locker_open=True))
 boiler_states.state(75, "CharcoalTaken", lambda svg, world: wall_east(svg, world, bag=False))
 boiler_states.state(76, "CrateOpenFan", lambda svg, world: wall_south(svg, world, crate="fan"))

@@ -2,8 +2,10 @@
 lockers, locker 8 and its false bottom, the valuables box, the calendar, the vanity's shelves
 and melody box, and the small things left behind. Views that are states of one place share
 one function; VIEWS at the end says which view is which state."""
-import math
+from __future__ import annotations
 
+import math
+from art_types import Box, Point, Shown, Svg, ViewDrawer, World
 import backdrop
 import changing_states
 import furniture as F
@@ -18,17 +20,17 @@ ROOM = "changing"
 BOXWOOD = "#d9b070"       # the vanity's comb: pale wood, to read in its dark cubby
 
 
-def near(svg):
+def near(svg: Svg) -> None:
     backdrop.near_view(svg, ROOM)
 
 
-def wall(svg):
+def wall(svg: Svg) -> None:
     backdrop.wall_view(svg, ROOM)
 
 
 # --- things -------------------------------------------------------------------------------
 
-def wall_fan(svg, cx, cy, r, ribbon=True):
+def wall_fan(svg: Svg, cx: float, cy: float, r: float, ribbon: bool = True) -> None:
     svg.rect(cx - r * .12, cy + r * .8, r * .24, r * .5, fill=P.IRON_LIGHT, stroke=P.INK,
              stroke_width=P.OUTLINE)
     svg.circle(cx, cy, r, fill=P.STEAM, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -59,14 +61,14 @@ POSTER_NEAR = box(160, 200, 760, 1190)     # the manners poster close up
 POSTER_WALL = box(235, 198, 236, 370)      # on the north wall: the same paper, smaller
 
 
-def poster(svg, b, writing=None):
+def poster(svg: Svg, b: Box, writing: Box | None = None) -> None:
     """The manners poster, the same at any size: a blue head band, the rules written on a
     card (the game writes them over `writing`; on the wall, seen from across the room,
     grey lines stand for them) and under them three rules as pictures in a row: wash
     first, a towel kept out of the water, pails stacked."""
     k = b.w / POSTER_NEAR.w
 
-    def at(x, y):           # a point of the close-up's poster, placed in `b`
+    def at(x: float, y: float) -> Point:           # a point of the close-up's poster, placed in `b`
         return b.x + (x - POSTER_NEAR.x) * k, b.y + (y - POSTER_NEAR.y) * k
 
     line = P.OUTLINE if k > .6 else P.THIN
@@ -94,7 +96,8 @@ def poster(svg, b, writing=None):
                  stroke=P.INK, stroke_width=P.THIN if k > .6 else 1.5)
 
 
-def lockers(svg, b, cols=3, rows=3, numbers=True, key_in=None, open8=None):
+def lockers(svg: Svg, b: Box, cols: int = 3, rows: int = 3, numbers: bool = True,
+            key_in: int | None = None, open8: str | None = None) -> None:
     """A block of wooden lockers numbered row by row from the top left; `open8` draws
     locker 8 open, its floor as `locker_inside` says."""
     F.shadow(svg, b)
@@ -120,7 +123,7 @@ def lockers(svg, b, cols=3, rows=3, numbers=True, key_in=None, open8=None):
         locker_inside(svg, locker_cell(b, 8, cols, rows), open8)
 
 
-def locker_key(svg, cx, cy, size):
+def locker_key(svg: Svg, cx: float, cy: float, size: float) -> None:
     """A locker key hanging on an orange rubber band, its number plate shows 8."""
     s = size
     svg.ellipse(cx, cy + s * .55, s * .32, s * .42, stroke="#e0782c", stroke_width=s * .07)
@@ -131,7 +134,8 @@ def locker_key(svg, cx, cy, size):
     symbols.draw(svg, "8", plate.inset(s * .04), P.INK)
 
 
-def valuables_box(svg, b, open_=False, glasses=False, keypad=True):
+def valuables_box(svg: Svg, b: Box, open_: bool = False, glasses: bool = False,
+                  keypad: bool = True) -> None:
     """The grey steel box; closed, its front is the keypad's panel."""
     F.shadow(svg, b)
     svg.rect(b.x, b.y, b.w, b.h, rx=b.w * .04, fill=P.IRON_LIGHT, stroke=P.INK,
@@ -172,7 +176,7 @@ def valuables_box(svg, b, open_=False, glasses=False, keypad=True):
                                        inner.w * .8, inner.h * .5))
 
 
-def calendar(svg, b, small=False):
+def calendar(svg: Svg, b: Box, small: bool = False) -> None:
     """November: the 1st a Sunday, the 26th ringed in red with a steaming tub."""
     F.shadow(svg, b, 10)
     svg.rect(b.x, b.y, b.w, b.h, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -216,7 +220,7 @@ def calendar(svg, b, small=False):
                  stroke_width=2)
 
 
-def melody_box(svg, b, open_=False, teaser=False):
+def melody_box(svg: Svg, b: Box, open_: bool = False, teaser: bool = False) -> None:
     """The melody box: a squat brass casket with no keyhole and no lid seam to speak of;
     on its lid stands a comb of tuned brass teeth, short to long, like a tiny set of
     chimes. Open, the lid stands up at the back, the teeth still on it."""
@@ -245,11 +249,11 @@ def melody_box(svg, b, open_=False, teaser=False):
         items.draw_item(svg, 7, 1, box(b.x + b.w * .15, b.y - b.h * .6, b.w * .7, b.h * 1.2))
 
 
-def music_box(svg, b):
+def music_box(svg: Svg, b: Box) -> None:
     items.draw_item(svg, 10, 1, b)
 
 
-def hair_comb(svg, x, y, w, fill=BOXWOOD):
+def hair_comb(svg: Svg, x: float, y: float, w: float, fill: str = BOXWOOD) -> None:
     svg.path(f"M {x} {y} h {w} v {w * .16} a {w * .5} {w * .22} 0 0 0 -{w} 0 Z", fill=fill,
              stroke=P.INK, stroke_width=P.THIN)
     for k in range(1, 14):
@@ -257,12 +261,12 @@ def hair_comb(svg, x, y, w, fill=BOXWOOD):
                  stroke_width=max(2, w * .03))
 
 
-def oil_bottle(svg, b):
+def oil_bottle(svg: Svg, b: Box) -> None:
     props.bottle(svg, b.cx, b.bottom, b.h, "#d9a13a", cap=P.RED, label=P.PAPER, w=b.w * .6)
     camellia(svg, b.cx, b.bottom - b.h * .4, b.w * .12)
 
 
-def camellia(svg, cx, cy, r):
+def camellia(svg: Svg, cx: float, cy: float, r: float) -> None:
     for k in range(5):
         with svg.group(f"rotate({k * 72} {cx} {cy})"):
             svg.circle(cx, cy - r * .6, r * .55, fill=P.RED, stroke=P.RED_DARK,
@@ -270,7 +274,7 @@ def camellia(svg, cx, cy, r):
     svg.circle(cx, cy, r * .35, fill=P.GOLD)
 
 
-def towel_stack(svg, b, n=3, mark=True):
+def towel_stack(svg: Svg, b: Box, n: int = 3, mark: bool = True) -> None:
     h = b.h / n
     for k in range(n):
         y = b.bottom - (k + 1) * h
@@ -280,13 +284,13 @@ def towel_stack(svg, b, n=3, mark=True):
             gold_mark(svg, b.cx, y + h * .5, h * .3)
 
 
-def gold_mark(svg, cx, cy, r):
+def gold_mark(svg: Svg, cx: float, cy: float, r: float) -> None:
     """The bathhouse's mark: a gold coin with a wave in it."""
     svg.circle(cx, cy, r, fill=P.GOLD, stroke=P.BRASS_DARK, stroke_width=max(2, r * .12))
     symbols.draw(svg, "wave", (cx - r * .7, cy - r * .7, r * 1.4, r * 1.4), P.BRASS_DARK)
 
 
-def basket(svg, b):
+def basket(svg: Svg, b: Box) -> None:
     props.floor_shadow(svg, b)
     towel_stack(svg, box(b.x + b.w * .1, b.y, b.w * .8, b.h * .4), n=2)
     svg.polygon([(b.x, b.y + b.h * .3), (b.right, b.y + b.h * .3),
@@ -298,7 +302,7 @@ def basket(svg, b):
                  stroke_width=P.THIN)
 
 
-def photo(svg, b, detail=True):
+def photo(svg: Svg, b: Box, detail: bool = True) -> None:
     """The opening-day photo: the owner in a happi coat holding a grey cat, the bathhouse
     behind, in sepia."""
     inner = F.frame(svg, b, fill="#e6d2a8")
@@ -321,7 +325,7 @@ def photo(svg, b, detail=True):
                stroke_width=P.THIN)
 
 
-def sandal(svg, cx, cy, size, fill="#e47a9a"):
+def sandal(svg: Svg, cx: float, cy: float, size: float, fill: str = "#e47a9a") -> None:
     """A child's rubber sandal lying on its side: a thin sole, thicker at the heel, and the
     strap arching over the toes with a flower on it."""
     s = size
@@ -343,7 +347,7 @@ def sandal(svg, cx, cy, size, fill="#e47a9a"):
     svg.circle(cx + s * .16, cy - s * .33, s * .035, fill=P.GOLD)
 
 
-def paper_fan(svg, cx, cy, r):
+def paper_fan(svg: Svg, cx: float, cy: float, r: float) -> None:
     svg.line(cx, cy, cx, cy + r * 1.1, stroke=P.WOOD, stroke_width=r * .12)
     svg.circle(cx, cy, r, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
     svg.circle(cx - r * .2, cy - r * .1, r * .38, fill=P.RED)          # a goldfish pond
@@ -351,7 +355,7 @@ def paper_fan(svg, cx, cy, r):
              stroke=P.WATER, stroke_width=r * .1)
 
 
-def hairdryer(svg, b, taped=True, label=True):
+def hairdryer(svg: Svg, b: Box, taped: bool = True, label: bool = True) -> None:
     """A coin hood dryer on its stand."""
     hood = box(b.x + b.w * .1, b.y, b.w * .8, b.h * .42)
     svg.path(f"M {hood.x} {hood.bottom} A {hood.w / 2} {hood.h} 0 0 1 {hood.right} "
@@ -376,7 +380,7 @@ def hairdryer(svg, b, taped=True, label=True):
              stroke=P.INK, stroke_width=P.THIN)
 
 
-def bench(svg, b):
+def bench(svg: Svg, b: Box) -> None:
     props.floor_shadow(svg, b)
     seat = box(b.x, b.y, b.w, b.h * .22)
     svg.rect(*seat, rx=8, fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -385,7 +389,7 @@ def bench(svg, b):
                  stroke_width=P.OUTLINE)
 
 
-def scales(svg, b, sticker=True):
+def scales(svg: Svg, b: Box, sticker: bool = True) -> None:
     """Old bathroom scales: a dial in a window over a ribbed platform."""
     F.shadow(svg, b, 10)
     svg.rect(b.x, b.y, b.w, b.h, rx=b.w * .12, fill=P.WHITE, stroke=P.INK,
@@ -408,7 +412,7 @@ def scales(svg, b, sticker=True):
                  fill="#efe3b0", stroke=P.PAPER_SHADE, stroke_width=2)
 
 
-def lobby_door(svg, b):
+def lobby_door(svg: Svg, b: Box) -> None:
     """Two wooden sliding doors with frosted upper panes, the lobby's light behind."""
     svg.rect(b.x - 20, b.y - 20, b.w + 40, b.h + 20, fill=P.WOOD_DARK, stroke=P.INK,
              stroke_width=P.OUTLINE)
@@ -429,7 +433,7 @@ def lobby_door(svg, b):
         svg.rect(px, d.y + d.h * .45, d.w * .06, d.h * .08, rx=6, fill=P.WOOD_DEEP)
 
 
-def lost_and_found(svg, b):
+def lost_and_found(svg: Svg, b: Box) -> float:
     """A cardboard box with its flaps up, a sock hanging over the front."""
     F.shadow(svg, b, 12)
     card, dark = "#c8a16e", "#a57f4f"
@@ -446,14 +450,14 @@ def lost_and_found(svg, b):
     return top
 
 
-def hair_clip(svg, cx, cy, size):
+def hair_clip(svg: Svg, cx: float, cy: float, size: float) -> None:
     s = size
     svg.path(f"M {cx - s * .5} {cy} q {s * .5} -{s * .25} {s} 0 q -{s * .5} {s * .18} -{s} 0 Z",
              fill=P.RED, stroke=P.INK, stroke_width=P.THIN)
     svg.circle(cx - s * .3, cy - s * .04, s * .09, fill=P.GOLD, stroke=P.INK, stroke_width=2)
 
 
-def locker_cell(b, n, cols=3, rows=3):
+def locker_cell(b: Box, n: int, cols: int = 3, rows: int = 3) -> Box:
     """Where locker n's door lies in a block of lockers `b`."""
     gap = b.w * .03
     cw, ch = (b.w - gap * (cols + 1)) / cols, (b.h - gap * (rows + 1)) / rows
@@ -461,7 +465,7 @@ def locker_cell(b, n, cols=3, rows=3):
     return box(b.x + gap + c * (cw + gap), b.y + gap + r * (ch + gap), cw, ch)
 
 
-def locker_inside(svg, d, floor, half_key=False):
+def locker_inside(svg: Svg, d: Box, floor: str, half_key: bool = False) -> None:
     """Locker 8 open, in the frame of its door `d`, the same at any size: the door swung
     out to the left, the locker key on its hook, the folded towel on the shelf and, under
     the shelf, the floor seen from above: one loose board with a finger hole ("shut"), or
@@ -506,12 +510,12 @@ def locker_inside(svg, d, floor, half_key=False):
                 fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=line)
 
 
-def half_key_drawing(svg, b):
+def half_key_drawing(svg: Svg, b: Box) -> None:
     """One half of the winding key; both halves are the same item in the bar."""
     items.draw_item(svg, 8, 1, b)
 
 
-def teeth(svg, b, line, n=7):
+def teeth(svg: Svg, b: Box, line: int, n: int = 7) -> None:
     """The melody box's comb: a brass rail with upright tuned teeth, shortest on the left."""
     w = b.w / n
     for k in range(n):
@@ -523,7 +527,7 @@ def teeth(svg, b, line, n=7):
              fill=P.BRASS_DARK, stroke=P.INK, stroke_width=P.THIN)
 
 
-def mirror_reflection(svg, g):
+def mirror_reflection(svg: Svg, g: Box) -> None:
     """The changing room's north wall as the vanity mirror shows it, reversed: the poster
     right of the noren, the fan left of it, the standing sign before the doorway's left
     half, all a little smaller across the room, and in front the player's sleepy face."""
@@ -563,7 +567,7 @@ def mirror_reflection(svg, g):
     svg.rect(*g, fill="#dceef3", fill_opacity=0.35)
 
 
-def sleepy_face(svg, cx, cy, r, bottom):
+def sleepy_face(svg: Svg, cx: float, cy: float, r: float, bottom: float) -> None:
     """The player in the mirror: head and shoulders, eyes half shut."""
     line = max(2, r * .05)
     svg.path(f"M {cx - r * 1.7} {bottom} C {cx - r * 1.6} {cy + r * 1.2} {cx - r * .9} "
@@ -583,7 +587,7 @@ def sleepy_face(svg, cx, cy, r, bottom):
              stroke=P.INK, stroke_width=line, stroke_linecap="round")
 
 
-def vanity_mirror(svg, g, fogged=False, frame=True):
+def vanity_mirror(svg: Svg, g: Box, fogged: bool = False, frame: bool = True) -> None:
     """The wide vanity mirror's glass `g`: the room reversed in it; fogged, a white breath
     over all of it, with the finger-wiped patch where the writing is."""
     mirror_reflection(svg, g)
@@ -614,7 +618,7 @@ CUBBY = box(60, 420, 960, 900)             # a cubby close up
 CUBBY_SCALE = CUBBY.w / S_LEFT.w
 
 
-def in_cubby(b, cubby):
+def in_cubby(b: Box, cubby: Box) -> Box:
     """Where a thing at `b` in the wall view's cubby lies in the cubby's close view."""
     k = CUBBY_SCALE
     return box(CUBBY.x + (b.x - cubby.x) * k, CUBBY.y + (b.y - cubby.y) * k, b.w * k, b.h * k)
@@ -627,7 +631,7 @@ S_COMB = (412, 926, 104)
 S_MELODY = box(600, 840, 260, 120)
 
 
-def north(svg, world, name, shown=frozenset()):
+def north(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     s = world.views[1].spot
     wall(svg)
     poster(svg, props.at(s("Poster"), 55, -2, POSTER_WALL.w, POSTER_WALL.h))
@@ -641,7 +645,7 @@ NOREN_SCALE = 1.4                          # the doorway close up, k times as la
 NOREN_DOOR = box(88, 240, N_DOOR.w * NOREN_SCALE, N_DOOR.h * NOREN_SCALE)
 
 
-def doorway(svg, door, k, sign=None):
+def doorway(svg: Svg, door: Box, k: float, sign: Box | None = None) -> None:
     """The doorway to the bath hall as the north wall shows it, k times as large: its
     wooden frame, the blue tiles and steam behind, the noren, and the standing sign in
     front of its right half."""
@@ -660,7 +664,7 @@ def doorway(svg, door, k, sign=None):
     props.yu_mark(svg, sign.cx, sign.y + 110 * k, 150 * k)
 
 
-def east(svg, world, name, shown=frozenset()):
+def east(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     s = world.views[2].spot
     wall(svg)
     lk = s("Lockers")
@@ -677,12 +681,12 @@ def east(svg, world, name, shown=frozenset()):
     hair_comb(svg, lf.x + 190, top + 8, 60, fill=P.IRON)
 
 
-def locker_floor(shown):
+def locker_floor(shown: Shown) -> str | None:
     """Locker 8's floor as the flags leave it: None while the locker is shut."""
     return "lifted" if "bottom" in shown else "shut" if "locker" in shown else None
 
 
-def south(svg, world, name, shown=frozenset()):
+def south(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     s = world.views[3].spot
     wall(svg)
     m = s("Mirror")
@@ -711,7 +715,7 @@ def south(svg, world, name, shown=frozenset()):
              stroke_width=P.THIN)
 
 
-def west(svg, world, name, shown=frozenset()):
+def west(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     s = world.views[4].spot
     wall(svg)
     lobby_door(svg, props.at(s("LobbyDoor"), 20, 20, 700, 1110))
@@ -723,7 +727,7 @@ def west(svg, world, name, shown=frozenset()):
     scales(svg, props.at(s("Scales"), 20, 10, 200, 160), sticker=False)
 
 
-def lockers_near(svg, world, name, shown=frozenset()):
+def lockers_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     # the top of the lockers, dusty, with the moth that the top's close look shows
     svg.polygon([(N_LOCKERS.x - 20, N_LOCKERS.y), (N_LOCKERS.right + 20, N_LOCKERS.y),
@@ -736,25 +740,25 @@ def lockers_near(svg, world, name, shown=frozenset()):
     lockers(svg, N_LOCKERS, key_in=8, open8=locker_floor(shown))
 
 
-def calendar_near(svg, world, name, shown=frozenset()):
+def calendar_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     calendar(svg, box(160, 232, 760, 1188))   # its nail clear of the top strip
     for w in world.views[6].writing:
         svg.rect(w.x, w.y, w.w, w.h, fill=P.RED if w.y < 500 else P.WHITE)
 
 
-def scales_near(svg, world, name, shown=frozenset()):
+def scales_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     props.floor_band(svg, ROOM, 1100)
     scales(svg, box(220, 520, 640, 800))
 
 
-def poster_near(svg, world, name, shown=frozenset()):
+def poster_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     poster(svg, POSTER_NEAR, writing=world.views[10].writing[0])
 
 
-def bench_near(svg, world, name, shown=frozenset()):
+def bench_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     props.floor_band(svg, ROOM, 1300)
     bench(svg, box(100, 560, 880, 820))
@@ -762,21 +766,21 @@ def bench_near(svg, world, name, shown=frozenset()):
     sandal(svg, 330, 540, 380)
 
 
-def valuables_near(state):
-    def draw(svg, world, name, shown=frozenset()):
+def valuables_near(state: str) -> ViewDrawer:
+    def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
         valuables_box(svg, box(130, 240, 820, 1150), open_=state != "locked",
                       glasses=state == "glasses")
     return draw
 
 
-def basket_near(svg, world, name, shown=frozenset()):
+def basket_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     props.floor_band(svg, ROOM, 1250)
     basket(svg, box(170, 500, 740, 830))     # its shadow ends above the down arrow
 
 
-def mirror_fogged(svg, world, name, shown=frozenset()):
+def mirror_fogged(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     """A closer look at the middle of the wide vanity mirror, fogged; the writing is wiped
     into the fog, and the room shows through where it is wiped."""
     near(svg)
@@ -794,7 +798,7 @@ def mirror_fogged(svg, world, name, shown=frozenset()):
         svg.line(x, 1060, x, 1060 + h, stroke="#c3d0d2", stroke_width=10)
 
 
-def noren_near(svg, world, name, shown=frozenset()):
+def noren_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     """The doorway close up, as the room shows it around the noren: the same frame, tiles,
     curtain and standing sign, larger."""
     near(svg)
@@ -802,7 +806,7 @@ def noren_near(svg, world, name, shown=frozenset()):
     doorway(svg, NOREN_DOOR, NOREN_SCALE)
 
 
-def cubby(svg):
+def cubby(svg: Svg) -> None:
     """One of the vanity's two cubbies close up: its dark inside, its floor board."""
     near(svg)
     svg.rect(CUBBY.x - 30, CUBBY.y - 60, CUBBY.w + 60, 60, fill=P.WOOD, stroke=P.INK,
@@ -812,15 +816,15 @@ def cubby(svg):
              stroke_width=P.OUTLINE)
 
 
-def melody_near(state):
-    def draw(svg, world, name, shown=frozenset()):
+def melody_near(state: str) -> ViewDrawer:
+    def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         cubby(svg)
         melody_box(svg, in_cubby(S_MELODY, S_RIGHT), open_=state != "closed",
                    teaser=state == "teaser")
     return draw
 
 
-def lost_near(svg, world, name, shown=frozenset()):
+def lost_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     props.floor_band(svg, ROOM, 1260)
     top = lost_and_found(svg, box(190, 420, 700, 920))
@@ -828,7 +832,7 @@ def lost_near(svg, world, name, shown=frozenset()):
     hair_comb(svg, 560, top + 360, 260, fill=P.IRON)
 
 
-def fan_near(svg, world, name, shown=frozenset()):
+def fan_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     wall_fan(svg, 540, 720, 380)
 
@@ -836,7 +840,7 @@ def fan_near(svg, world, name, shown=frozenset()):
 LOCKER_TOP_BOX = box(800, 520, 280, 420)   # the box's edge on the lockers' top close up
 
 
-def locker_top(svg, world, name, shown=frozenset()):
+def locker_top(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     svg.polygon([(0, 1100), (1080, 1100), (1080, 1400), (0, 1400)], fill=P.WOOD,
                 stroke=P.INK, stroke_width=P.OUTLINE)
@@ -858,20 +862,20 @@ def locker_top(svg, world, name, shown=frozenset()):
     props.moth(svg, 560, 960, 180, colour=P.STONE)
 
 
-def photo_near(svg, world, name, shown=frozenset()):
+def photo_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     props.floor_band(svg, ROOM, 1390)
     photo(svg, box(150, 340, 780, 960))
     svg.rect(110, 1300, 860, 90, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
 
 
-def hairdryer_near(svg, world, name, shown=frozenset()):
+def hairdryer_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     hairdryer(svg, box(190, 260, 700, 1160))
 
 
-def left_shelf(music):
-    def draw(svg, world, name, shown=frozenset()):
+def left_shelf(music: bool) -> ViewDrawer:
+    def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         cubby(svg)
         oil_bottle(svg, in_cubby(S_BOTTLE, S_LEFT))
         if music:
@@ -885,8 +889,8 @@ def left_shelf(music):
 LOCKER_OPEN = box(150, 230, 780, 1190)    # locker 8 open close up: its door clear of the top
 
 
-def locker_open(key):
-    def draw(svg, world, name, shown=frozenset()):
+def locker_open(key: bool) -> ViewDrawer:
+    def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
         locker_inside(svg, LOCKER_OPEN,
                       "lifted" if "bottom" in shown else "shut",
@@ -894,10 +898,10 @@ def locker_open(key):
     return draw
 
 
-def false_bottom(key):
+def false_bottom(key: bool) -> ViewDrawer:
     """Locker 8's floor board lifted and leant against the locker's back wall, the hollow
     under it seen from above; the second half key (the toothed end) lies in it."""
-    def draw(svg, world, name, shown=frozenset()):
+    def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
         inside = box(110, 200, 860, 1200)       # the locker's dark inside, its sides
         svg.rect(*inside, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -920,17 +924,17 @@ def false_bottom(key):
     return draw
 
 
-def locker_key_near(svg, world, name, shown=frozenset()):
+def locker_key_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     locker_key(svg, 540, 380, 900)
 
 
-def hair_clip_near(svg, world, name, shown=frozenset()):
+def hair_clip_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     hair_clip(svg, 540, 800, 800)
 
 
-def label_near(svg, world, name, shown=frozenset()):
+def label_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     props.bottle(svg, 540, 1410, 1200, "#d9a13a", cap=P.RED, label=None, w=640)  # cap below the top strip
     lab = box(280, 620, 520, 460)
@@ -940,7 +944,7 @@ def label_near(svg, world, name, shown=frozenset()):
              f"{lab.cy + 110} q 60 60 120 60", stroke=P.GREEN_DARK, stroke_width=16)
 
 
-def photo_back(svg, world, name, shown=frozenset()):
+def photo_back(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     back = box(150, 330, 780, 960)
     F.shadow(svg, back)
@@ -951,12 +955,12 @@ def photo_back(svg, world, name, shown=frozenset()):
     symbols.word(svg, "1954", box(300, 500, 480, 140), P.INK)
 
 
-def sandal_near(svg, world, name, shown=frozenset()):
+def sandal_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     sandal(svg, 540, 1000, 820)
 
 
-VIEWS = {
+VIEWS: dict[int, ViewDrawer] = {
     1: north, 2: east, 3: south, 4: west,
     5: lockers_near, 6: calendar_near, 7: locker_open(key=True), 8: locker_open(key=False),
     9: scales_near, 10: poster_near, 11: bench_near,

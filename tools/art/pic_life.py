@@ -6,19 +6,29 @@ drawer: `{"name": "Steam", "region": [...], "frames": 4, ...}` on view 43 gives
 
 Each drawer draws frame k of n (k from 0) in the picture's own box, so that the same loop
 fits any region; only the tail needs to know where the cat's own tail ends (TAILS)."""
+from __future__ import annotations
+
 import json
 import math
+from typing import Callable, TypedDict
 
+from art_types import Point, Svg, World
 import palette as P
 import registry
 import world as worldmod
 
 
-def _sway(phase):
+class Where(TypedDict):
+    """Where a loop plays: its picture names' prefix and its region on the view."""
+    prefix: str
+    region: list[float]
+
+
+def _sway(phase: float) -> float:
     return math.sin(2 * math.pi * phase)
 
 
-def steam(svg, k, n, _where):
+def steam(svg: Svg, k: int, n: int, _where: Where) -> None:
     """Wisps of steam as the bath hall draws them, pale wavy strokes, whose waves climb a
     little each frame and thin out towards the top, with a soft puff breaking off each."""
     w, h = svg.width, svg.height
@@ -42,7 +52,7 @@ def steam(svg, k, n, _where):
                     fill=P.STEAM, fill_opacity=round(0.45 * (1 - phase), 2))
 
 
-def drip(svg, k, n, _where):
+def drip(svg: Svg, k: int, n: int, _where: Where) -> None:
     """A drop falls from the top of the region to its bottom over the first frames, and
     the last frame is its splash: a flat ring and two flecks."""
     w, h = svg.width, svg.height
@@ -62,7 +72,7 @@ def drip(svg, k, n, _where):
                    stroke_width=max(1, r * 0.12))
 
 
-def glow(svg, k, n, _where):
+def glow(svg: Svg, k: int, n: int, _where: Where) -> None:
     """The fire breathing: a warm haze over the coals, brighter and dimmer frame by frame,
     small tongues of flame licking up between the big ones, and sparks rising."""
     w, h = svg.width, svg.height
@@ -91,14 +101,14 @@ def glow(svg, k, n, _where):
 
 # Where the sleeping cat's own tail ends on each view it sleeps on, as the boiler room draws
 # it: the end point, the way the tail runs there (a unit vector) and its outline's width.
-TAILS = {
+TAILS: dict[str, tuple[Point, Point, float]] = {
     "view062": ((420, 867), (-0.919, -0.395), 60.2),
     "view076": ((480, 1232), (-0.941, -0.339), 25.2),
 }
 TAIL_SWING = (165, 150, 135, 150)   # the tip's heading in each frame, degrees (y down)
 
 
-def tail(svg, k, _n, where):
+def tail(svg: Svg, k: int, _n: int, where: Where) -> None:
     """The tip of the cat's tail flicking over the lid's edge: a short piece that starts
     inside the drawn tail (so no seam shows) and turns down a little more each frame, then
     back."""
@@ -118,10 +128,12 @@ def tail(svg, k, _n, where):
     svg.circle(px, py, dark / 2, fill=P.STONE_DARK)
 
 
-KINDS = {"steam": steam, "drip": drip, "glow": glow, "tail": tail}
+# Each draws frame k of n of its loop.
+KINDS: dict[str, Callable[[Svg, int, int, Where], None]] = {
+    "steam": steam, "drip": drip, "glow": glow, "tail": tail}
 
 
-def loops():
+def loops() -> list[tuple[str, str, int, list[float]]]:
     """Every loop of the level: (prefix, kind, frames, region), prefix as in the picture
     names (view043, item10_1)."""
     level = json.loads(worldmod.LEVEL.read_text(encoding="utf-8"))
@@ -131,14 +143,15 @@ def loops():
             for prefix, place in places for life in place.get("life", [])]
 
 
-def _register():
+def _register() -> None:
     for prefix, kind, frames, region in loops():
         if kind not in KINDS:
             raise SystemExit(f"tools/art: {prefix}: no drawer for a life named {kind!r} "
                              f"(one of {', '.join(KINDS)})")
-        where = {"prefix": prefix, "region": region}
+        where: Where = {"prefix": prefix, "region": region}
         for k in range(frames):
-            def draw(svg, _world, _name, k=k, frames=frames, kind=kind, where=where):
+            def draw(svg: Svg, _world: World, _name: str, k: int = k, frames: int = frames,
+                     kind: str = kind, where: Where = where) -> None:
                 KINDS[kind](svg, k, frames, where)
             registry.draws_each({f"life_{prefix}_{kind}_{k + 1}": draw})
 

@@ -2,8 +2,12 @@
 doors to the changing room and the owner's room, the shoe lockers, milk fridge and price
 board, and their close views, with the kesi overlays of the chain and the padlock. States of
 one place share one function; VIEWS at the end says which view is which state."""
-import math
+from __future__ import annotations
 
+import math
+from typing import ContextManager, Sequence
+
+from art_types import Box, Drawer, Svg, World
 import backdrop
 import boiler_states
 import furniture as F
@@ -19,15 +23,15 @@ ROOM = "lobby"
 DOLLS = ("dragon", "rooster", "rat", "boar")
 
 
-def near(svg):
+def near(svg: Svg) -> None:
     backdrop.near_view(svg, ROOM)
 
 
-def wall(svg):
+def wall(svg: Svg) -> None:
     backdrop.wall_view(svg, ROOM)
 
 
-def scaled(svg, b, w, h):
+def scaled(svg: Svg, b: Box, w: float, h: float) -> ContextManager[None]:
     """A group that maps a drawing made in a w × h frame at the origin onto box b."""
     k = min(b.w / w, b.h / h)
     return svg.group(f"translate({b.x + (b.w - w * k) / 2:.1f} {b.y + (b.h - h * k) / 2:.1f}) "
@@ -36,7 +40,7 @@ def scaled(svg, b, w, h):
 
 # --- things -------------------------------------------------------------------------------
 
-def glass_doors(svg, b, outside=P.NIGHT, apart=0.0):
+def glass_doors(svg: Svg, b: Box, outside: str = P.NIGHT, apart: float = 0.0) -> None:
     """The front door: two wooden sliding leaves with glass; `apart` 0..1 slides them to
     the sides, showing `outside` between them: the street at first light, drawn inside the
     doorway only, so the frame and the leaves' edges stand in front of it."""
@@ -63,7 +67,7 @@ def glass_doors(svg, b, outside=P.NIGHT, apart=0.0):
                  stroke_width=P.THIN)
 
 
-def street(svg, o):
+def street(svg: Svg, o: Box) -> None:
     """The street outside the front door at first light, kept within the opening o: the
     roofs of the houses opposite on the horizon and the road running away between them."""
     horizon = o.y + o.h * .57
@@ -75,7 +79,7 @@ def street(svg, o):
                  (o.x + o.w * .58, horizon), (o.x + o.w * .42, horizon)], fill="#9a9890")
 
 
-def hanging_chain(svg, x, y1, y2, link=44):
+def hanging_chain(svg: Svg, x: float, y1: float, y2: float, link: int = 44) -> None:
     """The chain let down: its links hanging straight from the bracket at (x, y1)."""
     n = max(1, int((y2 - y1) / (link * .8)))
     for k in range(n + 1):
@@ -89,7 +93,8 @@ def hanging_chain(svg, x, y1, y2, link=44):
                      fill=P.IRON_LIGHT, stroke=P.INK, stroke_width=2)
 
 
-def chain(svg, x1, x2, y_end, y_mid, link=44, sag=True):
+def chain(svg: Svg, x1: float, x2: float, y_end: float, y_mid: float, link: int = 44,
+          sag: bool = True) -> None:
     n = int((x2 - x1) / (link * .8))
     for k in range(n + 1):
         t = k / n
@@ -104,7 +109,7 @@ def chain(svg, x1, x2, y_end, y_mid, link=44, sag=True):
                      fill=P.IRON_LIGHT, stroke=P.INK, stroke_width=2)
 
 
-def fish_padlock(svg, cx, cy, size, open_=False):
+def fish_padlock(svg: Svg, cx: float, cy: float, size: float, open_: bool = False) -> None:
     """A brass padlock whose keyhole is a small fish."""
     F.padlock(svg, cx, cy, size, open_=open_)
     s = size
@@ -121,22 +126,22 @@ DOOR_166 = box(200, 620, 680, 710)
 # Both views draw one door: the chain between its brackets a little above the middle, the
 # padlock hanging from it on the left leaf, the handle on the right leaf; in the close view
 # (front_door) all of it at the same place on the leaves, larger.
-def chain_166(svg, r):
+def chain_166(svg: Svg, r: Box) -> None:
     chain(svg, r.x + 10, r.right - 10, r.y + 40, r.y + 56, link=40)
 
 
-def padlock_166(svg, r):
+def padlock_166(svg: Svg, r: Box) -> None:
     s = r.w * .97
     fish_padlock(svg, r.cx, r.y + s * .8, s)
 
 
-def door_handle(svg, door, line):
+def door_handle(svg: Svg, door: Box, line: int) -> None:
     """The handle on the right leaf, near the seam."""
     svg.rect(door.x + door.w * .756, door.y + door.h * .353, door.w * .07, door.h * .286,
              rx=door.w * .023, fill=P.WOOD_DEEP, stroke=P.INK, stroke_width=line)
 
 
-def chain_brackets(svg, door, k):
+def chain_brackets(svg: Svg, door: Box, k: float) -> None:
     """The chain's two iron brackets, on the frame either side (they stay when it is let
     down); k: the view's scale, 1 on the wall."""
     for x in (door.x + door.w * .074, door.right - door.w * .074):
@@ -144,7 +149,7 @@ def chain_brackets(svg, door, k):
                  fill=P.IRON, stroke=P.INK, stroke_width=P.THIN)
 
 
-def umbrella_stand(svg, b):
+def umbrella_stand(svg: Svg, b: Box) -> None:
     props.floor_shadow(svg, b)
     svg.line(b.cx - b.w * .1, b.bottom - b.h * .3, b.cx + b.w * .05, b.y + b.h * .05,
              stroke=P.INK, stroke_width=max(6, b.w * .06))
@@ -157,7 +162,7 @@ def umbrella_stand(svg, b):
     svg.rect(pot.x, pot.y + pot.h * .2, pot.w, pot.h * .12, fill=P.NOREN_BLUE)
 
 
-def notice(svg, b):
+def notice(svg: Svg, b: Box) -> None:
     F.shadow(svg, b, 8)
     svg.rect(*b, fill=P.WHITE, stroke=P.INK, stroke_width=P.THIN)
     for k in range(5):
@@ -166,7 +171,7 @@ def notice(svg, b):
     svg.circle(b.cx, b.y + 12, 8, fill=P.RED)
 
 
-def lamp(svg, cx, top, r):
+def lamp(svg: Svg, cx: float, top: float, r: float) -> None:
     svg.line(cx, top, cx, top + r, stroke=P.INK, stroke_width=P.THIN)
     svg.ellipse(cx, top + r * 2, r, r * 1.1, fill="#f5dfa0", stroke=P.INK,
                 stroke_width=P.OUTLINE)
@@ -175,7 +180,7 @@ def lamp(svg, cx, top, r):
                  stroke=P.WOOD, stroke_width=2)
 
 
-def karakuri_clock(svg, open_=False, detail=True):
+def karakuri_clock(svg: Svg, open_: bool = False, detail: bool = True) -> None:
     """The karakuri clock in its 780 × 1220 frame: the face ringed by the twelve animals,
     four numbered doors below it (open: the dolls stand in them), the winding hole lower
     left and the pendulum's window lower right."""
@@ -225,7 +230,7 @@ def karakuri_clock(svg, open_=False, detail=True):
                stroke_width=P.THIN)
 
 
-def high_seat(svg, b):
+def high_seat(svg: Svg, b: Box) -> None:
     """The attendant's raised seat: a counter top and a panelled front with the drawer."""
     F.shadow(svg, b)
     svg.rect(b.x - 16, b.y, b.w + 32, 36, rx=6, fill=P.WOOD_LIGHT, stroke=P.INK,
@@ -236,7 +241,8 @@ def high_seat(svg, b):
 DIAL_COLOURS = {"wave": P.WATER_LIGHT, "mountain": P.STONE_LIGHT, "sun": P.RED}
 
 
-def drawer_front(svg, b, small=False, dials=("wave",) * 8):
+def drawer_front(svg: Svg, b: Box, small: bool = False,
+                 dials: Sequence[str] = ("wave",) * 8) -> None:
     """The high seat's drawer with eight dial windows and a knob; small: the dials' symbols
     drawn in the windows (each dial starts at the wave)."""
     svg.rect(*b, rx=10, fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -252,7 +258,7 @@ def drawer_front(svg, b, small=False, dials=("wave",) * 8):
                stroke_width=P.THIN)
 
 
-def pulled_drawer(svg, b, dials):
+def pulled_drawer(svg: Svg, b: Box, dials: Sequence[str]) -> None:
     """The drawer at b pulled out towards the viewer: the dark slot it came from, its empty
     inside, and its front a little lower and larger, the dials at `dials`."""
     svg.rect(*b, rx=10, fill="#2a1a0e", stroke=P.INK, stroke_width=P.OUTLINE)
@@ -264,7 +270,7 @@ def pulled_drawer(svg, b, dials):
     drawer_front(svg, front, small=True, dials=dials)
 
 
-def coin_tray(svg, b, stub=True):
+def coin_tray(svg: Svg, b: Box, stub: bool = True) -> None:
     svg.ellipse(b.cx, b.cy, b.w * .5, b.h * .4, fill=P.LACQUER, stroke=P.INK,
                 stroke_width=P.OUTLINE)
     svg.ellipse(b.cx, b.cy, b.w * .42, b.h * .3, fill="#5e1f1f")
@@ -272,7 +278,7 @@ def coin_tray(svg, b, stub=True):
         props.coin(svg, b.cx + dx * b.w, b.cy + dy * b.h, b.h * .17)
 
 
-def ticket_stub(svg, b, big=False):
+def ticket_stub(svg: Svg, b: Box, big: bool = False) -> None:
     F.shadow(svg, b, 8)
     svg.rect(*b, rx=6, fill="#f2d9a6", stroke=P.INK, stroke_width=P.THIN)
     svg.line(b.x + b.w * .72, b.y, b.x + b.w * .72, b.bottom, stroke=P.WOOD, stroke_width=3,
@@ -283,7 +289,7 @@ def ticket_stub(svg, b, big=False):
                      P.INK)
 
 
-def lucky_cat(svg, b):
+def lucky_cat(svg: Svg, b: Box) -> None:
     """A beckoning cat, its left paw raised; the other holds up a gold coin."""
     with scaled(svg, b, 400, 520):
         svg.ellipse(200, 400, 150, 120, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -307,7 +313,7 @@ def lucky_cat(svg, b):
         svg.ellipse(96, 190, 40, 46, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
 
 
-def paper_door(svg, b, state="nopull"):
+def paper_door(svg: Svg, b: Box, state: str = "nopull") -> None:
     """The owner's fusuma door. nopull: shut, an empty brass-lined hollow; fitted: slid
     most of the way open, the new pull on its edge; open: slid right back."""
     svg.rect(b.x - 22, b.y - 22, b.w + 44, b.h + 22, fill=P.WOOD_DARK, stroke=P.INK,
@@ -333,7 +339,7 @@ def paper_door(svg, b, state="nopull"):
         svg.circle(hx, hy, hr * .6, fill=P.BRASS_DARK)
 
 
-def tatami_room(svg, b):
+def tatami_room(svg: Svg, b: Box) -> None:
     wall_c, shade, floor, floor_shade = P.ROOMS["owner"]
     svg.rect(*b, fill=wall_c)
     fy = b.y + b.h * .62
@@ -348,7 +354,7 @@ def tatami_room(svg, b):
     svg.rect(b.x + b.w * .1, fy - b.h * .05, b.w * .8, b.h * .05, fill=P.WOOD_DARK)
 
 
-def changing_door(svg, b):
+def changing_door(svg: Svg, b: Box) -> None:
     """The sliding door to the changing room with its two-coloured noren."""
     svg.rect(b.x - 20, b.y - 20, b.w + 40, b.h + 20, fill=P.WOOD_DARK, stroke=P.INK,
              stroke_width=P.OUTLINE)
@@ -359,14 +365,15 @@ def changing_door(svg, b):
     split_noren(svg, box(b.x + 6, b.y + 10, b.w - 12, b.h * .28))
 
 
-def split_noren(svg, b):
+def split_noren(svg: Svg, b: Box) -> None:
     props.noren(svg, box(b.x, b.y, b.w / 2, b.h), colour=P.NOREN_BLUE, mark=props.man_mark,
                 halves=1)
     props.noren(svg, box(b.cx, b.y, b.w / 2, b.h), colour=P.RED, mark=props.woman_mark,
                 halves=1)
 
 
-def shoe_lockers(svg, b, first=21, cols=5, rows=2, missing=26, numbers=True):
+def shoe_lockers(svg: Svg, b: Box, first: int = 21, cols: int = 5, rows: int = 2, missing: int = 26,
+                 numbers: bool = True) -> None:
     F.shadow(svg, b)
     svg.rect(*b, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
     gap = b.w * .025
@@ -386,7 +393,7 @@ def shoe_lockers(svg, b, first=21, cols=5, rows=2, missing=26, numbers=True):
                     symbols.word(svg, str(n), tag.inset(tag.w * .1), P.INK)
 
 
-def milk_fridge(svg, b, caps_row=True):
+def milk_fridge(svg: Svg, b: Box, caps_row: bool = True) -> None:
     F.shadow(svg, b)
     svg.rect(*b, rx=16, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(b.x, b.y, b.w, b.h * .1, rx=16, fill=P.RED, stroke=P.INK, stroke_width=P.THIN)
@@ -413,7 +420,7 @@ def milk_fridge(svg, b, caps_row=True):
     svg.rect(*glass, fill=P.WHITE, fill_opacity=0.15)
 
 
-def price_board(svg, b, slip=True):
+def price_board(svg: Svg, b: Box, slip: bool = True) -> None:
     """Prices as pictures: an adult, a child and an infant, each with its price in yen."""
     F.shadow(svg, b)
     svg.rect(*b, rx=12, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -434,13 +441,13 @@ def price_board(svg, b, slip=True):
                      s.y + s.h * (.3 + k * .2), stroke=P.STONE_DARK, stroke_width=max(1, s.h * .06))
 
 
-def person(svg, cx, bottom, h):
+def person(svg: Svg, cx: float, bottom: float, h: float) -> None:
     svg.circle(cx, bottom - h * .82, h * .16, fill=P.NOREN_BLUE)
     svg.path(f"M {cx - h * .2} {bottom} L {cx - h * .16} {bottom - h * .6} H {cx + h * .16} "
              f"L {cx + h * .2} {bottom} Z", fill=P.NOREN_BLUE)
 
 
-def platform_scale(svg, b):
+def platform_scale(svg: Svg, b: Box) -> None:
     props.floor_shadow(svg, b)
     svg.rect(b.x, b.bottom - b.h * .16, b.w * .7, b.h * .16, rx=8, fill=P.IRON_LIGHT,
              stroke=P.INK, stroke_width=P.OUTLINE)
@@ -456,13 +463,13 @@ def platform_scale(svg, b):
                  fill=P.IRON, stroke=P.INK, stroke_width=P.THIN)
 
 
-def plaque_beam(svg, b):
+def plaque_beam(svg: Svg, b: Box) -> None:
     svg.rect(0, b.y, 1080, b.h, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
     for x in (60, 1020):
         svg.circle(x, b.cy, 10, fill=P.IRON)
 
 
-def open_drawer(svg, pull):
+def open_drawer(svg: Svg, pull: bool) -> None:
     """The high seat's drawer pulled out towards the viewer, seen from above."""
     M.planks(svg, box(0, 200, 1080, 1390), M.light(ROOM), "seat", P.WOOD, width=180,
              vertical=False)
@@ -477,7 +484,7 @@ def open_drawer(svg, pull):
         items.draw_item(svg, 1, 1, box(330, 600, 420, 420))
 
 
-def milk_cap(svg, cx, cy, r):
+def milk_cap(svg: Svg, cx: float, cy: float, r: float) -> None:
     svg.circle(cx, cy, r, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE)
     svg.circle(cx, cy, r * .85, stroke=P.FIRE, stroke_width=max(3, r * .05))
     svg.circle(cx - r * .15, cy + r * .05, r * .35, fill="#f7a24b", stroke=P.INK,
@@ -493,7 +500,7 @@ def milk_cap(svg, cx, cy, r):
 DAWN = [(0, "#f2b58a"), (.6, "#f7dcb4"), (1, "#c9b9a6")]
 
 
-def north(svg, world, name=None, open_=False):
+def north(svg: Svg, world: World, name: str | None = None, open_: bool = False) -> None:
     """View 166; open_: the door unlocked (the chain and padlock, kesi 6 and 7, are gone
     from across it): the leaves slid apart on the street, the chain hanging from its
     bracket with the open padlock, as the door's close view 148 shows it."""
@@ -515,7 +522,7 @@ def north(svg, world, name=None, open_=False):
     umbrella_stand(svg, props.at(s("Umbrellas"), 10, 50, 230, 270))   # under the padlock
 
 
-def east(svg, world, name=None, drawer_open=False):
+def east(svg: Svg, world: World, name: str | None = None, drawer_open: bool = False) -> None:
     """View 167; drawer_open: the pull has been taken and the drawer stands pulled out,
     empty, its dials at the setting that opened it."""
     s = world.views[167].spot
@@ -535,7 +542,7 @@ def east(svg, world, name=None, drawer_open=False):
     lucky_cat(svg, props.at(s("LuckyCat"), 90, 140, 180, 240))
 
 
-def south(svg, world, name=None, owner_open=False):
+def south(svg: Svg, world: World, name: str | None = None, owner_open: bool = False) -> None:
     """View 168; owner_open: the brass pull fitted and the owner's door slid open on the
     tatami room, as its close views 101 and 120 show it."""
     s = world.views[168].spot
@@ -551,7 +558,7 @@ def south(svg, world, name=None, owner_open=False):
                "fitted" if owner_open else "nopull")
 
 
-def west(svg, world, name):
+def west(svg: Svg, world: World, name: str) -> None:
     s = world.views[169].spot
     wall(svg)
     price_board(svg, props.at(s("PriceBoard"), 20, 20, 700, 340))
@@ -560,12 +567,12 @@ def west(svg, world, name):
     platform_scale(svg, props.at(s("Scale"), 30, 90, 300, 210))
 
 
-def price_near(svg, world, name):
+def price_near(svg: Svg, world: World, name: str) -> None:
     near(svg)
     price_board(svg, box(130, 200, 820, 1210))     # its shadow ends above the down arrow
 
 
-def price_print(svg, world, name):
+def price_print(svg: Svg, world: World, name: str) -> None:
     """The small print: soap 30 yen, towel 50 yen, as a soap bar and a towel."""
     near(svg)
     s = box(140, 380, 800, 800)
@@ -578,33 +585,33 @@ def price_print(svg, world, name):
     symbols.word(svg, "50", box(500, 800, 360, 220), P.RED_DARK)
 
 
-def fridge_near(svg, world, name):
+def fridge_near(svg: Svg, world: World, name: str) -> None:
     near(svg)
     milk_fridge(svg, box(120, 200, 840, 1210))     # its shadow ends above the down arrow
 
 
-def lockers_near(svg, world, name):
+def lockers_near(svg: Svg, world: World, name: str) -> None:
     near(svg)
     shoe_lockers(svg, box(60, 420, 960, 820))
 
 
-def umbrella_near(svg, world, name):
+def umbrella_near(svg: Svg, world: World, name: str) -> None:
     near(svg)
     props.floor_band(svg, ROOM, 1300)
     umbrella_stand(svg, box(240, 260, 600, 1100))  # its shadow ends above the down arrow
 
 
-def notice_near(svg, world, name):
+def notice_near(svg: Svg, world: World, name: str) -> None:
     near(svg)
     w = world.views[69].writing[0]
     F.plaque(svg, box(w.x - 30, w.y - 60, w.w + 60, w.h + 120), fill=P.WHITE)
     svg.circle(540, w.y - 40, 12, fill=P.RED)
 
 
-def clock_near(open_):
+def clock_near(open_: bool) -> Drawer:
     """Views 171 (doors shut) and 70 (the playing music box held up to it, set in front of
     its winding hole: the doors open, the dolls out)."""
-    def draw(svg, world, name):
+    def draw(svg: Svg, world: World, name: str) -> None:
         near(svg)
         with svg.group("translate(150 194) scale(0.99)"):   # its roof under the top strip,
             karakuri_clock(svg, open_=open_)             # its shadow above the arrow
@@ -617,26 +624,26 @@ def clock_near(open_):
     return draw
 
 
-def coin_tray_near(svg, world, name):
+def coin_tray_near(svg: Svg, world: World, name: str) -> None:
     near(svg)
     ticket_stub(svg, box(200, 260, 320, 200))
     coin_tray(svg, box(140, 700, 800, 460))
 
 
-def lucky_cat_near(svg, world, name):
+def lucky_cat_near(svg: Svg, world: World, name: str) -> None:
     near(svg)
     lucky_cat(svg, box(120, 200, 840, 1150))
 
 
-def noren_near(svg, world, name):
+def noren_near(svg: Svg, world: World, name: str) -> None:
     near(svg)
     split_noren(svg, box(80, 260, 920, 1100))
 
 
-def front_door(state):
+def front_door(state: str) -> Drawer:
     """The front door close up: locked (chain, fish padlock, handle), rattled (the same,
     shaking), open (the leaves apart, the street at first light)."""
-    def draw(svg, world, name):
+    def draw(svg: Svg, world: World, name: str) -> None:
         near(svg)
         b = box(110, 220, 860, 1190)
         glass_doors(svg, b, outside=svg.linear(DAWN) if state == "open" else P.NIGHT,
@@ -661,21 +668,21 @@ def front_door(state):
     return draw
 
 
-def scale_near(svg, world, name):
+def scale_near(svg: Svg, world: World, name: str) -> None:
     near(svg)
     props.floor_band(svg, ROOM, 1280)
     platform_scale(svg, box(140, 360, 800, 1000))
 
 
-def owner_door(state):
-    def draw(svg, world, name):
+def owner_door(state: str) -> Drawer:
+    def draw(svg: Svg, world: World, name: str) -> None:
         near(svg)
         paper_door(svg, box(150, 220, 780, 1190), state)
     return draw
 
 
-def drawer(state):
-    def draw(svg, world, name):
+def drawer(state: str) -> Drawer:
+    def draw(svg: Svg, world: World, name: str) -> None:
         near(svg)
         if state == "locked":
             M.planks(svg, box(0, 200, 1080, 1390), M.light(ROOM), "seat", P.WOOD, width=180,
@@ -694,7 +701,7 @@ def drawer(state):
     return draw
 
 
-def beam_near(svg, world, name):
+def beam_near(svg: Svg, world: World, name: str) -> None:
     near(svg)
     plaque_beam(svg, box(0, 420, 1080, 100))
     w = world.views[159].writing[0]
@@ -703,7 +710,7 @@ def beam_near(svg, world, name):
     F.plaque(svg, w, fill=P.WOOD_LIGHT)
 
 
-def winding_hole(svg, world, name):
+def winding_hole(svg: Svg, world: World, name: str) -> None:
     near(svg)
     M.planks(svg, box(0, 200, 1080, 1390), M.light(ROOM), "winding", P.WOOD, width=180,
              vertical=False)
@@ -715,17 +722,17 @@ def winding_hole(svg, world, name):
         svg.circle(x, y, r, fill=P.STONE_LIGHT, opacity=0.5)
 
 
-def cap_near(svg, world, name):
+def cap_near(svg: Svg, world: World, name: str) -> None:
     near(svg)
     milk_cap(svg, 540, 820, 360)
 
 
-def stub_near(svg, world, name):
+def stub_near(svg: Svg, world: World, name: str) -> None:
     near(svg)
     ticket_stub(svg, box(120, 520, 840, 560), big=True)
 
 
-def coin_near(svg, world, name):
+def coin_near(svg: Svg, world: World, name: str) -> None:
     near(svg)
     svg.ellipse(540, 820, 300, 440, fill=P.GOLD, stroke=P.INK, stroke_width=P.OUTLINE)
     svg.ellipse(540, 820, 230, 360, stroke=P.BRASS_DARK, stroke_width=12)
@@ -733,7 +740,7 @@ def coin_near(svg, world, name):
         svg.line(400, y, 680, y, stroke=P.BRASS_DARK, stroke_width=8)
 
 
-VIEWS = {
+VIEWS: dict[int, Drawer] = {
     166: north, 167: east, 168: south, 169: west,
     65: price_near, 208: price_print, 66: fridge_near, 194: cap_near, 67: lockers_near,
     68: umbrella_near, 69: notice_near, 171: clock_near(False), 70: clock_near(True),

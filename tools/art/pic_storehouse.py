@@ -1,8 +1,11 @@
 """The storehouse: a white-plastered kura with the old wooden ice box (frozen shut, open
 with the fish-shaped key, emptied), its latch (frozen, thawing under hot water, free),
 and the shelves of old things the bathhouse kept."""
+from __future__ import annotations
+
 import math
 
+from art_types import Style, Svg, World
 import backdrop
 import furniture
 import items
@@ -14,20 +17,20 @@ import pic_yard
 import registry
 from world import Box
 
-O = {"stroke": P.INK, "stroke_width": P.OUTLINE}
-T = {"stroke": P.INK, "stroke_width": P.THIN}
+O: dict[str, Style] = {"stroke": P.INK, "stroke_width": P.OUTLINE}
+T: dict[str, Style] = {"stroke": P.INK, "stroke_width": P.THIN}
 ROOM = "storehouse"
 RUST = "#a0582c"
 
 
-def _beams(svg):
+def _beams(svg: Svg) -> None:
     """The kura's dark posts and tie beam, over the plaster."""
     svg.rect(0, 420, 1080, 50, fill=P.WOOD_DARK, **T)
     for x in (40, 1000):
         svg.rect(x, 180, 40, 1150, fill=P.WOOD_DARK, **T)
 
 
-def _ice(svg, b, crust=True):
+def _ice(svg: Svg, b: Box, crust: bool = True) -> None:
     """A crust of ice: pale blue lumps with white glints."""
     svg.rect(*b, rx=min(b.w, b.h) * 0.3, fill=P.ICE, fill_opacity=0.9, **T)
     for k in range(4):
@@ -42,7 +45,7 @@ def _ice(svg, b, crust=True):
                          (x, b.bottom + b.h * (0.3 + 0.1 * (k % 2)))], fill=P.ICE, **T)
 
 
-def _latch(svg, b, state):
+def _latch(svg: Svg, b: Box, state: str) -> None:
     """The ice box's latch: "frozen", "thawing" (hot water over it) or "free"."""
     plate = Box((b.x, b.cy - b.h * 0.18, b.w * 0.45, b.h * 0.36))
     svg.rect(*plate, rx=10, fill=P.BRASS, **O)
@@ -67,7 +70,7 @@ def _latch(svg, b, state):
                      **T)
 
 
-def _ice_box(svg, b, state="frozen"):
+def _ice_box(svg: Svg, b: Box, state: str = "frozen") -> None:
     """The wooden ice box: "frozen" (ice over its door and latch), "free" (the latch
     thawed, still wet), "key" (open, the door key on the ice block) or "open" (the ice
     block only). The door hangs on two hinges at its left and swings open to that side;
@@ -112,11 +115,11 @@ def _ice_box(svg, b, state="frozen"):
     svg.rect(low.cx - 40, low.cy - 12, 80, 24, rx=10, fill=P.BRASS, **T)
 
 
-def _door(b):
+def _door(b: Box) -> Box:
     return Box((b.x + b.w * 0.08, b.y + b.h * 0.08, b.w * 0.84, b.h * 0.6))
 
 
-def _latch_box(door):
+def _latch_box(door: Box) -> Box:
     return Box((door.right - door.w * 0.28, door.cy - door.h * 0.12, door.w * 0.3,
                 door.h * 0.24))
 
@@ -126,7 +129,7 @@ def _latch_box(door):
 ICE_BOX_181 = Box((250, 560, 580, backdrop.FLOOR - 560))
 
 
-def wall_north(svg, world, name, ice_box="frozen"):
+def wall_north(svg: Svg, world: World, name: str, ice_box: str = "frozen") -> None:
     """View 181: the ice box, "frozen" until hot water frees its latch ("free"); "open"
     and empty once the door key is taken."""
     backdrop.wall_view(svg, ROOM)
@@ -134,7 +137,7 @@ def wall_north(svg, world, name, ice_box="frozen"):
     _ice_box(svg, ICE_BOX_181, ice_box)
 
 
-def wall_east(svg, world, name):
+def wall_east(svg: Svg, world: World, name: str) -> None:
     look = world.views[182]
     backdrop.wall_view(svg, ROOM)
     _beams(svg)
@@ -151,13 +154,14 @@ def wall_east(svg, world, name):
              fill=P.INK)
 
 
-def _shelf_things(svg, b):
+def _shelf_things(svg: Svg, b: Box) -> None:
     """What the three boards of the shelves hold, the same on the wall and close up: four
     bundles of bath tickets and the crate of milk bottles on top, two boxes in the middle,
     the broken chair and a box below."""
     row = b.h / 3
 
-    def on(k, x, w, h):   # a thing standing on board k: x, w, h as shares of the shelf
+    # a thing standing on board k: x, w, h as shares of the shelf
+    def on(k: int, x: float, w: float, h: float) -> Box:
         return Box((b.x + b.w * x, b.y + row * (k + 1) - 22 - row * h, b.w * w, row * h))
 
     _ticket_bundles(svg, on(0, 0.09, 0.38, 0.6), n=4)
@@ -168,7 +172,7 @@ def _shelf_things(svg, b):
     svg.rect(*on(2, 0.58, 0.31, 0.5), rx=6, fill=P.WOOD_LIGHT, **T)
 
 
-def _broken_chair(svg, b):
+def _broken_chair(svg: Svg, b: Box) -> None:
     """A wooden chair with one leg snapped off, the leg lying beside it."""
     w = max(4, b.w * 0.06)
     svg.rect(b.x, b.y, b.w * 0.1, b.h * 0.55, fill=P.WOOD, **T)            # its back
@@ -184,7 +188,7 @@ def _broken_chair(svg, b):
              stroke=P.INK, stroke_width=w)                                # the leg, fallen
 
 
-def _hoop(svg, b, rusty=True):
+def _hoop(svg: Svg, b: Box, rusty: bool = True) -> None:
     svg.ellipse(b.cx, b.cy, b.w / 2, b.h / 2, stroke=P.INK, stroke_width=max(30, b.w * 0.09))
     svg.ellipse(b.cx, b.cy, b.w / 2, b.h / 2, stroke=RUST if rusty else P.IRON,
                 stroke_width=max(18, b.w * 0.06))
@@ -194,7 +198,7 @@ def _hoop(svg, b, rusty=True):
                    fill=P.WOOD_DEEP)
 
 
-def _doorway(svg, b, hinges_only=False):
+def _doorway(svg: Svg, b: Box, hinges_only: bool = False) -> None:
     """The storehouse door seen from inside, as the player left it: open on the moonlit
     yard, the heavy leaf swung outward against the wall (its edge and the two iron hinges
     at the right jamb, where the yard side has them at its left)."""
@@ -221,7 +225,7 @@ def _doorway(svg, b, hinges_only=False):
     svg.rect(b.x - 30, b.bottom - 16, b.w + 60, 16, fill=P.STONE, **T)          # the sill
 
 
-def wall_south(svg, world, name):
+def wall_south(svg: Svg, world: World, name: str) -> None:
     """View 183: the way back out, the door standing open as the player left it, and the
     hand lantern on its nail."""
     look = world.views[183]
@@ -232,7 +236,7 @@ def wall_south(svg, world, name):
     _hand_lantern(svg, look.spot("HandLantern").inset(40))
 
 
-def _hand_lantern(svg, b):
+def _hand_lantern(svg: Svg, b: Box) -> None:
     cx = b.cx
     svg.circle(cx, b.y + 10, 10, fill=P.IRON, **T)
     svg.path(f"M {cx - b.w * 0.2} {b.y + b.h * 0.25} C {cx - b.w * 0.2} {b.y} "
@@ -249,7 +253,7 @@ def _hand_lantern(svg, b):
     svg.rect(body.x - 10, body.bottom, body.w + 20, b.h * 0.08, rx=6, fill=P.IRON, **O)
 
 
-def _mirror(svg, b, leaning=True):
+def _mirror(svg: Svg, b: Box, leaning: bool = True) -> None:
     furniture.shadow(svg, b)
     svg.rect(*b, rx=b.w * 0.08, fill=P.WOOD_DARK, **O)
     inner = b.inset(min(b.w, b.h) * 0.08)
@@ -261,7 +265,7 @@ def _mirror(svg, b, leaning=True):
                  stroke=P.INK, stroke_width=max(3, b.w * 0.01))
 
 
-def wall_west(svg, world, name):
+def wall_west(svg: Svg, world: World, name: str) -> None:
     look = world.views[184]
     backdrop.wall_view(svg, ROOM)
     _beams(svg)
@@ -272,7 +276,7 @@ def wall_west(svg, world, name):
         _mirror(svg, Box((m.x + 70, m.y + 10, m.w - 140, 1330 - m.y)))
 
 
-def _signboard(svg, b, crest=True):
+def _signboard(svg: Svg, b: Box, crest: bool = True) -> None:
     furniture.shadow(svg, b)
     svg.rect(*b, rx=10, fill=P.WOOD_DEEP, **O)
     svg.rect(*b.inset(min(b.w, b.h) * 0.06), rx=6, stroke=P.GOLD, stroke_width=max(4, b.h * 0.02))
@@ -285,7 +289,7 @@ def _signboard(svg, b, crest=True):
                      fill_opacity=0.85)
 
 
-def _onsen_mark(svg, cx, cy, r, colour):
+def _onsen_mark(svg: Svg, cx: float, cy: float, r: float, colour: str) -> None:
     """The bath sign: a round tub with three wisps of steam."""
     w = max(4, r * 0.16)
     svg.path(f"M {cx - r} {cy + r * 0.1} C {cx - r} {cy + r * 1.1} {cx + r} {cy + r * 1.1} "
@@ -298,7 +302,7 @@ def _onsen_mark(svg, cx, cy, r, colour):
 
 # --- close views ------------------------------------------------------------------------
 
-def ice_box(svg, world, name):
+def ice_box(svg: Svg, world: World, name: str) -> None:
     """Views 142 (frozen shut), 143 (open, the fish key on the ice) and 144 (ice only)."""
     n = int(name[4:])
     backdrop.near_view(svg, ROOM)
@@ -306,7 +310,7 @@ def ice_box(svg, world, name):
              {142: "frozen", 143: "key", 144: "open"}[n])
 
 
-def latch(svg, world, name):
+def latch(svg: Svg, world: World, name: str) -> None:
     """Views 145 (a thick crust of ice), 151 (hot water poured over it, steaming) and 146
     (thawed, dripping)."""
     n = int(name[4:])
@@ -325,7 +329,7 @@ def latch(svg, world, name):
                      stroke=P.WHITE, stroke_width=14, opacity=0.8)
 
 
-def signboard(svg, world, name):
+def signboard(svg: Svg, world: World, name: str) -> None:
     look = world.views[149]
     backdrop.near_view(svg, ROOM)
     board = Box((120, 220, 840, 840))
@@ -338,7 +342,7 @@ def signboard(svg, world, name):
         furniture.plaque(svg, b.inset(-30))   # a margin round the game's words
 
 
-def gold_letters(svg, world, name):
+def gold_letters(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     board = Box((80, 240, 920, 1200))
     furniture.shadow(svg, board, 20)
@@ -351,7 +355,7 @@ def gold_letters(svg, world, name):
         svg.polygon([(x, y), (x + 46, y + 14), (x + 18, y + 50)], fill=P.GOLD, **T)
 
 
-def shelves(svg, world, name):
+def shelves(svg: Svg, world: World, name: str) -> None:
     """View 150: the shelves of view 182 close up (the tickets and the milk crate look
     closer)."""
     backdrop.near_view(svg, ROOM)
@@ -360,7 +364,7 @@ def shelves(svg, world, name):
     _shelf_things(svg, shelf)
 
 
-def _ticket_bundles(svg, b, n=3):
+def _ticket_bundles(svg: Svg, b: Box, n: int = 3) -> None:
     w = b.w / n
     for k in range(n):
         x = b.x + k * w
@@ -370,7 +374,7 @@ def _ticket_bundles(svg, b, n=3):
         svg.rect(x + w * 0.4, b.bottom - b.h * 0.8, w * 0.2, b.h * 0.8, fill=P.RED)
 
 
-def _milk_crate(svg, b):
+def _milk_crate(svg: Svg, b: Box) -> None:
     n = 4
     for k in range(n):
         x = b.x + 20 + k * (b.w - 40) / n
@@ -380,12 +384,12 @@ def _milk_crate(svg, b):
     svg.rect(b.x, b.y + b.h * 0.45, b.w, b.h * 0.55, rx=8, fill=P.WOOD, **O)
 
 
-def milk_crate(svg, world, name):
+def milk_crate(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     _milk_crate(svg, Box((140, 520, 800, 760)))
 
 
-def tickets(svg, world, name):
+def tickets(svg: Svg, world: World, name: str) -> None:
     look = world.views[155]
     backdrop.near_view(svg, ROOM)
     M.planks(svg, Box((0, 1100, 1080, 490)), M.light(ROOM), "tickets", P.WOOD,
@@ -396,7 +400,7 @@ def tickets(svg, world, name):
     _ticket_bundles(svg, Box((140, 640, 800, 500)), n=4)
 
 
-def _ticket(svg, b):
+def _ticket(svg: Svg, b: Box) -> None:
     furniture.shadow(svg, b, 10)
     svg.rect(*b, rx=6, fill=P.PAPER, **T)
     svg.rect(*b.inset(min(b.w, b.h) * 0.07), stroke=P.RED, stroke_width=max(4, b.h * 0.03))
@@ -407,12 +411,12 @@ def _ticket(svg, b):
                  stroke_width=max(4, b.h * 0.04))
 
 
-def ticket(svg, world, name):
+def ticket(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     _ticket(svg, Box((100, 620, 880, 560)))
 
 
-def door_inside(svg, world, name):
+def door_inside(svg: Svg, world: World, name: str) -> None:
     """View 156: the open doorway's right jamb close up: the two iron hinges, the leaf swung
     outward beyond them, the frosty yard through the opening."""
     backdrop.near_view(svg, ROOM)
@@ -435,19 +439,19 @@ def door_inside(svg, world, name):
     svg.rect(0, opening.bottom - 20, 1080, 40, fill=P.STONE, **T)          # the sill
 
 
-def hand_lantern(svg, world, name):
+def hand_lantern(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     _hand_lantern(svg, Box((290, 260, 500, 1100)))
 
 
-def mirror(svg, world, name):
+def mirror(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     props.floor_band(svg, ROOM, 1380)
     with svg.group("rotate(-5 540 1400)"):
         _mirror(svg, Box((240, 300, 600, 1100)))
 
 
-def hoop(svg, world, name):
+def hoop(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     props.floor_band(svg, ROOM, 1300)
     _hoop(svg, Box((170, 500, 740, 740)))
@@ -455,7 +459,7 @@ def hoop(svg, world, name):
         svg.circle(x, y, 26, fill=RUST, fill_opacity=0.8)
 
 
-def corner(svg, world, name):
+def corner(svg: Svg, world: World, name: str) -> None:
     look = world.views[180]
     backdrop.near_view(svg, ROOM)
     m = look.spot("MouseHole")
@@ -473,7 +477,7 @@ def corner(svg, world, name):
         svg.circle(300 + k * 140, floor + 120 + (k % 2) * 60, 20, fill=P.STONE_LIGHT)
 
 
-def mouse_hole(svg, world, name):
+def mouse_hole(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     props.floor_band(svg, ROOM, 1240)
     svg.rect(0, 1200, 1080, 40, fill=P.WOOD_DARK)

@@ -2,8 +2,12 @@
 and magnifier, the close cross, the keypad's key, the lock dials' values, the item icons and
 the loading indicators. Buttons whose caption is scene text get a plain face (the game writes
 the words on it in dark ink, so faces are light); buttons without a caption carry an icon."""
-import math
+from __future__ import annotations
 
+import math
+from typing import Sequence
+
+from art_types import Drawer, Point, Stops, Svg, World
 import items
 import palette as P
 import registry
@@ -20,17 +24,17 @@ FACE_NO = "#f3cfc4"
 
 # SDL2_image's reader takes plain gradient coordinates as pixels even over the shape's box,
 # so they are given in per cent.
-def down(svg, stops):
+def down(svg: Svg, stops: Stops) -> str:
     """A gradient from the top of the shape to its bottom."""
     return svg.linear(stops, x1="0%", y1="0%", x2="0%", y2="100%")
 
 
-def glow(svg, stops, r=70):
+def glow(svg: Svg, stops: Stops, r: float = 70) -> str:
     """A gradient from the shape's centre outwards."""
     return svg.radial(stops, cx="50%", cy="50%", r=f"{r}%")
 
 
-def face(svg, fill, edge=P.WOOD_DARK):
+def face(svg: Svg, fill: str, edge: str = P.WOOD_DARK) -> None:
     """A rounded wooden-edged tablet filling the picture, lit from above."""
     w, h = svg.width, svg.height
     r = min(h * 0.32, 48)
@@ -40,8 +44,8 @@ def face(svg, fill, edge=P.WOOD_DARK):
     svg.rect(22, 16, w - 44, (h - 30) * 0.32, rx=r * 0.5, fill=P.WHITE, fill_opacity=0.45)
 
 
-def plain_button(fill):
-    def draw(svg, world, name):
+def plain_button(fill: str) -> Drawer:
+    def draw(svg: Svg, world: World, name: str) -> None:
         face(svg, fill)
     return draw
 
@@ -59,12 +63,12 @@ registry.draws_each({n: plain_button(FACE_NO) for n in ("button_no", "quitno")})
 
 
 @registry.draws("answer_button")
-def answer_button(svg, world, name):
+def answer_button(svg: Svg, world: World, name: str) -> None:
     face(svg, FACE_MAIN, edge=P.BRASS_DARK)
 
 
 @registry.draws("key")
-def keypad_key(svg, world, name):
+def keypad_key(svg: Svg, world: World, name: str) -> None:
     """A keypad key: a raised pale key in a dark metal bezel."""
     w, h = svg.width, svg.height
     svg.rect(4, 4, w - 8, h - 8, rx=26, fill=P.IRON, stroke=P.INK, stroke_width=P.THIN)
@@ -73,18 +77,18 @@ def keypad_key(svg, world, name):
 
 
 # ---- arrows: a white chevron on a dark disc reads on every wall colour -----------------
-def _arrow_disc(svg, cx, cy, r):
+def _arrow_disc(svg: Svg, cx: float, cy: float, r: float) -> None:
     svg.circle(cx + 4, cy + 6, r, fill=P.SHADOW, fill_opacity=0.25)
     svg.circle(cx, cy, r, fill=P.INK, fill_opacity=0.55, stroke=P.WHITE, stroke_width=5)
 
 
-def _chevron(svg, points):
+def _chevron(svg: Svg, points: Sequence[Point]) -> None:
     svg.polyline(points, stroke=P.INK, stroke_width=34, stroke_linejoin="round")
     svg.polyline(points, stroke=P.WHITE, stroke_width=22, stroke_linejoin="round")
 
 
 @registry.draws("arrow_left", "arrow_right")
-def side_arrow(svg, world, name):
+def side_arrow(svg: Svg, world: World, name: str) -> None:
     w, h = svg.width, svg.height
     cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 10
     _arrow_disc(svg, cx, cy, r)
@@ -94,7 +98,7 @@ def side_arrow(svg, world, name):
 
 
 @registry.draws("arrow_down")
-def down_arrow(svg, world, name):
+def down_arrow(svg: Svg, world: World, name: str) -> None:
     w, h = svg.width, svg.height
     cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 8
     _arrow_disc(svg, cx, cy, r)
@@ -103,7 +107,7 @@ def down_arrow(svg, world, name):
 
 
 @registry.draws("close")
-def close_cross(svg, world, name):
+def close_cross(svg: Svg, world: World, name: str) -> None:
     w, h = svg.width, svg.height
     cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 12
     svg.circle(cx + 4, cy + 6, r, fill=P.SHADOW, fill_opacity=0.25)
@@ -114,7 +118,7 @@ def close_cross(svg, world, name):
 
 
 # ---- the top strip's round buttons ------------------------------------------------------
-def _round_button(svg):
+def _round_button(svg: Svg) -> tuple[float, float, float]:
     w, h = svg.width, svg.height
     cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 10
     svg.circle(cx + 4, cy + 6, r, fill=P.SHADOW, fill_opacity=0.3)
@@ -124,14 +128,14 @@ def _round_button(svg):
 
 
 @registry.draws("menu_button")
-def menu_button(svg, world, name):
+def menu_button(svg: Svg, world: World, name: str) -> None:
     cx, cy, r = _round_button(svg)
     for dy in (-22, 0, 22):
         svg.line(cx - 28, cy + dy, cx + 28, cy + dy, stroke=P.INK, stroke_width=10)
 
 
 @registry.draws("music_button")
-def music_button(svg, world, name):
+def music_button(svg: Svg, world: World, name: str) -> None:
     cx, cy, r = _round_button(svg)
     # two beamed eighth notes
     svg.ellipse(cx - 18, cy + 20, 12, 9, fill=P.INK)
@@ -143,7 +147,7 @@ def music_button(svg, world, name):
 
 # ---- the item bar ------------------------------------------------------------------------
 @registry.draws("slot")
-def slot(svg, world, name):
+def slot(svg: Svg, world: World, name: str) -> None:
     w, h = svg.width, svg.height
     svg.rect(4, 4, w - 8, h - 8, rx=18, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.THIN)
     svg.rect(14, 14, w - 28, h - 28, rx=12, fill=down(svg, [(0, "#e9dcc0"), (1, P.PAPER)]))
@@ -151,7 +155,7 @@ def slot(svg, world, name):
 
 
 @registry.draws("waku")
-def selection_frame(svg, world, name):
+def selection_frame(svg: Svg, world: World, name: str) -> None:
     """Lies over the slot and under the item's icon: a glowing centre and a thick gold ring."""
     w, h = svg.width, svg.height
     svg.rect(16, 16, w - 32, h - 32, rx=12,
@@ -161,7 +165,7 @@ def selection_frame(svg, world, name):
 
 
 @registry.draws("zoom")
-def zoom(svg, world, name):
+def zoom(svg: Svg, world: World, name: str) -> None:
     """The magnifier beside the bar: opens the selected item's close-up."""
     w, h = svg.width, svg.height
     svg.rect(6, 8, w - 12, h - 16, rx=24, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.THIN)
@@ -176,8 +180,8 @@ def zoom(svg, world, name):
              f"{cx - r * 0.1:.0f} {cy - r * 0.55:.0f}", stroke=P.WHITE, stroke_width=7)
 
 
-def _item_icon(item, form):
-    def draw(svg, world, name):
+def _item_icon(item: int, form: int) -> Drawer:
+    def draw(svg: Svg, world: World, name: str) -> None:
         items.draw_item(svg, item, form, Box((0, 0, svg.width, svg.height)))
     return draw
 
@@ -189,7 +193,7 @@ registry.draws_each({f"item{n}_later": _item_icon(n, 2 if n <= 5 or n in (8, 9) 
 
 
 # ---- the lock dials: one tile per value, the sign large and dark on a pale face ----------
-def _dial_tile(svg):
+def _dial_tile(svg: Svg) -> Box:
     w, h = svg.width, svg.height
     svg.rect(6, 8, w - 12, h - 12, rx=18, fill=P.SHADOW, fill_opacity=0.25)
     svg.rect(4, 4, w - 8, h - 12, rx=18, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
@@ -200,8 +204,9 @@ def _dial_tile(svg):
     return Box((20, 22, w - 40, h - 48))
 
 
-def _dial(sign, colour, detail=P.WHITE, weight=1.3):
-    def draw(svg, world, name):
+def _dial(sign: str, colour: str, detail: str = P.WHITE,
+          weight: float = 1.3) -> Drawer:
+    def draw(svg: Svg, world: World, name: str) -> None:
         symbols.draw(svg, sign, _dial_tile(svg), colour, detail, weight=weight)
     return draw
 
@@ -214,20 +219,20 @@ registry.draws_each({f"vexabox4answer_{d}": _dial(str(d), P.INK) for d in range(
 
 # ---- loading, network, tap hint ----------------------------------------------------------
 @registry.draws("load_bar_frame")
-def load_bar_frame(svg, world, name):
+def load_bar_frame(svg: Svg, world: World, name: str) -> None:
     w, h = svg.width, svg.height
     svg.rect(2, 2, w - 4, h - 4, rx=h / 2 - 2, fill=P.WOOD_DEEP, stroke=P.INK, stroke_width=3)
 
 
 @registry.draws("load_bar")
-def load_bar(svg, world, name):
+def load_bar(svg: Svg, world: World, name: str) -> None:
     w, h = svg.width, svg.height
     svg.rect(0, 0, w, h, rx=h / 2, fill=down(svg, [(0, P.FIRE_LIGHT), (1, P.FIRE)]))
     svg.rect(h / 2, 4, w - h, h * 0.25, rx=3, fill=P.WHITE, fill_opacity=0.5)
 
 
 @registry.draws("load_icon")
-def load_icon(svg, world, name):
+def load_icon(svg: Svg, world: World, name: str) -> None:
     """Turned by the splash: eight dots fading round a circle."""
     c, r = svg.width / 2, svg.width * 0.36
     for k in range(8):
@@ -237,7 +242,7 @@ def load_icon(svg, world, name):
 
 
 @registry.draws("network")
-def network(svg, world, name):
+def network(svg: Svg, world: World, name: str) -> None:
     w = svg.width
     svg.circle(w / 2, w * 0.78, w * 0.09, fill=P.GREEN_DARK)
     for k, r in enumerate((0.3, 0.52)):
@@ -248,7 +253,7 @@ def network(svg, world, name):
 
 
 @registry.draws("tap_hand")
-def tap_hand(svg, world, name):
+def tap_hand(svg: Svg, world: World, name: str) -> None:
     """A hand pointing right, at the new-game button beside it."""
     s = svg.width / 120
     with svg.group(f"scale({s:.3f})"):
@@ -264,6 +269,6 @@ def tap_hand(svg, world, name):
 
 
 @registry.draws("button_dim")
-def button_dim(svg, world, name):
+def button_dim(svg: Svg, world: World, name: str) -> None:
     """Laid over the continue button while there is no save: the button stays, dimmed."""
     svg.rect(0, 0, svg.width, svg.height, rx=24, fill="#1a1a1a", fill_opacity=0.6)

@@ -2,6 +2,9 @@
 laundry pole, the back of the bathhouse with the shed, the chimney and the high wall, and
 their close views, with the kesi overlay of the rust on the bolt. States of one place share
 one function; VIEWS at the end says which view is which state."""
+from __future__ import annotations
+
+from art_types import Box, Drawer, Rect, Svg, World
 import backdrop
 import furniture as F
 import items
@@ -18,36 +21,36 @@ NIGHT_SKY = ((0, P.NIGHT), (1, "#5d6c8c"))
 FROST = "#dfe7ea"
 
 
-def sky(svg, b):
+def sky(svg: Svg, b: Box) -> None:
     svg.rect(*b, fill=svg.linear(list(NIGHT_SKY)))
 
 
-def stars(svg, b, n=9):
+def stars(svg: Svg, b: Box, n: int = 9) -> None:
     for k in range(n):
         x = b.x + b.w * ((k * 37) % 100) / 100
         y = b.y + b.h * ((k * 53) % 90) / 100
         svg.circle(x, y, 4 + (k % 3) * 2, fill=P.SNOW)
 
 
-def moon(svg, cx, cy, r):
+def moon(svg: Svg, cx: float, cy: float, r: float) -> None:
     svg.circle(cx, cy, r, fill="#f6efc8")
     svg.circle(cx + r * .4, cy - r * .15, r * .92, fill=P.NIGHT)
 
 
-def night_top(svg, bottom):
+def night_top(svg: Svg, bottom: float) -> None:
     """The night sky from the top of the picture down to `bottom`, the eaves' beam across
     the top strip as in every room."""
     sky(svg, box(0, 0, 1080, bottom))
     svg.rect(0, backdrop.TOP - 26, 1080, 26, fill=P.WOOD_DARK)
 
 
-def wall(svg):
+def wall(svg: Svg) -> None:
     backdrop.wall_view(svg, ROOM)
     night_top(svg, GROUND)
     ground(svg, box(0, GROUND, 1080, backdrop.BAR - GROUND))
 
 
-def ground(svg, b):
+def ground(svg: Svg, b: Box) -> None:
     """Frosted gravel: the frost brighter where the moon falls, stones poking through."""
     lt = M.light(ROOM)
     frosty = M.mix("#8c8574", FROST, 0.45)
@@ -61,19 +64,19 @@ def ground(svg, b):
                     opacity=0.45 if k % 3 else 0.35)
 
 
-def near(svg):
+def near(svg: Svg) -> None:
     backdrop.near_view(svg, ROOM)
     night_top(svg, backdrop.BAR)
 
 
-def near_ground(svg, y=900):
+def near_ground(svg: Svg, y: float = 900) -> None:
     near(svg)
     ground(svg, box(0, y, 1080, backdrop.BAR - y))
 
 
 # --- things -------------------------------------------------------------------------------
 
-def storehouse(svg, b):
+def storehouse(svg: Svg, b: Box) -> None:
     """The white plastered storehouse: a heavy tiled roof, thick walls, a black base."""
     svg.rect(b.x, b.y + b.h * .1, b.w, b.h * .9, fill=P.ROOMS["storehouse"][0], stroke=P.INK,
              stroke_width=P.OUTLINE)
@@ -87,7 +90,8 @@ def storehouse(svg, b):
                 stroke_width=P.OUTLINE)
 
 
-def kura_door(svg, b, open_=False, bolt=None, rust=False):
+def kura_door(svg: Svg, b: Box, open_: bool = False,
+              bolt: Rect | None = None, rust: bool = False) -> None:
     """The storehouse's heavy wooden door, iron-studded; `bolt` = (x, y, w, h) of its bar:
     shot home across the frame, or slid back when the door is open."""
     svg.rect(b.x - 24, b.y - 24, b.w + 48, b.h + 24, fill=P.STONE_LIGHT, stroke=P.INK,
@@ -123,7 +127,7 @@ def kura_door(svg, b, open_=False, bolt=None, rust=False):
             rust_patches(svg, box(x, y - h * .5, w, h * 2))
 
 
-def rust_patches(svg, b):
+def rust_patches(svg: Svg, b: Box) -> None:
     for dx, dy, rx, ry in ((.15, .45, .14, .22), (.42, .62, .18, .18), (.7, .4, .16, .24),
                            (.88, .65, .1, .2), (.3, .25, .08, .12)):
         svg.ellipse(b.x + b.w * dx, b.y + b.h * dy, b.w * rx, b.h * ry, fill="#a9552a",
@@ -132,16 +136,16 @@ def rust_patches(svg, b):
                     fill="#7e3a1a")
 
 
-def bolt_176(r):
+def bolt_176(r: Box) -> Rect:
     """The bolt's bar on view 176, under its rust (kesi 5)."""
     return (r.x, r.y + 40, r.w - 10, 50)
 
 
-def rust_176(svg, r):
+def rust_176(svg: Svg, r: Box) -> None:
     rust_patches(svg, r.inset(8))
 
 
-def well(svg, b):
+def well(svg: Svg, b: Box) -> None:
     """The covered well from the front: a round stone curb, a board lid, a rope on top."""
     props.floor_shadow(svg, b)
     svg.rect(b.x, b.y + b.h * .2, b.w, b.h * .8, rx=b.w * .08, fill=P.STONE, stroke=P.INK,
@@ -155,7 +159,7 @@ def well(svg, b):
                 stroke_width=max(6, b.w * .04))
 
 
-def laundry_pole(svg, b, towels=True):
+def laundry_pole(svg: Svg, b: Box, towels: bool = True) -> None:
     for x in (b.x + 10, b.right - 10):
         svg.rect(x - 10, b.y, 20, b.h, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.THIN)
     svg.rect(b.x - 10, b.y + 20, b.w + 20, 18, rx=9, fill="#c9b26a", stroke=P.INK,
@@ -177,7 +181,7 @@ def laundry_pole(svg, b, towels=True):
 ICE_BLUE = P.ICE
 
 
-def house_back(svg, b, window=True):
+def house_back(svg: Svg, b: Box, window: bool = True) -> None:
     """The back wall of the bathhouse: dark boards, the owner's window with its shutter
     rolled up, a drainpipe."""
     svg.rect(*b, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -191,7 +195,7 @@ def house_back(svg, b, window=True):
              stroke_width=P.THIN)
 
 
-def owners_window(svg, w):
+def owners_window(svg: Svg, w: Box) -> None:
     """The owner's window from the yard, its shutter wound up (the player came out this
     way): two lamp-lit panes in their sashes and the wooden shutter rolled at the top, as
     they look from the room."""
@@ -209,7 +213,7 @@ def owners_window(svg, w):
                  stroke_width=3)
 
 
-def shed(svg, b, can=True):
+def shed(svg: Svg, b: Box, can: bool = True) -> None:
     """The garden shed, its door half open on the shelf inside: a stone box at its end and,
     until it is taken, the oil can (the shelf of views 158 and 165)."""
     svg.polygon([(b.x - 20, b.y + b.h * .12), (b.right + 20, b.y + b.h * .12),
@@ -230,25 +234,25 @@ def shed(svg, b, can=True):
     latch(svg, d.x + d.w * .3, d.y + d.h * .12, d.w * .2)
 
 
-def shed_doorway(b):
+def shed_doorway(b: Box) -> Box:
     return box(b.x + b.w * .12, b.y + b.h * .2, b.w * .76, b.h * .8)
 
 
-def shed_can(b):
+def shed_can(b: Box) -> Box:
     """Where the oil can stands on the shed's shelf in view 178."""
     d = shed_doorway(b)
     s = d.w * .32
     return box(d.x + d.w * .5, d.y + d.h * .55 - s + 4, s, s)
 
 
-def latch(svg, x, y, size):
+def latch(svg: Svg, x: float, y: float, size: float) -> None:
     svg.rect(x - size * .1, y - size * .3, size * .2, size * .6, fill=P.WOOD_DEEP, stroke=P.INK,
              stroke_width=2)
     svg.rect(x - size * .5, y - size * .08, size, size * .16, rx=size * .08, fill="#c9a46a",
              stroke=P.INK, stroke_width=2)
 
 
-def plant_pots(svg, b, n=2):
+def plant_pots(svg: Svg, b: Box, n: int = 2) -> None:
     w = b.w / n
     for k in range(n):
         cx = b.x + w * (k + .5)
@@ -263,7 +267,7 @@ def plant_pots(svg, b, n=2):
                     stroke=P.INK, stroke_width=P.OUTLINE)
 
 
-def bicycle(svg, b, flat=True):
+def bicycle(svg: Svg, b: Box, flat: bool = True) -> None:
     r = b.h * .3
     y = b.bottom - r
     for cx, squash in ((b.x + r, 1.0), (b.right - r, .8 if flat else 1.0)):
@@ -282,7 +286,7 @@ def bicycle(svg, b, flat=True):
              stroke_width=max(5, r * .1))
 
 
-def chimney(svg, b, soot=False):
+def chimney(svg: Svg, b: Box, soot: bool = False) -> None:
     svg.rect(*b, fill="#9c4a32", stroke=P.INK, stroke_width=P.OUTLINE)
     rows = int(b.h / 60)
     for k in range(1, rows):
@@ -300,7 +304,7 @@ def chimney(svg, b, soot=False):
                         opacity=0.75)
 
 
-def stone_lantern(svg, b, moss=True):
+def stone_lantern(svg: Svg, b: Box, moss: bool = True) -> None:
     cx = b.cx
     svg.rect(cx - b.w * .12, b.y + b.h * .5, b.w * .24, b.h * .4, fill=P.STONE, stroke=P.INK,
              stroke_width=P.OUTLINE)
@@ -320,7 +324,7 @@ def stone_lantern(svg, b, moss=True):
             svg.ellipse(cx + b.w * dx, b.y + b.h * dy, b.w * r, b.w * r * .5, fill=P.GREEN)
 
 
-def high_wall(svg, b, shards=True, shard=1.0):
+def high_wall(svg: Svg, b: Box, shards: bool = True, shard: float = 1.0) -> None:
     """The yard's plastered wall, its coping on top, glass shards set in it."""
     lt = M.light(ROOM)
     svg.rect(*b, fill=svg.linear([(0, M.lit(P.STONE_LIGHT, lt, 0.3)),
@@ -339,13 +343,13 @@ def high_wall(svg, b, shards=True, shard=1.0):
                         fill="#a8d8c8" if k % 2 else "#d8f0f0", stroke=P.INK, stroke_width=2)
 
 
-def roofs(svg, y):
+def roofs(svg: Svg, y: float) -> None:
     for x, w, h in ((0, 300, 120), (260, 360, 180), (580, 260, 110), (800, 280, 160)):
         svg.polygon([(x, y), (x + w, y), (x + w - 30, y - h), (x + 30, y - h)], fill="#1b2238")
     svg.rect(0, y, 1080, 1590 - y, fill="#1b2238")
 
 
-def shelf(svg, b):
+def shelf(svg: Svg, b: Box) -> None:
     """The shed's shelves: its dark back boards, two shelf boards shading the wall under
     them."""
     lt = M.light(ROOM)
@@ -361,7 +365,7 @@ def shelf(svg, b):
 
 # --- views --------------------------------------------------------------------------------
 
-def north(svg, world, name, door="bolted"):
+def north(svg: Svg, world: World, name: str, door: str = "bolted") -> None:
     """View 176: the storehouse, its door "bolted" (the rust on the bolt is kesi 5) or,
     the bolt oiled and slid back, "open" on the dark inside."""
     s = world.views[176].spot
@@ -375,7 +379,7 @@ def north(svg, world, name, door="bolted"):
               bolt=bolt_176(props.region(world, 5)))
 
 
-def east(svg, world, name):
+def east(svg: Svg, world: World, name: str) -> None:
     s = world.views[177].spot
     wall(svg)
     high_wall(svg, box(0, 520, 1080, 630), shards=False)
@@ -390,7 +394,7 @@ def east(svg, world, name):
 SHED_178 = box(580, 250, 310, 910)
 
 
-def south(svg, world, name, can=True):
+def south(svg: Svg, world: World, name: str, can: bool = True) -> None:
     """View 178: the back of the bathhouse with the owner's window, the shed (its oil can
     on the shelf until taken), the potted plants and the bicycle."""
     s = world.views[178].spot
@@ -401,7 +405,7 @@ def south(svg, world, name, can=True):
     bicycle(svg, props.at(s("Bicycle"), 20, 80, 320, 240))
 
 
-def west(svg, world, name):
+def west(svg: Svg, world: World, name: str) -> None:
     s = world.views[179].spot
     wall(svg)
     wt = s("WallTop")
@@ -410,7 +414,7 @@ def west(svg, world, name):
     stone_lantern(svg, props.at(s("Lantern"), 70, -20, 220, 340))
 
 
-def well_near(svg, world, name):
+def well_near(svg: Svg, world: World, name: str) -> None:
     """The well from above: the board lid, the rope coiled on it at the top left."""
     near_ground(svg, 560)
     svg.ellipse(540, 860, 460, 420, fill=P.STONE, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -421,7 +425,7 @@ def well_near(svg, world, name):
     rope_coil(svg, 350, 390, 150)
 
 
-def rope_coil(svg, cx, cy, r, frayed=False):
+def rope_coil(svg: Svg, cx: float, cy: float, r: float, frayed: bool = False) -> None:
     for k in range(4):
         svg.ellipse(cx, cy, r * (1 - k * .2), r * (.6 - k * .12), stroke="#c9a46a",
                     stroke_width=r * .14)
@@ -433,33 +437,33 @@ def rope_coil(svg, cx, cy, r, frayed=False):
                      stroke="#c9a46a", stroke_width=r * .05)
 
 
-def chimney_near(svg, world, name):
+def chimney_near(svg: Svg, world: World, name: str) -> None:
     near_ground(svg, 1250)
     chimney(svg, box(140, 180, 800, 1070), soot=True)
     svg.rect(400, 900, 280, 240, rx=10, fill=P.IRON, stroke=P.INK, stroke_width=P.OUTLINE)
 
 
-def laundry_near(svg, world, name):
+def laundry_near(svg: Svg, world: World, name: str) -> None:
     near_ground(svg, 1300)
     laundry_pole(svg, box(150, 200, 780, 1100))
 
 
-def lantern_near(svg, world, name):
+def lantern_near(svg: Svg, world: World, name: str) -> None:
     near_ground(svg, 1200)
     stone_lantern(svg, box(240, 260, 600, 1120))
 
 
-def wall_top(svg, world, name):
+def wall_top(svg: Svg, world: World, name: str) -> None:
     near(svg)
     high_wall(svg, box(0, 760, 1080, 830), shard=3.5)
 
 
-def morning_glories(svg, world, name):
+def morning_glories(svg: Svg, world: World, name: str) -> None:
     near_ground(svg, 1100)
     plant_pots(svg, box(120, 300, 840, 1100), n=3)
 
 
-def latch_near(svg, world, name):
+def latch_near(svg: Svg, world: World, name: str) -> None:
     near(svg)
     M.planks(svg, box(180, 180, 900, 1410), M.light(ROOM), "gate", P.WOOD_LIGHT, width=150,
              vertical=True)
@@ -469,20 +473,20 @@ def latch_near(svg, world, name):
     latch(svg, 540, 800, 700)
 
 
-def night_sky(svg, world, name):
+def night_sky(svg: Svg, world: World, name: str) -> None:
     near(svg)
     stars(svg, box(100, 220, 880, 700), n=16)
     moon(svg, 700, 480, 140)
     roofs(svg, 1150)
 
 
-def bicycle_near(svg, world, name):
+def bicycle_near(svg: Svg, world: World, name: str) -> None:
     near_ground(svg, 1100)
     bicycle(svg, box(80, 560, 920, 760))
 
 
-def storehouse_door(open_):
-    def draw(svg, world, name):
+def storehouse_door(open_: bool) -> Drawer:
+    def draw(svg: Svg, world: World, name: str) -> None:
         near(svg)
         wall = box(0, 180, 1080, 1410)
         M.wall(svg, wall, P.ROOMS["storehouse"][0], M.light(ROOM))
@@ -492,8 +496,8 @@ def storehouse_door(open_):
     return draw
 
 
-def shed_shelf(can):
-    def draw(svg, world, name):
+def shed_shelf(can: bool) -> Drawer:
+    def draw(svg: Svg, world: World, name: str) -> None:
         near(svg)
         shelf(svg, box(80, 220, 920, 1200))
         svg.rect(80, 980, 920, 40, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -504,26 +508,26 @@ def shed_shelf(can):
     return draw
 
 
-def footprints_near(svg, world, name):
+def footprints_near(svg: Svg, world: World, name: str) -> None:
     near_ground(svg, 180)
     props.paw_prints(svg, [(300, 1300), (420, 1150), (380, 960), (520, 820), (480, 640),
                            (620, 500), (580, 330)], size=90, colour=P.STONE_DARK)
 
 
-def house_back_near(svg, world, name):
+def house_back_near(svg: Svg, world: World, name: str) -> None:
     near(svg)
     house_back(svg, box(60, 200, 960, 1400), window=False)
     owners_window(svg, box(200, 400, 680, 560))
 
 
-def rope_near(svg, world, name):
+def rope_near(svg: Svg, world: World, name: str) -> None:
     near(svg)
     M.planks(svg, box(0, 180, 1080, 1410), M.light(ROOM), "rope", P.WOOD, width=180,
              vertical=True)
     rope_coil(svg, 480, 820, 360, frayed=True)
 
 
-def towels_near(svg, world, name):
+def towels_near(svg: Svg, world: World, name: str) -> None:
     near(svg)
     svg.rect(0, 260, 1080, 40, fill="#c9b26a", stroke=P.INK, stroke_width=P.THIN)
     laundry = box(100, 300, 880, 1000)
@@ -537,7 +541,7 @@ def towels_near(svg, world, name):
         svg.line(laundry.x + 30, y, laundry.right - 30, y + 20, stroke=P.ICE, stroke_width=8)
 
 
-VIEWS = {
+VIEWS: dict[int, Drawer] = {
     176: north, 177: east, 178: south, 179: west,
     127: well_near, 198: rope_near, 128: chimney_near, 129: laundry_near, 205: towels_near,
     130: lantern_near, 136: wall_top, 137: morning_glories, 139: latch_near, 140: night_sky,

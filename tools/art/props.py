@@ -1,17 +1,25 @@
 """Small things the bathhouse's public rooms share (changing room, bath hall, lobby, yard):
 water, steam, taps, noren marks, bottles, coins, moths, tile grids, and the helpers that
 put a vanishing object (a kesi picture) in its own frame. Each takes design coordinates."""
+from __future__ import annotations
+
+from typing import Callable, Sequence
+
+from art_types import Point, Svg, World
 import materials as M
 import palette as P
 import symbols
 from world import Box
 
+# A sign drawn centred at (cx, cy) in a square of `size`: svg, cx, cy, size, colour.
+Mark = Callable[[Svg, float, float, float, str], None]
 
-def box(x, y, w, h):
+
+def box(x: float, y: float, w: float, h: float) -> Box:
     return Box((x, y, w, h))
 
 
-def at(spot, dx, dy, w=None, h=None):
+def at(spot: Box, dx: float, dy: float, w: float | None = None, h: float | None = None) -> Box:
     """A box placed from a hotspot: (dx, dy) from its top left, w × h (the hotspot's own
     size where not given). A wall view draws each thing from its hotspot so that moving the
     hotspot in the level data moves the drawing with it."""
@@ -19,32 +27,32 @@ def at(spot, dx, dy, w=None, h=None):
                spot.h if h is None else h)
 
 
-def region(world, number):
+def region(world: World, number: int) -> Box:
     """Where kesi `number` lies on its view: the thing it shows is drawn there, on the view
     under it as on its own picture, so neither can drift from the level's data."""
     return Box(world.kesi[number]["region"])
 
 
-def kesi(svg, world, number, draw):
+def kesi(svg: Svg, world: World, number: int, draw: Callable[[Svg, Box], None]) -> None:
     """Draw `draw(svg, region)` (in view coordinates) into kesi `number`'s own picture."""
     r = region(world, number)
     with svg.group(f"translate({-r.x} {-r.y})"):
         draw(svg, r)
 
 
-def floor_band(svg, room, y, bottom=1590):
+def floor_band(svg: Svg, room: str, y: float, bottom: float = 1590) -> None:
     """The room's floor seen in a close view, from y down to the item bar."""
     import backdrop
     backdrop.floor(svg, room, box(0, y, 1080, bottom - y), f"band{y}")
 
 
-def floor_shadow(svg, b):
+def floor_shadow(svg: Svg, b: Box) -> None:
     """The shadow of a thing standing on the floor, attached under its foot and drawn out
     away from the room's light."""
     M.contact_shadow(svg, b, M.light(svg.room))
 
 
-def tiles(svg, b, step=90, fill=None, line=P.TILE):
+def tiles(svg: Svg, b: Box, step: float = 90, fill: str | None = None, line: str = P.TILE) -> None:
     """Square wall or floor tiles: a few a shade off the rest, the grout as lines, the
     glaze catching the light."""
     if fill:
@@ -52,7 +60,8 @@ def tiles(svg, b, step=90, fill=None, line=P.TILE):
     M.grout(svg, b, M.light(svg.room), M.seed_of("tiles", b), step, line=line)
 
 
-def steam(svg, cx, y, height=220, n=3, spread=90, opacity=0.7):
+def steam(svg: Svg, cx: float, y: float, height: float = 220, n: int = 3, spread: float = 90,
+          opacity: float = 0.7) -> None:
     """Wisps rising from y upwards."""
     for k in range(n):
         x = cx + (k - (n - 1) / 2) * spread
@@ -62,18 +71,19 @@ def steam(svg, cx, y, height=220, n=3, spread=90, opacity=0.7):
                  opacity=opacity)
 
 
-def stream(svg, x, y1, y2, width=26):
+def stream(svg: Svg, x: float, y1: float, y2: float, width: float = 26) -> None:
     svg.rect(x - width / 2, y1, width, y2 - y1, rx=width / 2, fill=P.WATER_LIGHT,
              stroke=P.WATER, stroke_width=P.THIN)
 
 
-def drop(svg, cx, cy, r=18):
+def drop(svg: Svg, cx: float, cy: float, r: float = 18) -> None:
     svg.path(f"M {cx} {cy - 2.2 * r} Q {cx + r} {cy - r * .6} {cx + r} {cy} "
              f"A {r} {r} 0 0 1 {cx - r} {cy} Q {cx - r} {cy - r * .6} {cx} {cy - 2.2 * r} Z",
              fill=P.WATER_LIGHT, stroke=P.WATER, stroke_width=P.THIN)
 
 
-def tap(svg, cx, cy, size, handle, running=False, hot=False, drip=False):
+def tap(svg: Svg, cx: float, cy: float, size: float, handle: str, running: bool = False,
+        hot: bool = False, drip: bool = False) -> None:
     """A wall tap seen square on: a round cross-handle over a spout. size ~ spout length."""
     s = size
     svg.rect(cx - s * .18, cy - s * .5, s * .36, s * .9, rx=s * .08, fill=P.IRON_LIGHT,
@@ -95,7 +105,7 @@ def tap(svg, cx, cy, size, handle, running=False, hot=False, drip=False):
         drop(svg, mouth, cy + s * .78, r=s * .06)
 
 
-def yu_mark(svg, cx, cy, size, colour=P.WHITE):
+def yu_mark(svg: Svg, cx: float, cy: float, size: float, colour: str = P.WHITE) -> None:
     """The hiragana for hot water, as brush strokes."""
     s = size / 100
     d = (f"M {cx - 34 * s} {cy - 26 * s} C {cx - 44 * s} {cy + 10 * s} {cx - 38 * s} "
@@ -108,7 +118,7 @@ def yu_mark(svg, cx, cy, size, colour=P.WHITE):
     svg.path(d, stroke=colour, stroke_width=11 * s, stroke_linecap="round")
 
 
-def man_mark(svg, cx, cy, size, colour=P.WHITE):
+def man_mark(svg: Svg, cx: float, cy: float, size: float, colour: str = P.WHITE) -> None:
     """The character for 'man': a field over strength."""
     s = size / 100
     w = 12 * s
@@ -122,7 +132,7 @@ def man_mark(svg, cx, cy, size, colour=P.WHITE):
              f"{cy + 48 * s}", stroke=colour, stroke_width=w, stroke_linecap="round")
 
 
-def woman_mark(svg, cx, cy, size, colour=P.WHITE):
+def woman_mark(svg: Svg, cx: float, cy: float, size: float, colour: str = P.WHITE) -> None:
     """The character for 'woman'."""
     s = size / 100
     svg.path(f"M {cx - 4 * s} {cy - 46 * s} C {cx - 14 * s} {cy - 10 * s} {cx - 26 * s} "
@@ -133,7 +143,9 @@ def woman_mark(svg, cx, cy, size, colour=P.WHITE):
              stroke=colour, stroke_width=12 * s, stroke_linecap="round")
 
 
-def noren(svg, b, colour=P.NOREN_BLUE, mark=yu_mark, halves=2, mark_colour=P.WHITE):
+def noren(svg: Svg, b: Box, colour: str = P.NOREN_BLUE,
+          mark: Mark | list[Mark] | tuple[Mark, ...] | None = yu_mark, halves: int = 2,
+          mark_colour: str = P.WHITE) -> None:
     """A split curtain hanging from a rod along the top of b, frayed at the hem."""
     svg.rect(b.x - 20, b.y - 14, b.w + 40, 24, rx=12, fill=P.WOOD_DARK, stroke=P.INK,
              stroke_width=P.THIN)
@@ -152,7 +164,8 @@ def noren(svg, b, colour=P.NOREN_BLUE, mark=yu_mark, halves=2, mark_colour=P.WHI
             mark(svg, b.cx, b.y + b.h * .5, min(b.w, b.h) * .6, mark_colour)
 
 
-def bottle(svg, cx, bottom, h, body, cap=P.IRON_LIGHT, label=P.PAPER, w=None):
+def bottle(svg: Svg, cx: float, bottom: float, h: float, body: str, cap: str = P.IRON_LIGHT,
+           label: str | None = P.PAPER, w: float | None = None) -> None:
     w = w or h * .42
     neck = w * .38
     svg.rect(cx - w / 2, bottom - h * .72, w, h * .72, rx=w * .25, fill=body, stroke=P.INK,
@@ -166,13 +179,14 @@ def bottle(svg, cx, bottom, h, body, cap=P.IRON_LIGHT, label=P.PAPER, w=None):
                  stroke=P.INK, stroke_width=P.THIN)
 
 
-def coin(svg, cx, cy, r, value="10", fill="#b8733a"):
+def coin(svg: Svg, cx: float, cy: float, r: float, value: str = "10",
+         fill: str = "#b8733a") -> None:
     svg.circle(cx, cy, r, fill=fill, stroke=P.INK, stroke_width=P.THIN)
     svg.circle(cx, cy, r * .78, stroke=P.RED_DARK, stroke_width=max(2, r * .06))
     symbols.word(svg, value, (cx - r * .6, cy - r * .4, r * 1.2, r * .8), P.RED_DARK)
 
 
-def moth(svg, cx, cy, size, colour=P.STONE_DARK):
+def moth(svg: Svg, cx: float, cy: float, size: float, colour: str = P.STONE_DARK) -> None:
     s = size / 100
     for side in (-1, 1):
         svg.path(f"M {cx} {cy - 10 * s} C {cx + side * 50 * s} {cy - 50 * s} "
@@ -186,19 +200,21 @@ def moth(svg, cx, cy, size, colour=P.STONE_DARK):
     svg.ellipse(cx, cy + 6 * s, 7 * s, 30 * s, fill=P.INK)
 
 
-def paw_prints(svg, points, size=40, colour=P.STONE_DARK):
+def paw_prints(svg: Svg, points: Sequence[Point], size: float = 40,
+               colour: str = P.STONE_DARK) -> None:
     for x, y in points:
         svg.ellipse(x, y, size * .45, size * .38, fill=colour)
         for dx, dy in ((-.5, -.6), (-.18, -.85), (.18, -.85), (.5, -.6)):
             svg.circle(x + dx * size, y + dy * size, size * .16, fill=colour)
 
 
-def zero_fill(svg, b, colour):
+def zero_fill(svg: Svg, b: Box, colour: str) -> None:
     """A plain ground in a region (for a kesi's background or a panel)."""
     svg.rect(b.x, b.y, b.w, b.h, fill=colour)
 
 
-def wooden_box(svg, b, lid_open=False, fill=P.WOOD_LIGHT, inside=P.WOOD_DEEP):
+def wooden_box(svg: Svg, b: Box, lid_open: bool = False, fill: str = P.WOOD_LIGHT,
+               inside: str = P.WOOD_DEEP) -> None:
     """A small wooden box seen from the front and a little above."""
     top = b.h * .28
     if lid_open:

@@ -4,30 +4,39 @@ picture on a recording Svg and returns the boxes (x0, y0, x1, y1) of every shape
 outside the backdrop (the wall, the top strip, the bar band and a close view's floor,
 which belong under everything), each through its groups' transforms and widened by half
 its stroke."""
+from __future__ import annotations
+
 import contextlib
 import math
 import re
+from types import ModuleType, TracebackType
+from typing import Any, Callable, ContextManager, Iterator, Mapping
 
+from art_types import Drawer, Point, World
 import backdrop
 import props
 import svg as svgmod
 
 _NUM = r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?"
 _TOKEN = re.compile(rf"[MmLlHhVvCcSsQqTtAaZz]|{_NUM}")
+# An affine matrix (a, b, c, d, e, f), and a shape's bounds (x0, y0, x1, y1, its tag).
+Matrix = tuple[float, ...]
+Bounds = tuple[float, float, float, float, str]
 _ARGS = {"M": 2, "L": 2, "H": 1, "V": 1, "C": 6, "S": 4, "Q": 4, "T": 2, "A": 7, "Z": 0}
 
 
-def _mul(a, b):
+def _mul(a: Matrix, b: Matrix) -> Matrix:
     """Affine matrices as (a, b, c, d, e, f): x' = a x + c y + e, y' = b x + d y + f."""
     return (a[0] * b[0] + a[2] * b[1], a[1] * b[0] + a[3] * b[1],
             a[0] * b[2] + a[2] * b[3], a[1] * b[2] + a[3] * b[3],
             a[0] * b[4] + a[2] * b[5] + a[4], a[1] * b[4] + a[3] * b[5] + a[5])
 
 
-def parse_transform(text):
-    m = (1, 0, 0, 1, 0, 0)
+def parse_transform(text: str | None) -> Matrix:
+    m: Matrix = (1, 0, 0, 1, 0, 0)
     for op, args in re.findall(r"(\w+)\s*\(([^)]*)\)", text or ""):
         v = [float(x) for x in re.findall(_NUM, args)]
+        t: Matrix
         if op == "translate":
             t = (1, 0, 0, 1, v[0], v[1] if len(v) > 1 else 0)
         elif op == "scale":
@@ -45,7 +54,8 @@ def parse_transform(text):
     return m
 
 
-def _arc_points(x1, y1, rx, ry, phi, large, sweep, x2, y2, n=24):
+def _arc_points(x1: float, y1: float, rx: float, ry: float, phi: float, large: int, sweep: int,
+                x2: float, y2: float, n: int = 24) -> list[Point]:
     """Points along an SVG elliptical arc (the endpoint-to-centre conversion of SVG 1.1
     F.6.5)."""
     if rx == 0 or ry == 0 or (x1, y1) == (x2, y2):
@@ -78,11 +88,12 @@ def _arc_points(x1, y1, rx, ry, phi, large, sweep, x2, y2, n=24):
     return out
 
 
-def path_points(d):
+def path_points(d: str) -> list[Point]:
     """The points that bound a path: its ends, its curves' control points (a Bézier lies in
     their hull) and points along its arcs."""
     tokens = _TOKEN.findall(d)
-    pts, i, cmd = [], 0, None
+    pts: list[Point] = []
+    i, cmd = 0, None
     x = y = sx = sy = 0.0
     while i < len(tokens):
         if tokens[i].isalpha():
@@ -91,6 +102,8 @@ def path_points(d):
             if cmd in "Zz":
                 x, y = sx, sy
                 continue
+        if cmd is None:
+            raise ValueError(f"path {d[:40]!r} does not start with a command")
         up, rel = cmd.upper(), cmd.islower()
         n = _ARGS[up]
         v = [float(t) for t in tokens[i:i + n]]
@@ -115,7 +128,7 @@ def path_points(d):
     return pts
 
 
-def _local_points(tag, g):
+def _local_points(tag: str, g: Mapping[str, Any]) -> list[Point]:
     f = lambda k: float(g[k])
     if tag == "rect":
         return [(f("x"), f("y")), (f("x") + f("width"), f("y") + f("height")),
@@ -136,13 +149,14 @@ def _local_points(tag, g):
 
 
 class RecordingSvg(svgmod.Svg):
-    def __init__(self, w, h):
+    def __init__(self, w: float, h: float) -> None:
         super().__init__(w, h)
-        self.boxes = []          # (x0, y0, x1, y1, tag)
+        self.boxes: list[Bounds] = []
         self.quiet = 0
-        self._matrices = [(1, 0, 0, 1, 0, 0)]
+        self._matrices: list[Matrix] = [(1, 0, 0, 1, 0, 0)]
 
-    def _shape(self, tag, geometry, style):
+    def _shape(self, tag: str, geometry: Mapping[str, Any], style: Mapping[str, Any]) -> None:
+        # read back as Svg writes them: numbers, and strings for points, d and colours
         super()._shape(tag, geometry, style)
         if self.quiet:
             return
@@ -155,33 +169,35 @@ class RecordingSvg(svgmod.Svg):
         xs, ys = [p[0] for p in pts], [p[1] for p in pts]
         self.boxes.append((min(xs) - half, min(ys) - half, max(xs) + half, max(ys) + half, tag))
 
-    def group(self, transform=None, opacity=None):
+    def group(self, transform: str | None = None,
+              opacity: float | None = None) -> ContextManager[None]:
         inner = super().group(transform, opacity)
         rec = self
 
         class _Group:
-            def __enter__(self):
+            def __enter__(self) -> None:
                 rec._matrices.append(_mul(rec._matrices[-1], parse_transform(transform)))
                 inner.__enter__()
 
-            def __exit__(self, *exc):
+            def __exit__(self, kind: type[BaseException] | None, exc: BaseException | None,
+                         tb: TracebackType | None) -> None:
                 rec._matrices.pop()
-                inner.__exit__(*exc)
+                inner.__exit__(kind, exc, tb)
 
         return _Group()
 
 
 @contextlib.contextmanager
-def _backdrop_unrecorded(svg):
+def _backdrop_unrecorded(svg: RecordingSvg) -> Iterator[None]:
     """The backdrop's drawers draw as ever, but what they draw is not recorded."""
-    saved = []
+    saved: list[tuple[ModuleType, str, Callable[..., None]]] = []
     for mod, fname in ((backdrop, "wall_view"), (backdrop, "near_view"),
                        (backdrop, "closeup"), (backdrop, "top_band"),
                        (backdrop, "bar_band"), (props, "floor_band")):
         fn = getattr(mod, fname)
         saved.append((mod, fname, fn))
 
-        def quiet(*a, _fn=fn, **k):
+        def quiet(*a: object, _fn: Callable[..., None] = fn, **k: object) -> None:
             svg.quiet += 1
             try:
                 return _fn(*a, **k)
@@ -195,7 +211,7 @@ def _backdrop_unrecorded(svg):
             setattr(mod, fname, fn)
 
 
-def record(drawer, world, name, size):
+def record(drawer: Drawer, world: World, name: str, size: Point) -> list[Bounds]:
     svg = RecordingSvg(*size)
     with _backdrop_unrecorded(svg):
         drawer(svg, world, name)

@@ -2,9 +2,21 @@
 (rectangles, circles, ellipses, polygons, paths, linear and radial gradients, dashes) and
 nothing it ignores (no <text>, no filters). Output is deterministic: numbers are rounded and
 attributes written in a fixed order, so an unchanged picture gives the same bytes."""
+from __future__ import annotations
+
+from typing import ContextManager, Iterable, Mapping
+
+Point = tuple[float, float]
+# x, y, w, h: a region as the level writes it (world.Box is one with its edges at hand).
+Rect = tuple[float, float, float, float]
+Colour = str  # "#rrggbb", or a gradient's "url(#gN)"
+# A style keyword's value (fill, stroke_width, opacity...); None leaves it unwritten.
+Style = str | float | None
+# A gradient's stops: (offset 0..1, colour).
+Stops = Iterable[tuple[float, Colour]]
 
 
-def _num(v):
+def _num(v: float | str) -> str:
     if isinstance(v, float):
         v = round(v, 1)
         if v == int(v):
@@ -12,7 +24,7 @@ def _num(v):
     return str(v)
 
 
-def _pct(v):
+def _pct(v: float | str) -> str:
     """Gradient geometry as a share of the shape's box: SDL2_image's reader takes bare
     numbers as pixels, so 0..1 is written as per cent."""
     if isinstance(v, str):  # already written as the caller wants it ("40%")
@@ -20,7 +32,7 @@ def _pct(v):
     return f"{_num(float(v) * 100)}%"
 
 
-def _attrs(d):
+def _attrs(d: Mapping[str, Style]) -> str:
     out = []
     for k, v in d.items():
         if v is None:
@@ -32,20 +44,20 @@ def _attrs(d):
 class Svg:
     """One picture of `width` × `height` units (its size on the design screen)."""
 
-    def __init__(self, width, height):
+    def __init__(self, width: float, height: float) -> None:
         self.width = width
         self.height = height
-        self._defs = []
-        self._body = []
+        self._defs: list[str] = []
+        self._body: list[str] = []
         self._ids = 0
-        self._stack = []
+        self._stack: list[str] = []
         # the room whose light the picture is drawn in: its backdrop sets it, and the
         # furniture and props drawn over it cast their shade the same way
         self.room: str | None = None
 
     # Style keywords shared by every shape: fill, stroke, stroke_width (default 0 when there
     # is no stroke), opacity, fill_opacity, stroke_dasharray, stroke_linecap, stroke_linejoin.
-    def _shape(self, tag, geometry, style):
+    def _shape(self, tag: str, geometry: Mapping[str, Style], style: Mapping[str, Style]) -> None:
         style = dict(style)
         style.setdefault("fill", "none")
         if "stroke" in style and "stroke_width" not in style:
@@ -54,33 +66,35 @@ class Svg:
             style["stroke_linejoin"] = "round"
         self._body.append(f"<{tag} {_attrs({**geometry, **style})}/>")
 
-    def rect(self, x, y, w, h, rx=0, **style):
+    def rect(self, x: float, y: float, w: float, h: float, /, rx: Style = 0,
+             **style: Style) -> None:
         self._shape("rect", {"x": x, "y": y, "width": w, "height": h,
                              "rx": rx or None}, style)
 
-    def circle(self, cx, cy, r, **style):
+    def circle(self, cx: float, cy: float, r: float, /, **style: Style) -> None:
         self._shape("circle", {"cx": cx, "cy": cy, "r": r}, style)
 
-    def ellipse(self, cx, cy, rx, ry, **style):
+    def ellipse(self, cx: float, cy: float, rx: float, ry: float, /, **style: Style) -> None:
         self._shape("ellipse", {"cx": cx, "cy": cy, "rx": rx, "ry": ry}, style)
 
-    def line(self, x1, y1, x2, y2, **style):
+    def line(self, x1: float, y1: float, x2: float, y2: float, /, **style: Style) -> None:
         style.setdefault("stroke_linecap", "round")
         self._shape("line", {"x1": x1, "y1": y1, "x2": x2, "y2": y2}, style)
 
-    def polygon(self, points, **style):
+    def polygon(self, points: Iterable[Point], /, **style: Style) -> None:
         self._shape("polygon", {"points": " ".join(f"{_num(x)},{_num(y)}" for x, y in points)},
                     style)
 
-    def polyline(self, points, **style):
+    def polyline(self, points: Iterable[Point], /, **style: Style) -> None:
         style.setdefault("stroke_linecap", "round")
         self._shape("polyline",
                     {"points": " ".join(f"{_num(x)},{_num(y)}" for x, y in points)}, style)
 
-    def path(self, d, **style):
+    def path(self, d: str, /, **style: Style) -> None:
         self._shape("path", {"d": d}, style)
 
-    def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
+    def linear(self, stops: Stops, x1: float | str = 0, y1: float | str = 0, x2: float | str = 0,
+               y2: float | str = 1) -> str:
         """A linear gradient (stops: [(offset 0..1, colour)]) over the shape's box; returns
         the fill value to use."""
         self._ids += 1
@@ -90,7 +104,8 @@ class Svg:
                           f'x2="{_pct(x2)}" y2="{_pct(y2)}">{s}</linearGradient>')
         return f"url(#{gid})"
 
-    def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
+    def radial(self, stops: Stops, cx: float | str = 0.5, cy: float | str = 0.5,
+               r: float | str = 0.5) -> str:
         self._ids += 1
         gid = f"g{self._ids}"
         s = "".join(f'<stop offset="{_num(o)}" stop-color="{c}"/>' for o, c in stops)
@@ -98,23 +113,24 @@ class Svg:
                           f'r="{_pct(r)}">{s}</radialGradient>')
         return f"url(#{gid})"
 
-    def group(self, transform=None, opacity=None):
+    def group(self, transform: str | None = None,
+              opacity: float | None = None) -> ContextManager[None]:
         """`with svg.group("translate(10 20) rotate(5)"):` nests the shapes drawn inside."""
         svg = self
 
         class _Group:
-            def __enter__(self):
+            def __enter__(self) -> None:
                 svg._body.append(f"<g {_attrs({'transform': transform, 'opacity': opacity})}>")
 
-            def __exit__(self, *exc):
+            def __exit__(self, *exc: object) -> None:
                 svg._body.append("</g>")
 
         return _Group()
 
-    def text(self):
+    def text(self) -> None:
         raise NotImplementedError("SDL2_image draws no <text>: write words as scene text")
 
-    def to_string(self):
+    def to_string(self) -> str:
         defs = f"<defs>{''.join(self._defs)}</defs>" if self._defs else ""
         body = "\n".join(self._body)
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{_num(self.width)}" '

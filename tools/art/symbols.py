@@ -10,6 +10,9 @@ Each sign is designed in a 100 × 100 square and scaled to fit the box, centred;
 (or strokes) the sign, `detail` draws its eyes and markings (default: paper white, so put
 the sign on a darker or a lighter ground as suits). `weight` scales the stroke of the
 stroke-drawn signs (digits, letters, wave)."""
+from __future__ import annotations
+
+from art_types import Rect, Svg
 import palette as P
 
 ZODIAC = ("rat", "ox", "tiger", "rabbit", "dragon", "snake", "horse", "goat", "monkey",
@@ -18,11 +21,12 @@ NATURE = ("sun", "wave", "mountain")
 DIGITS = tuple("0123456789")
 
 
-def names():
+def names() -> tuple[str, ...]:
     return DIGITS + ZODIAC + NATURE + tuple(_LETTERS)
 
 
-def draw(svg, name, box, colour=P.INK, detail=P.PAPER, weight=1.0):
+def draw(svg: Svg, name: str, box: Rect, colour: str = P.INK, detail: str = P.PAPER,
+         weight: float = 1.0) -> None:
     x, y, w, h = box
     s = min(w, h) / 100
     ox, oy = x + (w - 100 * s) / 2, y + (h - 100 * s) / 2
@@ -37,7 +41,8 @@ def draw(svg, name, box, colour=P.INK, detail=P.PAPER, weight=1.0):
             raise KeyError(f"symbols: no sign named {name!r}")
 
 
-def word(svg, text, box, colour=P.INK, weight=1.0, gap=0.12):
+def word(svg: Svg, text: str, box: Rect, colour: str = P.INK, weight: float = 1.0,
+         gap: float = 0.12) -> None:
     """Letters and digits (and '-', ' ') side by side, as large as fits in box, centred."""
     x, y, w, h = box
     widths = [_advance(c) for c in text]
@@ -52,15 +57,15 @@ def word(svg, text, box, colour=P.INK, weight=1.0, gap=0.12):
         cx += (a + gap) * size
 
 
-def _advance(c):
+def _advance(c: str) -> float:
     return {" ": 0.35, "-": 0.45, "I": 0.25, "1": 0.5}.get(c, 0.62)
 
 
-def _n(v):
+def _n(v: float) -> str:
     return f"{v:.1f}".rstrip("0").rstrip(".")
 
 
-def _stroke(svg, d, colour, width):
+def _stroke(svg: Svg, d: str, colour: str, width: float) -> None:
     svg.path(d, stroke=colour, stroke_width=width, stroke_linecap="round",
              stroke_linejoin="round")
 
@@ -116,7 +121,7 @@ _LETTERS = {
 
 # The twelve animals: faces seen from the front (or a head in profile where the profile is
 # what people know), filled with `colour`; eyes and markings in `detail`.
-def _rat(s, c, d, w):
+def _rat(s: Svg, c: str, d: str, w: float) -> None:
     s.circle(25, 30, 17, fill=c)
     s.circle(75, 30, 17, fill=c)
     s.circle(25, 30, 9, fill=d)
@@ -130,7 +135,7 @@ def _rat(s, c, d, w):
         s.line(60, y0, 92, y1, stroke=c, stroke_width=3)
 
 
-def _ox(s, c, d, w):
+def _ox(s: Svg, c: str, d: str, w: float) -> None:
     s.path("M 30 38 C 10 38 4 26 6 8 C 12 22 22 28 34 30 Z", fill=c)
     s.path("M 70 38 C 90 38 96 26 94 8 C 88 22 78 28 66 30 Z", fill=c)
     s.ellipse(20, 48, 12, 6, fill=c)
@@ -144,7 +149,7 @@ def _ox(s, c, d, w):
     s.circle(61, 48, 4.5, fill=d)
 
 
-def _tiger(s, c, d, w):
+def _tiger(s: Svg, c: str, d: str, w: float) -> None:
     s.circle(24, 28, 12, fill=c)
     s.circle(76, 28, 12, fill=c)
     s.circle(24, 28, 5, fill=d)
@@ -164,7 +169,7 @@ def _tiger(s, c, d, w):
     s.polygon([(44, 69), (56, 69), (50, 76)], fill=c)
 
 
-def _rabbit(s, c, d, w):
+def _rabbit(s: Svg, c: str, d: str, w: float) -> None:
     with s.group("rotate(-10 38 40)"):
         s.ellipse(38, 28, 10, 26, fill=c)
         s.ellipse(38, 28, 4.5, 18, fill=d)
@@ -179,7 +184,7 @@ def _rabbit(s, c, d, w):
            stroke=d, stroke_width=2.5)
 
 
-def _dragon(s, c, d, w):
+def _dragon(s: Svg, c: str, d: str, w: float) -> None:
     # a head in profile, facing right: horns swept back, spiny mane, open jaws, whiskers
     s.path("M 42 32 C 32 14 20 8 8 8 C 22 16 28 24 36 36 Z", fill=c)
     s.path("M 50 30 C 46 16 38 8 26 4 C 38 14 42 22 44 32 Z", fill=c)
@@ -195,7 +200,7 @@ def _dragon(s, c, d, w):
     s.path("M 36 60 C 40 66 40 74 36 80", stroke=d, stroke_width=2.5)
 
 
-def _snake(s, c, d, w):
+def _snake(s: Svg, c: str, d: str, w: float) -> None:
     s.path("M 14 86 C 40 96 86 94 84 74 C 82 56 50 60 34 56 C 14 50 16 30 36 26 "
            "C 44 24 50 24 56 26", stroke=c, stroke_width=13, stroke_linecap="round")
     s.ellipse(66, 26, 15, 11, fill=c)
@@ -205,7 +210,7 @@ def _snake(s, c, d, w):
         s.circle(x, y, 2.5, fill=d)
 
 
-def _horse(s, c, d, w):
+def _horse(s: Svg, c: str, d: str, w: float) -> None:
     # a head and neck in profile, facing left
     s.path("M 58 6 L 66 24 C 80 30 88 50 90 66 L 94 96 L 56 96 C 54 80 50 70 42 64 "
            "C 32 72 24 74 16 72 C 6 70 6 60 10 54 C 16 44 24 34 32 28 C 40 22 48 20 52 20 Z",
@@ -217,7 +222,7 @@ def _horse(s, c, d, w):
     s.path("M 10 66 C 16 68 22 68 26 66", stroke=d, stroke_width=2.5)
 
 
-def _goat(s, c, d, w):
+def _goat(s: Svg, c: str, d: str, w: float) -> None:
     s.path("M 40 34 C 34 14 22 4 8 12 C 20 10 28 22 32 38 Z", fill=c)
     s.path("M 60 34 C 66 14 78 4 92 12 C 80 10 72 22 68 38 Z", fill=c)
     with s.group("rotate(20 22 46)"):
@@ -232,7 +237,7 @@ def _goat(s, c, d, w):
     s.ellipse(55, 70, 2.5, 3.5, fill=d)
 
 
-def _monkey(s, c, d, w):
+def _monkey(s: Svg, c: str, d: str, w: float) -> None:
     s.circle(16, 52, 13, fill=c)
     s.circle(84, 52, 13, fill=c)
     s.circle(16, 52, 6, fill=d)
@@ -248,7 +253,7 @@ def _monkey(s, c, d, w):
     s.path("M 40 71 C 46 76 54 76 60 71", stroke=c, stroke_width=3)
 
 
-def _rooster(s, c, d, w):
+def _rooster(s: Svg, c: str, d: str, w: float) -> None:
     # standing, in profile, facing left: comb, beak, wattle, arched tail
     s.circle(27, 15, 5, fill=c)
     s.circle(35, 12, 6, fill=c)
@@ -265,7 +270,7 @@ def _rooster(s, c, d, w):
     s.path("M 48 86 V 98 M 44 98 H 52 M 62 84 V 98 M 58 98 H 66", stroke=c, stroke_width=4)
 
 
-def _dog(s, c, d, w):
+def _dog(s: Svg, c: str, d: str, w: float) -> None:
     s.path("M 50 22 C 74 22 80 38 80 54 C 80 76 66 90 50 90 C 34 90 20 76 20 54 "
            "C 20 38 26 22 50 22 Z", fill=c)
     with s.group("rotate(18 22 42)"):
@@ -282,7 +287,7 @@ def _dog(s, c, d, w):
     s.circle(61, 48, 4.5, fill=d)
 
 
-def _boar(s, c, d, w):
+def _boar(s: Svg, c: str, d: str, w: float) -> None:
     # a wild pig: small ears, a bristly crown, a big round snout and tusks
     s.polygon([(26, 34), (20, 14), (42, 26)], fill=c)
     s.polygon([(74, 34), (80, 14), (58, 26)], fill=c)
@@ -301,7 +306,7 @@ def _boar(s, c, d, w):
     s.circle(62, 46, 4, fill=d)
 
 
-def _sun(s, c, d, w):
+def _sun(s: Svg, c: str, d: str, w: float) -> None:
     import math
     for k in range(12):
         a = math.radians(k * 30)
@@ -312,7 +317,7 @@ def _sun(s, c, d, w):
     s.circle(50, 50, 27, fill=c)
 
 
-def _wave(s, c, d, w):
+def _wave(s: Svg, c: str, d: str, w: float) -> None:
     # a curling crest over two swells
     s.path("M 6 62 C 10 30 40 12 62 18 C 80 22 88 38 80 48 C 74 56 62 52 64 42 "
            "C 66 36 72 36 74 40 C 72 30 60 26 50 32 C 34 42 36 58 46 62 Z", fill=c)
@@ -321,7 +326,7 @@ def _wave(s, c, d, w):
                    f"74 {y} C 82 {y - 7} 90 {y - 7} 96 {y - 2}", c, 8 * w)
 
 
-def _mountain(s, c, d, w):
+def _mountain(s: Svg, c: str, d: str, w: float) -> None:
     s.polygon([(58, 40), (76, 22), (100, 88), (70, 88)], fill=c, opacity=0.7)
     s.polygon([(0, 88), (44, 12), (88, 88)], fill=c)
     s.polygon([(33, 31), (44, 12), (55, 31), (49, 28), (44, 34), (39, 28)], fill=d)

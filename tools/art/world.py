@@ -1,14 +1,20 @@
 """The level description as the art generator sees it: each view's room, wall, what it
 shows, its hotspots and writing by name, and the size each picture is drawn at."""
+from __future__ import annotations
+
 import json
 import pathlib
+from typing import Any
+
+# The level's JSON as parsed: its objects keep whatever fields the level gives them.
+Json = dict[str, Any]
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 LEVEL = ROOT / "assets" / "level" / "world.json"
 SCENES = ROOT / "assets" / "scenes"
 
 
-class Box(tuple):
+class Box(tuple[float, float, float, float]):
     """x, y, w, h on the design screen (y down), with the centre and edges at hand."""
 
     @property
@@ -44,18 +50,18 @@ class Box(tuple):
         return self[1] + self[3]
 
 
-    def inset(self, d):
+    def inset(self, d: float) -> Box:
         return Box((self[0] + d, self[1] + d, self[2] - 2 * d, self[3] - 2 * d))
 
 
 class Look:
     """One view (number) or close-up (name) of the level."""
 
-    def __init__(self, entry, kesi):
+    def __init__(self, entry: Json, kesi: Json) -> None:
         self.entry = entry
         self.number = entry.get("view")
         self.name = entry.get("name")
-        self.room = entry.get("room")
+        self.room: str = entry.get("room", "")   # a close-up's is empty: see closeup_grounds
         self.wall = entry.get("wall")
         self.shows = entry.get("shows", "")
         self.note = entry.get("note", "")
@@ -64,12 +70,12 @@ class Look:
         self.writing = [Box(w["region"]) for w in entry.get("writing", [])]
         self.kesi = {int(k): kesi[str(k)] for k in entry.get("kesi", [])}
 
-    def spot(self, name):
+    def spot(self, name: str) -> Box:
         return self.hotspots[name]
 
 
 class World:
-    def __init__(self, level=None):
+    def __init__(self, level: Json | None = None) -> None:
         """`level`: the level description as parsed JSON, the bundled one if not given."""
         self.level = level or json.loads(LEVEL.read_text(encoding="utf-8"))
         kesi = self.level.get("kesi", {})
@@ -80,12 +86,13 @@ class World:
         self.sizes = picture_sizes()
 
 
-def picture_sizes():
+def picture_sizes() -> dict[str, tuple[int, int]]:
     """Every picture that the scenes name, with the size of the first object showing it."""
-    sizes = {}
-    swapped = []  # pictures a dial swaps in: drawn at the size of the dial's first picture
+    sizes: dict[str, tuple[int, int]] = {}
+    # pictures a dial swaps in: drawn at the size of the dial's first picture
+    swapped: list[list[str]] = []
 
-    def walk(node):
+    def walk(node: object) -> None:
         if isinstance(node, dict):
             fields = node.get("fields")
             if isinstance(fields, dict) and isinstance(fields.get("boxPicture"), list):
