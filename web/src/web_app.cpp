@@ -19,6 +19,7 @@
 #include "platform/store/failing_store.hpp"
 #include "platform/store/memory_store.hpp"
 #include "state/vexa_flag_manager.hpp"
+#include "web_access.hpp"
 #include "web_audio.hpp"
 #include "web_services.hpp"
 
@@ -62,6 +63,7 @@ struct Game {
     draw::DrawList list;
     web::DrawBuffer buffer{std::string(kAssets) + "/pictures"};
     web::WebAudio audio{std::string(kAssets) + "/sounds"};
+    std::unique_ptr<web::AccessMirror> access;  // declared last: gone before the engine
 };
 
 std::unique_ptr<Game> gGame;
@@ -96,6 +98,7 @@ EMSCRIPTEN_KEEPALIVE int vexa_start(const char* language, const char* scene) {
     engine.platform().platform = RuntimePlatform::Web;
     engine.platform().language = languageOf(language);
     game->pointer = std::make_unique<draw::Pointer>(engine);
+    game->access = std::make_unique<web::AccessMirror>(engine);
     gGame = std::move(game);
     const bool booted = engine.boot();
     if (booted && scene && *scene) engine.loadScene(scene);
@@ -137,6 +140,7 @@ EMSCRIPTEN_KEEPALIVE void vexa_frame(double seconds) {
     g.list.build(*g.engine, g.box);
     g.buffer.fill(g.list);
     web::page::paint(g.buffer.data(), g.buffer.count(), g.buffer.upcoming());
+    g.access->follow(g.box);
 }
 
 // phase 0 press, 1 move, 2 release; canvas device pixels.
