@@ -45,6 +45,38 @@ def label(name, key, position=(0, 0), size=(900, 120), font=48):
                 "ChineseText": t["zh"], "ChineseFontSize": 0}}]}
 
 
+def words(key):
+    """A text in the four languages as a list, English first: a text key, or the text itself."""
+    t = key if isinstance(key, dict) else text_of(key)
+    return [t["en"], t["ja"], t["ko"], t["zh"]]
+
+
+def accessible(name=None, description=None, adds=None, state=None, key=None, live=False, reads=False,
+               values=None):
+    """What a player who cannot see the screen is told of an object (the Accessible class):
+    each text a key or the text in the four languages; `values` maps pictures to texts."""
+    fields = {}
+    for field, text in (("name", name), ("description", description), ("adds", adds), ("state", state)):
+        if text is not None:
+            fields[field] = words(text)
+    if key:
+        fields["key"] = key
+    if live:
+        fields["live"] = True
+    if reads:
+        fields["reads"] = True
+    if values:
+        fields["values"] = list(values)
+        fields["valueNames"] = [w for text in values.values() for w in words(text)]
+    return {"class": "Accessible", "fields": fields}
+
+
+def with_access(obj, **told):
+    """The object with an Accessible component added (see accessible)."""
+    obj.setdefault("components", []).append(accessible(**told))
+    return obj
+
+
 def button(name, position, size, calls, picture=None, key=None, font=48):
     """A button with its picture and, when key is given, its localised caption."""
     obj = {"name": name, "position": list(position), "size": list(size),

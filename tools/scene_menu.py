@@ -4,7 +4,7 @@ Every panel lies at its parked position outside the screen until an operation mo
 (0, 0); panels later in the list draw over earlier ones, so the quit confirmation comes last.
 """
 import scene_hints
-from scene_common import DESIGN, button, call, label
+from scene_common import DESIGN, accessible, button, call, label, with_access
 from scene_save_notices import not_saved
 
 WINDOW = "Canvas/MenuController"
@@ -18,12 +18,19 @@ def _window_button(name, x, y, op, key, size=(480, 140), font=48):
 
 
 def _close(op):
-    return button("Close", (440, 800), (150, 150), [call(WINDOW, "MovesWindowVexa", op)], picture="close")
+    return with_access(button("Close", (440, 800), (150, 150), [call(WINDOW, "MovesWindowVexa", op)], picture="close"),
+                       name="access.close")
 
 
-def _panel(name, parked_x, children):
+def _panel(name, parked_x, children, description="access.dialog"):
+    """A window; its heading or question is its description's first words, its texts read
+    after it."""
+    for child in children:
+        if "text" in child and child["name"] in ("Body", "Question"):
+            with_access(child, reads=True)
     return {"name": name, "position": [parked_x, 0], "size": DESIGN,
-            "image": {"picture": name.lower()}, "children": children, "under": "Canvas"}
+            "image": {"picture": name.lower()}, "children": children, "under": "Canvas",
+            "components": [accessible(description=description)]}
 
 
 def _column(entries, top=500, step=200):
@@ -43,11 +50,11 @@ def _text_window(title_key, body_key, body_font=40):
 
 
 def _room_objects():
-    menu_button = {"name": "MenuButton", "position": [-445, 865], "size": [150, 150],
-                   "image": {"picture": "menu_button"},
-                   "button": {"calls": [call(WINDOW, "MovesWindowVexa", "MenuOpen")]},
-                   "under": "Canvas"}
-    saved = label("Saved", "menu.saved", (0, -700), (620, 110), 56)
+    menu_button = with_access({"name": "MenuButton", "position": [-445, 865], "size": [150, 150],
+                               "image": {"picture": "menu_button"},
+                               "button": {"calls": [call(WINDOW, "MovesWindowVexa", "MenuOpen")]},
+                               "under": "Canvas"}, name="access.menu", key="menu")
+    saved = with_access(label("Saved", "menu.saved", (0, -700), (620, 110), 56), live=True)
     saved["image"] = {"picture": "notice_strip", "blocksTaps": False}
     menu = [label("Heading", "menu.title", (0, 760), (800, 120), 64)]
     # The column ends well above the room's down arrow (screen y 1430-1580), where a player's
@@ -74,11 +81,14 @@ def _room_objects():
                                 key="dialog.no")]
     panels = [
         # The story opens over the how-to-play window when both are unseen.
-        _panel("HowtoWindow", -3000, _text_window("howto.title", "howto.body") + [_close("CloseHowtoplay")]),
-        _panel("StoryWindow", -7500, _text_window("story.title", "story.body", 42) + [_close("CloseStory")]),
-        _panel("MenuWindow", 3000, menu + [saved, not_saved((0, -700)), _close("MenuClose")]),
-        _panel("SNSWindow", -6500, links + [_close("SNSClose")]),
-        _panel("HintWindow", -9000, hints + [_close("HintClose")]),
+        _panel("HowtoWindow", -3000, _text_window("howto.title", "howto.body") + [_close("CloseHowtoplay")],
+               "howto.title"),
+        _panel("StoryWindow", -7500, _text_window("story.title", "story.body", 42) + [_close("CloseStory")],
+               "story.title"),
+        _panel("MenuWindow", 3000, menu + [saved, with_access(not_saved((0, -700)), live=True), _close("MenuClose")],
+               "menu.title"),
+        _panel("SNSWindow", -6500, links + [_close("SNSClose")], "links.title"),
+        _panel("HintWindow", -9000, hints + [_close("HintClose")], "hints.title"),
         _panel("TitleBackWindow", 6500, title_back),
         _panel("QuitWindow", 4500, quit_confirmation),
     ]

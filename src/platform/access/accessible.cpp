@@ -4,21 +4,21 @@
 
 namespace vexa {
 
-std::string_view inLanguage(const std::vector<std::string>& texts, SystemLanguage language) {
-    std::size_t at = 0;
+std::size_t languageIndex(SystemLanguage language) {
     switch (language) {
         case SystemLanguage::Japanese:
-            at = 1;
-            break;
+            return 1;
         case SystemLanguage::Korean:
-            at = 2;
-            break;
+            return 2;
         case SystemLanguage::ChineseTraditional:
-            at = 3;
-            break;
+            return 3;
         default:
-            break;
+            return 0;
     }
+}
+
+std::string_view inLanguage(const std::vector<std::string>& texts, SystemLanguage language) {
+    const std::size_t at = languageIndex(language);
     if (at < texts.size() && !texts[at].empty()) return texts[at];
     return texts.empty() ? std::string_view{} : std::string_view(texts[0]);
 }
@@ -30,6 +30,9 @@ VEXA_COMPONENT(Accessible) {
         .field(VEXA_MEMBER(description))
         .field(VEXA_MEMBER(adds))
         .field(VEXA_MEMBER(state))
+        .field(VEXA_MEMBER(reads))
+        .field(VEXA_MEMBER(values))
+        .field(VEXA_MEMBER(valueNames))
         .field(VEXA_MEMBER(key))
         .field(VEXA_MEMBER(live));
 }

@@ -1,6 +1,7 @@
 #include "platform/access/focus.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <typeindex>
 
 #include "platform/access/accessible.hpp"
@@ -38,6 +39,15 @@ std::string_view shownText(Engine& engine, const SceneObject& o) {
         if (c && c->activeSelf() && c->text && !c->text->text.empty()) return c->text->text;
     }
     return {};
+}
+
+// Another sentence after what is there: a heading that ends in no stop gets one.
+void addSentence(std::string& to, std::string_view sentence) {
+    if (!to.empty()) {
+        if (std::isalnum(static_cast<unsigned char>(to.back()))) to += '.';
+        to += ' ';
+    }
+    to += sentence;
 }
 
 bool imageShown(const SceneObject& o) {
@@ -146,6 +156,15 @@ void FocusModel::composeName(Entry& e) {
     if (name.empty())
         if (const SceneObject* o = engine_.find(e.id)) name = shownText(engine_, *o);
     names_ += name;
+    if (const SceneObject* o = engine_.find(e.id); e.access && o && o->image) {
+        const std::vector<std::string>& values = e.access->values;
+        const auto at = std::find(values.begin(), values.end(), o->image->picture);
+        const std::size_t k = std::size_t(at - values.begin()) * 4 + languageIndex(language);
+        if (at != values.end() && k < e.access->valueNames.size()) {
+            names_ += ", ";
+            names_ += e.access->valueNames[k];
+        }
+    }
     // Then the states of what is inside ("selected").
     auto states = [&](auto& self, ObjectId id) -> void {
         const SceneObject* o = engine_.find(id);
@@ -181,11 +200,19 @@ void FocusModel::composeDescription() {
         for (ObjectId child : engine_.find(id)->children()) {
             const SceneObject* o = engine_.find(child);
             if (!o || !o->activeSelf()) continue;
-            if (const Accessible* c = accessOf(child); c && imageShown(*o))
-                if (std::string_view s = inLanguage(c->adds, language); !s.empty()) {
-                    if (!description_.empty()) description_ += ' ';
-                    description_ += s;
+            if (const Accessible* c = accessOf(child); c && imageShown(*o)) {
+                if (std::string_view s = inLanguage(c->adds, language); !s.empty())
+                    addSentence(description_, s);
+                if (std::string_view text = shownText(engine_, *o); c->reads && !text.empty()) {
+                    if (std::string_view n = inLanguage(c->name, language); !n.empty()) {
+                        addSentence(description_, n);
+                        description_ += ": ";
+                        description_ += text;
+                    } else {
+                        addSentence(description_, text);
+                    }
                 }
+            }
             self(self, child);
         }
     };
