@@ -193,6 +193,7 @@ void FocusModel::composeDescription() {
         const Accessible* a = accessOf(id);
         if (a && !a->description.empty() && imageShown(o)) shown = id;
     });
+    shown_ = shown;
     const Accessible* a = shown.empty() ? nullptr : accessOf(shown);
     if (!a) return;
     description_ += inLanguage(a->description, language);
@@ -260,6 +261,20 @@ void FocusModel::follow(bool viewChanged) {
     }
 }
 
+int FocusModel::firstShown(bool forward) const {
+    // With nothing focused, Tab starts in what the screen shows (the view, not the top strip).
+    const int n = int(items_.size());
+    for (int k = 0; k < n; ++k) {
+        const int i = forward ? k : n - 1 - k;
+        for (ObjectId up = items_[std::size_t(i)].id; !up.empty();) {
+            if (up == shown_) return i;
+            const SceneObject* o = engine_.find(up);
+            up = o ? o->parent() : ObjectId{};
+        }
+    }
+    return forward ? 0 : n - 1;
+}
+
 int FocusModel::indexOf(ObjectId id) const {
     for (std::size_t i = 0; i < items_.size(); ++i)
         if (items_[i].id == id) return int(i);
@@ -317,7 +332,7 @@ bool FocusModel::press(FocusKey key) {
             if (items_.empty()) return false;
             const int at = indexOf(focused_);
             const int n = int(items_.size());
-            const int next = at < 0 ? (key == FocusKey::Next ? 0 : n - 1)
+            const int next = at < 0 ? firstShown(key == FocusKey::Next)
                                     : (at + (key == FocusKey::Next ? 1 : n - 1)) % n;
             moveTo(std::size_t(next), true);
             return true;

@@ -110,6 +110,7 @@ private:
     bool tapShortcut(std::string_view key);
     bool nudgeSlider(float direction);
     int indexOf(ObjectId id) const;
+    int firstShown(bool forward) const;
     void say(Announcement::Kind kind, std::string_view text, bool interrupts);
 
     Engine& engine_;
@@ -122,6 +123,7 @@ private:
     std::string description_, lastDescription_;
     std::vector<ObjectId> live_, liveBefore_;
     ObjectId focused_;
+    ObjectId shown_;  // the described object the screen shows
     // What lost the focus by going off screen, latest last: the first to come back gets it.
     std::array<ObjectId, 8> gone_{};
     std::size_t goneCount_ = 0;

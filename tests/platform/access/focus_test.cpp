@@ -156,8 +156,11 @@ TEST_F(FocusTest, ListsWhatTakesATapInReadingOrderNamedByWhatItShows) {
 }
 
 TEST_F(FocusTest, KeysMoveTheFocusRoundAndTapThroughTheHitTest) {
+    // From nothing, Tab starts in what the screen shows: the room, not the bar.
     EXPECT_EQ(focused(), "");
     press(FocusKey::Previous);
+    EXPECT_EQ(focused(), "Rug");
+    press(FocusKey::Next);
     EXPECT_EQ(focused(), "Slot 1, empty");
     press(FocusKey::Next);
     EXPECT_EQ(focused(), "Lamp");
