@@ -24,7 +24,7 @@ async function readTree(cdp) {
 export async function accessTests({check, browser, localContext, url}) {
   await check('page.keys_alone_walk_into_the_room_and_pick_up_an_item', async () => {
     const viewport = {width: 405, height: 720};
-    const context = await localContext(browser, {viewport, serviceWorkers: 'block'});
+    const context = await localContext(browser, {viewport, deviceScaleFactor: 2, serviceWorkers: 'block'});
     try {
       const page = await context.newPage();
       const errors = [];
