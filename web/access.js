@@ -31,13 +31,16 @@ export class Access {
     this.core = null;
     this.buttons = new Map();  // "index:generation" → button
     this.focused = null;       // the key of the game's focus, as last told
-    this.said = [];            // what the live region said, for the tests
+    this.focusTold = false;    // the browser's focus moved, telling the name, in this message
+    this.readerFocus = false;  // the message answers the screen reader's own focus
 
     layer.addEventListener('focusin', e => {
       const b = e.target;
       if (!this.core || !b.dataset.id || b.dataset.id === this.focused) return;
       const [index, generation] = b.dataset.id.split(':').map(Number);
+      this.readerFocus = true;  // the screen reader reads the name itself
       this.core._vexa_focus_on(index, generation);
+      this.readerFocus = false;
     });
     // A screen reader's activation (or a click the browser made for its element).
     layer.addEventListener('click', e => {
@@ -63,6 +66,7 @@ export class Access {
 
   // What changed in the game since the page was last told (web/src/web_access.cpp).
   receive(message) {
+    this.focusTold = this.readerFocus;
     if (message.items) this.mirror(message.items);
     if ('focus' in message) this.follow(message.focus);
     if (message.said) this.speak(message.said);
@@ -111,22 +115,23 @@ export class Access {
   follow(focus) {
     this.focused = focus ? focus.join(':') : null;
     const b = this.focused && this.buttons.get(this.focused);
-    if (b && document.activeElement !== b) b.focus({preventScroll: true});
+    if (b && document.activeElement !== b) {
+      b.focus({preventScroll: true});
+      this.focusTold = true;
+    }
   }
 
-  // The view's description, a caption, a lock's answer. A focus the browser's focus already
-  // told (its button has it) is not said twice.
+  // The view's description, a caption, a lock's answer. A focus the browser's focus told
+  // (its button got it) is not said twice; one that stayed on its button (Tab with one thing
+  // on screen) is.
   speak(said) {
     for (const s of said) {
-      if (!s.text) continue;
-      if (s.kind === 'focus' && document.activeElement === this.buttons.get(this.focused)) continue;
+      if (!s.text || (s.kind === 'focus' && this.focusTold)) continue;
       if (s.interrupts && s.kind !== 'focus') this.region.replaceChildren();
       const line = document.createElement('p');
       line.textContent = s.text;
       this.region.append(line);
       while (this.region.childElementCount > kKeptLines) this.region.firstElementChild.remove();
-      this.said.push({kind: s.kind, text: s.text});
-      if (this.said.length > 100) this.said.shift();
     }
   }
 }

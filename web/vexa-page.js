@@ -383,7 +383,6 @@ async function play() {
     memoryBytes: () => core.HEAP8.length,
     audio: () => audio.report(),
     paused: () => core._vexa_paused() === 1,
-    said: () => access.said.slice(),
     adClose() {
       if (!core._vexa_ad_close_at(spot)) return null;
       return this.toPage(core.HEAPF32[spot >> 2], core.HEAPF32[(spot >> 2) + 1]);
