@@ -11,6 +11,7 @@ WINDOW = "Canvas/MenuController"
 TITLE_DIALOG = "Canvas/TitleDialog"
 QUIT_DIALOG = "Canvas/QuitDialog"
 SHARE = "Canvas/ShareController"
+LARGE_TEXT = "Canvas/LargeText"
 
 
 def _window_button(name, x, y, op, key, size=(480, 140), font=48):
@@ -63,8 +64,11 @@ def _room_objects():
     menu += _column([("HowToPlay", "OpenHowtoplay", "menu.howto"), ("Hints", "HintOpen", "menu.hints"),
                      ("Links", "SNSOpen", "menu.links"),
                      button("Share", (0, 0), (480, 140), [call(SHARE, "Share", "GoShare")], key="menu.share"),
-                     ("Save", "Save", "menu.save"), ("BackToTitle", "TitleBackOpen", "menu.title_back")],
-                    top=560, step=170)
+                     ("Save", "Save", "menu.save"),
+                     button("LargeText", (0, 0), (480, 140), [call(LARGE_TEXT, "LargeTextVexa", "Toggle")],
+                            picture="button_save", key="menu.large_text"),
+                     ("BackToTitle", "TitleBackOpen", "menu.title_back")],
+                    top=560, step=150)
     menu.append(_window_button("Back", 0, -545, "MenuClose", "menu.back", (480, 150), 42))
     links = [label("Heading", "links.title", (0, 760), (800, 120), 64)]
     links += _column([("Twitter", "FollowTwitter", "links.twitter"), ("Facebook", "FollowFacebook", "links.facebook"),
@@ -108,7 +112,8 @@ def _room_objects():
         {"class": "Daiarogu", "fields": {"End1": "Canvas/QuitWindow"}}]}
     share = {"name": "ShareController", "under": "Canvas", "components": [
         {"class": "Share", "fields": {"Menuwindow": "Canvas/MenuWindow"}}]}
-    return [menu_button] + panels + [window, title_dialog, quit_dialog, share]
+    large_text = {"name": "LargeText", "under": "Canvas", "components": [{"class": "LargeTextVexa"}]}
+    return [menu_button] + panels + [window, title_dialog, quit_dialog, share, large_text]
 
 
 def objects(scene):

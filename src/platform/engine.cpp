@@ -108,7 +108,7 @@ void Engine::runFrame() {
 
 double Engine::nextChangeDue() const {
     const double now = time_.time();
-    if (tweens_.any() || scenes_.loadPending()) return now;
+    if (tweens_.any() || scenes_.loadPending() || cues_.showing(now)) return now;
     return std::min(scheduler_.nextDue(now), steps_.nextChangeDue(now));
 }
 
