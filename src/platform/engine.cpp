@@ -102,7 +102,7 @@ void Engine::runFrame() {
         objects_.collect();
         scheduler_.dropEnded();
     }
-    focus_.update();
+    if (focus_.inUse()) focus_.update();
     input_.endFrame();
 }
 

@@ -78,6 +78,7 @@ FocusModel::FocusModel(Engine& engine) : engine_(engine), announcer_(new SilentA
 FocusModel::~FocusModel() = default;
 
 void FocusModel::setAnnouncer(std::unique_ptr<Announcer> announcer) {
+    inUse_ = inUse_ || announcer != nullptr;
     announcer_ = announcer ? std::move(announcer) : std::make_unique<SilentAnnouncer>();
 }
 
@@ -88,6 +89,7 @@ const Accessible* FocusModel::accessOf(ObjectId id) const {
 
 void FocusModel::update() {
     if (!accessible_) accessible_ = Registry::global().find(std::type_index(typeid(Accessible)));
+    walk();
     collect();
     composeDescription();
     const bool viewChanged = description_ != lastDescription_;
@@ -100,8 +102,32 @@ void FocusModel::update() {
     announceLive(spoke);
 }
 
+void FocusModel::walk() {
+    // One walk over the active objects a frame: what catches the finger on screen (by the hit
+    // test's own rule), the described thing drawn last over the centre, what is said on sight.
+    targets_.clear();
+    live_.clear();
+    shown_ = {};
+    const Size2& design = engine_.catalog().design;
+    engine_.eachActive([&](ObjectId id, const SceneObject& o, Vec3 at) {
+        const bool catches =
+            o.button || o.slider || (o.image && o.image->enabled && o.image->blocksTaps);
+        const bool onScreen = std::abs(at.x) * 2 <= design.width + o.size.width &&
+                              std::abs(at.y) * 2 <= design.height + o.size.height;
+        if (catches && o.size.width > 0 && onScreen)
+            targets_.push_back({id, at.x, at.y, o.size.width, o.size.height});
+        if (o.components().empty()) return;
+        const Accessible* a = accessOf(id);
+        if (!a) return;
+        if (!a->description.empty() && imageShown(o) && std::abs(at.x) * 2 <= o.size.width &&
+            std::abs(at.y) * 2 <= o.size.height)
+            shown_ = id;
+        if (a->live && std::abs(at.x) * 2 <= design.width && std::abs(at.y) * 2 <= design.height)
+            live_.push_back(id);
+    });
+}
+
 void FocusModel::collect() {
-    engine_.hitTargets(targets_);
     const Size2& design = engine_.catalog().design;
     entries_.clear();
     for (const HitTarget& t : targets_) {
@@ -185,15 +211,8 @@ void FocusModel::composeDescription() {
     description_.clear();
     if (!accessible_) return;
     const SystemLanguage language = engine_.platform().language;
-    const Size2& design = engine_.catalog().design;
-    // The screen shows the last described thing drawn over its centre.
-    ObjectId shown;
-    engine_.eachActive([&](ObjectId id, const SceneObject& o, Vec3 at) {
-        if (std::abs(at.x) * 2 > o.size.width || std::abs(at.y) * 2 > o.size.height) return;
-        const Accessible* a = accessOf(id);
-        if (a && !a->description.empty() && imageShown(o)) shown = id;
-    });
-    shown_ = shown;
+    // The screen shows the last described thing drawn over its centre (walk).
+    const ObjectId shown = shown_;
     const Accessible* a = shown.empty() ? nullptr : accessOf(shown);
     if (!a) return;
     description_ += inLanguage(a->description, language);
@@ -218,26 +237,21 @@ void FocusModel::composeDescription() {
         }
     };
     adds(adds, shown);
-    (void)design;
 }
 
 void FocusModel::announceLive(bool& spoke) {
-    live_.clear();
-    if (!accessible_) return;
     const SystemLanguage language = engine_.platform().language;
-    const Size2& design = engine_.catalog().design;
-    engine_.eachActive([&](ObjectId id, const SceneObject& o, Vec3 at) {
-        if (std::abs(at.x) * 2 > design.width || std::abs(at.y) * 2 > design.height) return;
+    for (ObjectId id : live_) {
+        if (std::find(liveBefore_.begin(), liveBefore_.end(), id) != liveBefore_.end()) continue;
+        const SceneObject* o = engine_.find(id);
         const Accessible* a = accessOf(id);
-        if (!a || !a->live) return;
-        live_.push_back(id);
-        if (std::find(liveBefore_.begin(), liveBefore_.end(), id) != liveBefore_.end()) return;
-        std::string_view text = shownText(engine_, o);
+        if (!o || !a) continue;
+        std::string_view text = shownText(engine_, *o);
         if (text.empty()) text = inLanguage(a->name, language);
-        if (text.empty()) return;
+        if (text.empty()) continue;
         say(Announcement::Kind::Caption, text, false);
         spoke = true;
-    });
+    }
     std::swap(live_, liveBefore_);
 }
 
@@ -292,6 +306,7 @@ void FocusModel::moveTo(std::size_t index, bool interrupts) {
 }
 
 bool FocusModel::focusOn(ObjectId id) {
+    inUse_ = true;
     const int at = indexOf(id);
     if (at < 0) return false;
     if (!(focused_ == id)) moveTo(std::size_t(at), true);
@@ -325,6 +340,10 @@ bool FocusModel::nudgeSlider(float direction) {
 }
 
 bool FocusModel::press(FocusKey key) {
+    if (!inUse_) {
+        inUse_ = true;
+        update();
+    }
     if (key != FocusKey::Back) ringShown_ = true;
     switch (key) {
         case FocusKey::Next:

@@ -70,8 +70,11 @@ public:
     // What the front end speaks with; null: say nothing.
     void setAnnouncer(std::unique_ptr<Announcer> announcer);
 
-    // Takes in what changed on screen and announces it; the engine runs it after each frame.
+    // Takes in what changed on screen and announces it. The engine runs it after each frame
+    // while the model is in use: an announcer was given or a key pressed (a game played by
+    // pointer alone, without speech, pays nothing for it).
     void update();
+    bool inUse() const { return inUse_; }
 
     const std::vector<Focusable>& items() const { return items_; }
     // Empty when nothing has the focus (after a view change, until the next Tab).
@@ -100,6 +103,7 @@ private:
         std::uint32_t nameAt = 0, nameLength = 0;
         const Accessible* access = nullptr;  // its own, if any
     };
+    void walk();
     void collect();
     const Accessible* accessOf(ObjectId id) const;
     void composeName(Entry& e);
@@ -128,6 +132,7 @@ private:
     std::array<ObjectId, 8> gone_{};
     std::size_t goneCount_ = 0;
     bool ringShown_ = false;
+    bool inUse_ = false;
 };
 
 }  // namespace vexa

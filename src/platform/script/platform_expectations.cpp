@@ -73,6 +73,7 @@ ScriptAction scene(const ScriptArgs& a) {
 ScriptAction focus(const ScriptArgs& a) {
     a.expectCount(1);
     return [want = a.text(0)](ScriptContext& ctx) {
+        ctx.engine().focus().update();
         const Focusable* f = ctx.engine().focus().focusedItem();
         const std::string found = f ? std::string(f->name) : std::string();
         ctx.check(found == want, "the focus on " + quote(want), "on " + quote(found));
@@ -83,6 +84,7 @@ ScriptAction focus(const ScriptArgs& a) {
 ScriptAction described(const ScriptArgs& a) {
     a.expectCount(1);
     return [want = a.text(0)](ScriptContext& ctx) {
+        ctx.engine().focus().update();
         const std::string found(ctx.engine().focus().description());
         ctx.check(found.find(want) != std::string::npos, "a description holding " + quote(want),
                   quote(found));

@@ -65,7 +65,8 @@ void printSounds(ScriptContext& ctx) {
 // What a player who cannot see hears of the screen: its description, then what takes a tap
 // in the order Tab visits it, the focused one marked.
 void printFocus(ScriptContext& ctx) {
-    const FocusModel& f = ctx.engine().focus();
+    FocusModel& f = ctx.engine().focus();
+    f.update();
     std::string text = "screen: " + quote(std::string(f.description()));
     for (const Focusable& item : f.items())
         text += std::string("\n  ") + (item.id == f.focused() ? "> " : "  ") +
