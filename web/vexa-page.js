@@ -4,6 +4,7 @@
 // visibility, sounds, links, shares and saves between the browser and the game.
 // ?script=NAME plays scripts/NAME.play instead and prints its report.
 
+import {Access} from './access.js';
 import {Audio} from './audio.js';
 import {Painter} from './painter.js';
 import {Pictures} from './pictures.js';
@@ -40,6 +41,7 @@ const addressOf = path => assetAddresses[path] || path;
 const pictures = new Pictures();
 const painter = new Painter(canvas, pictures);
 const audio = new Audio();
+const access = new Access(canvas, document.getElementById('access'), document.getElementById('said'));
 let firstFramePictures = null;  // while loading: whether the frame's pictures are all in
 
 const host = {
@@ -52,6 +54,7 @@ const host = {
   audioStop(voice) { audio.stop(voice); },
   audioVolume(voice, volume) { audio.volume(voice, volume); },
   audioOneShot(url, volume) { audio.oneShot(addressOf(url), volume); },
+  access(message) { access.receive(message); },
   openAddress(address) {
     // The game checked it already; the page does too, as nothing else may reach a new tab.
     let url;
@@ -274,12 +277,10 @@ function listen(core) {
     document.addEventListener(type, e => e.preventDefault());
   document.addEventListener('touchmove', e => e.preventDefault(), {passive: false});
 
+  access.attach(core);
   window.addEventListener('keydown', e => {
     audio.unlock();
-    if (e.key === 'Escape' && !e.repeat) {
-      e.preventDefault();
-      core._vexa_back();
-    }
+    access.key(e);
   });
   // The browser's back is the phone's back key from the title on: a guard entry is kept in
   // the history, and going back past it presses the game's back key (which asks to quit)
@@ -339,6 +340,7 @@ function speak(lang) {
   document.documentElement.lang = lang;
   document.title = name;
   canvas.setAttribute('aria-label', name);
+  document.getElementById('access').setAttribute('aria-label', name);
   document.getElementById('turn').textContent = kTurnNote[lang] || kTurnNote.en;
 }
 

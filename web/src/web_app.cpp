@@ -20,6 +20,7 @@
 #include "platform/store/memory_store.hpp"
 #include "screens/game_hooks.hpp"
 #include "state/vexa_flag_manager.hpp"
+#include "web_access.hpp"
 #include "web_audio.hpp"
 #include "web_services.hpp"
 
@@ -48,6 +49,7 @@ struct Game {
     web::WebAudio audio{std::string(kAssets) + "/sounds"};
     web::PageScript script;
     std::string scriptReport;  // the last report handed to the page
+    std::unique_ptr<web::AccessMirror> access;  // declared last: gone before the engine
 };
 
 std::unique_ptr<Game> gGame;
@@ -82,6 +84,7 @@ EMSCRIPTEN_KEEPALIVE int vexa_start(const char* language, const char* scene) {
     engine.platform().platform = RuntimePlatform::Web;
     engine.platform().language = languageFromTag(language);
     game->pointer = std::make_unique<draw::Pointer>(engine);
+    game->access = std::make_unique<web::AccessMirror>(engine);
     gGame = std::move(game);
     const bool booted = engine.boot();
     if (booted && scene && *scene) engine.loadScene(scene);
@@ -123,6 +126,7 @@ EMSCRIPTEN_KEEPALIVE void vexa_frame(double seconds) {
     g.list.build(*g.engine, g.box);
     g.buffer.fill(g.list);
     web::page::paint(g.buffer.data(), g.buffer.count(), g.buffer.upcoming());
+    g.access->follow(g.box);
 }
 
 // phase 0 press, 1 move, 2 release; canvas device pixels.

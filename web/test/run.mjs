@@ -10,6 +10,7 @@ import {cpus, tmpdir} from 'node:os';
 import {basename, join, resolve} from 'node:path';
 import {promisify} from 'node:util';
 import {openBrowser, serveSite} from './browser.mjs';
+import {accessTests} from './access.mjs';
 import {appTests} from './app.mjs';
 import {loadingTests} from './loading.mjs';
 import {picturesTests} from './pictures.mjs';
@@ -533,6 +534,7 @@ try {
     appTests({check, browser, localContext, url, tapObject, closeAd}),
     savesTests({check, browser, localContext, url, waitFor, tapObject, closeAd}),
     loadingTests({check, browser, site}),
+    accessTests({check, browser, localContext, url}),
   ]);
 } finally {
   await browser.close();
