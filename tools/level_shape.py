@@ -41,7 +41,7 @@ _PLACE = {
     "note?": str, "objects?": Each(str), "kesi?": [Any],
     "arrows": Each(str),
     "hotspots": [{"name": str, "region": REGION, "calls?": CALLS, "says?": str}],
-    "writing?": [{"key": str, "region": REGION, "font": Range(1, 1000)}],
+    "writing?": [{"key": str, "region": REGION, "font": Range(1, 1000), "hand?": bool}],
     "states?": [{"name": str, "region": REGION, "shows": str, "when?": [FLAG], "unless?": [FLAG],
                  "whilePlaying?": [str], "whileSilent?": [str]}],
 }

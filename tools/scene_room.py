@@ -72,7 +72,8 @@ def _writing(place):
     for w in place.get("writing", []):
         name = "".join(part.title() for part in w["key"].split(".", 1)[1].split("_"))
         at = placed(w["region"])
-        out.append(label(name, w["key"], at["position"], at["size"], w["font"]))
+        out.append(label(name, w["key"], at["position"], at["size"], w["font"],
+                         hand=w.get("hand", False)))
     return out
 
 
