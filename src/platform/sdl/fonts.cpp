@@ -39,7 +39,7 @@ std::vector<FontFile> handFontCandidates() {
     std::error_code ec;
     const FontFile system[] = {
         {"/usr/share/fonts/truetype/klee/KleeOne-SemiBold.ttf", 0, Script::Japanese},
-        {"/usr/share/fonts/truetype/nanum/NanumPen.ttf", 0, Script::Korean},
+        {"/usr/share/fonts/truetype/nanum/NanumBarunpenR.ttf", 0, Script::Korean},
         {"/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf", 0, Script::Chinese},
     };
     for (const FontFile& f : system)

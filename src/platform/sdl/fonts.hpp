@@ -34,7 +34,7 @@ struct FontFile {
 // (fonts-ipafont-gothic) for Japanese, Korean and Chinese. Only files that exist are listed.
 std::vector<FontFile> fontCandidates(const std::filesystem::path& assetsDir);
 
-// The hands that exist: Klee One (fonts-klee) for Latin and Japanese, Nanum Pen Script
+// The hands that exist: Klee One (fonts-klee) for Latin and Japanese, Nanum Barun Pen
 // (fonts-nanum-extra) for Korean, LXGW WenKai (fonts-lxgw-wenkai) for Chinese. Fonts in the
 // assets' fonts/ folder are interface fonts, never hands.
 std::vector<FontFile> handFontCandidates();

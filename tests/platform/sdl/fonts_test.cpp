@@ -59,7 +59,7 @@ TEST_F(FontChoice, HandTextsTakeTheHandForTheirWritingAndTheInterfaceWhereNoHand
         {TextFace::Interface, "Dear guest", "DejaVu Sans"},  // hands never take the interface
         {TextFace::Hand, "Dear guest", "Klee One"},
         {TextFace::Hand, "お客様へ", "Klee One"},
-        {TextFace::Hand, "손님께", "Nanum Pen"},
+        {TextFace::Hand, "손님께", "NanumBarunpen"},
         // Klee One has these characters too; a Chinese text still takes the Chinese hand.
         {TextFace::Hand, "洗淨的空牛奶瓶", "LXGW WenKai"},
         // No hand has the smiling face: the whole text falls back to the interface.
