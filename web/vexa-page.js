@@ -5,6 +5,7 @@
 // ?script=NAME plays scripts/NAME.play instead and prints its report.
 
 import {Audio} from './audio.js';
+import {HandFonts} from './hand_fonts.js';
 import {Painter} from './painter.js';
 import {Pictures} from './pictures.js';
 
@@ -38,7 +39,7 @@ const addressOf = path => assetAddresses[path] || path;
 // --- what the game calls (web/src/page.cpp) -------------------------------------------
 
 const pictures = new Pictures();
-const painter = new Painter(canvas, pictures);
+const painter = new Painter(canvas, pictures, new HandFonts(addressOf));
 const audio = new Audio();
 let firstFramePictures = null;  // while loading: whether the frame's pictures are all in
 
