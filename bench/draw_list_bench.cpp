@@ -31,5 +31,39 @@ void BM_BuildDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
 
+// A still view with a little life on it (the steam over the full tub, view 43), as the window runs
+// it: a frame, the draw list built, and the area to draw again asked of the one before.
+void BM_FrameWithLife(benchmark::State& state) {
+    if (!requireLiveCounter(state)) return;
+    Engine engine(quietConfig());
+    if (!engine.boot() || !engine.loadScene("vexaroom1"))
+        return state.SkipWithError("the play scene does not load");
+    engine.runFrame();
+    if (!engine.call(*engine.findFirstActive<MovesVexa>(), "STAGE043"))
+        return state.SkipWithError("view 43 cannot be shown");
+    engine.runSeconds(1);
+    draw::DrawList shown, next;
+    const draw::Letterbox box = draw::Letterbox::fit(1080, 1920, 1080, 1920);
+    shown.build(engine, box);
+    next.build(engine, box);
+
+    std::int64_t changes = 0;
+    AllocationsPerIteration allocations;
+    for (auto _ : state) {
+        engine.runFrame();
+        next.build(engine, box);
+        if (next.changedArea(shown)) {
+            std::swap(shown, next);
+            ++changes;
+        }
+    }
+    allocations.report(state, "allocs_per_frame");
+    // Fifty frames hold two steps of the loop; the first, one-frame run holds none.
+    if (changes == 0 && state.iterations() >= 50)
+        return state.SkipWithError("the steam never moved");
+    state.counters["changed_frames"] = double(changes);
+}
+BENCHMARK(BM_FrameWithLife)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace vexa::bench

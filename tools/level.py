@@ -21,9 +21,10 @@ COMPONENTS_DOC = ROOT / "docs" / "components.md"
 TEXTS = ROOT / "assets" / "level" / "texts.json"
 
 SCREEN_W, SCREEN_H = 1080, 1920
-# Sound sources of the play scene that a state picture may follow (the running cold tap).
-STATE_SOUNDS = ["MizuBgm"]
 MIN_TAP = 120
+# A loop of life over a view: short, and slow enough that a still screen stays still.
+MAX_LIFE_FRAMES = 8
+MIN_LIFE_SECONDS = 0.25
 
 # What each handler of MovesVexa, MoveAboutItemsVexa and VexaAmime1 can show (views and close-ups, whatever the flags), as the
 # game prints it (`vexa --list-handlers`; the cmake target handlers_json renews the file and
@@ -98,6 +99,18 @@ def overlap(a: Region, b: Region) -> bool:
     return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
+def confirm_layout(confirm: dict[str, Any]) -> dict[str, Region]:
+    """Where a view's question and its yes and no buttons lie on its plate: the question
+    above, the two buttons side by side along the bottom, yes on the left as in the game's
+    other dialogs."""
+    x, y, w, h = confirm["region"]
+    button_w, button_h, margin = 400, 160, 20   # the size of the other dialogs' buttons
+    bottom = y + h - button_h - margin
+    return {"question": [x + 40, y + margin, w - 80, h - button_h - 3 * margin],
+            "yes": [x + w // 2 - 50 - button_w, bottom, button_w, button_h],
+            "no": [x + w // 2 + 50, bottom, button_w, button_h]}
+
+
 def lock_regions(level: Level, view: int) -> list[tuple[str, Region]]:
     """Screen regions that a lock drawn on this view takes, by name."""
     from scene_locks import lock_layout  # the one place where locks are laid out
@@ -140,27 +153,32 @@ def check(level: Level, texts: dict[str, dict[str, str]]) -> list[str]:
 
     def check_states(where: str, place: dict[str, Any]) -> None:
         names = set()
-        for st in place.get("states", []):
+        # A little life (steam, a drip) is drawn over the view like a state, but may show
+        # whatever the flags say: it needs no rule.
+        for kind, st in [("state", st) for st in place.get("states", [])] + \
+                        [("life", st) for st in place.get("life", [])]:
             name = st.get("name")
-            label = f"state {name!r}"
+            label = f"{kind} {name!r}"
             if not isinstance(name, str) or not name.isidentifier() or name in names:
-                problems.append(f"{where}, {label}: a state needs a name of letters and digits, unique on its view")
+                problems.append(f"{where}, {label}: a {kind} needs a name of letters and digits, unique on its view")
             names.add(name)
+            if kind == "life":
+                frames, seconds = st.get("frames"), st.get("seconds")
+                if not (isinstance(frames, int) and 2 <= frames <= MAX_LIFE_FRAMES):
+                    problems.append(f"{where}, {label}: 'frames' must be 2 .. {MAX_LIFE_FRAMES}")
+                if not (isinstance(seconds, (int, float)) and seconds >= MIN_LIFE_SECONDS):
+                    problems.append(f"{where}, {label}: 'seconds' must be at least {MIN_LIFE_SECONDS} "
+                                    "(a few frames a second at most)")
             region = st.get("region")
             if not (isinstance(region, list) and len(region) == 4 and all(isinstance(n, int) for n in region)):
                 problems.append(f"{where}, {label}: region must be [x, y, width, height]")
             elif region[0] < 0 or region[1] < 0 or region[0] + region[2] > SCREEN_W or region[1] + region[3] > SCREEN_H:
                 problems.append(f"{where}, {label}: region {region} lies outside the 1080 x 1920 screen")
             flags = [st.get("when", []), st.get("unless", [])]
-            sounds = [st.get("whilePlaying", []), st.get("whileSilent", [])]
             if not all(isinstance(f, list) and all(isinstance(n, int) and 0 <= n < 256 for n in f) for f in flags) \
-                    or not (flags[0] or flags[1] or sounds[0] or sounds[1]):
+                    or not (kind == "life" or flags[0] or flags[1]):
                 problems.append(f"{where}, {label}: 'when' and 'unless' must list flag numbers 0..255, "
-                                "and a state needs at least one flag or sound")
-            for sound_names in sounds:
-                if not isinstance(sound_names, list) or any(n not in STATE_SOUNDS for n in sound_names):
-                    problems.append(f"{where}, {label}: 'whilePlaying' and 'whileSilent' name sounds "
-                                    f"of the play scene: {', '.join(STATE_SOUNDS)}")
+                                "and a state needs at least one flag")
             if not isinstance(st.get("shows"), str) or not st.get("shows"):
                 problems.append(f"{where}, {label}: say what it shows ('shows'), for the art")
 
@@ -187,6 +205,16 @@ def check(level: Level, texts: dict[str, dict[str, str]]) -> list[str]:
         for h in place.get("hotspots", []):
             entries.append((f"hotspot {h.get('name')!r}", h.get("region"), h.get("calls", [])))
         entries += [(f"lock part {name!r}", r, []) for name, r in regions_taken]
+        confirm = place.get("confirm")
+        if confirm:
+            if confirm["question"] not in texts:
+                problems.append(f"{where}, confirm: question {confirm['question']!r}: no such text in {TEXTS.name}")
+            layout = confirm_layout(confirm)
+            # the plate hides what lies under it, so nothing else that takes a tap may
+            for label, region, _ in entries:
+                if isinstance(region, list) and len(region) == 4 and overlap(region, confirm["region"]):
+                    problems.append(f"{where}: {label} {region} lies under the confirm {confirm['region']}")
+            entries += [(f"confirm {answer!r}", layout[answer], confirm[answer]) for answer in ("yes", "no")]
         names = [h.get("name") for h in place.get("hotspots", [])]
         for name in sorted({n for n in names if names.count(n) > 1 or not n or "/" in str(n)}, key=str):
             problems.append(f"{where}, hotspot {name!r}: names must be unique on a view and hold no '/'")
@@ -268,6 +296,8 @@ def unreachable(level: Level, views: dict[int, dict[str, Any]], close_ups: dict[
         calls = list(v.get("arrows", {}).values())
         for h in v.get("hotspots", []):
             calls += h.get("calls", [])
+        if "confirm" in v:
+            calls += v["confirm"]["yes"] + v["confirm"]["no"]
         edges[n] = targets(level, ops, calls)
     for c in close_ups.values():
         calls = list(c.get("arrows", {}).values())

@@ -42,8 +42,11 @@ _PLACE = {
     "arrows": Each(str),
     "hotspots": [{"name": str, "region": REGION, "calls?": CALLS, "says?": str}],
     "writing?": [{"key": str, "region": REGION, "font": Range(1, 1000), "hand?": bool}],
+    "confirm?": {"question": str, "region": REGION, "yes": CALLS, "no": CALLS},
     "states?": [{"name": str, "region": REGION, "shows": str, "when?": [FLAG], "unless?": [FLAG],
                  "whilePlaying?": [str], "whileSilent?": [str]}],
+    "life?": [{"name": str, "region": REGION, "shows": str, "frames": Range(1, 100),
+               "seconds": float, "when?": [FLAG], "unless?": [FLAG]}],
 }
 
 WORLD = {

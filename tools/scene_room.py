@@ -2,7 +2,7 @@
 the item panel with its close-ups, the inventory bar and the play scene's controllers."""
 from typing import Any
 
-from level import STATE_SOUNDS, close_up_names, split_call
+from level import close_up_names, confirm_layout, split_call
 from scene_common import DESIGN, button, call, label, placed
 from scene_locks import lock_objects
 
@@ -58,11 +58,32 @@ def _states(place, prefix):
             for s in place.get("states", [])]
 
 
+def life_picture(prefix, life, frame):
+    return f"life_{prefix}_{life['name'].lower()}_{frame}"
+
+
+def _life(place, prefix, path):
+    """Little loops over a view (steam, a drip, a glow, a tail), each a few small frames that
+    LifeFramesVexa shows in turn; one with a rule starts hidden and StatePicturesVexa shows
+    it while the rule holds, as it does a state."""
+    out = []
+    for life in place.get("life", []):
+        w, h = life["region"][2:]
+        frames = [{"name": f"Frame{k}", "size": [w, h],
+                   "image": {"picture": life_picture(prefix, life, k), "blocksTaps": False}}
+                  for k in range(1, life["frames"] + 1)]
+        loop = {"name": life["name"], **placed(life["region"]), "children": frames,
+                "components": [{"class": "LifeFramesVexa", "fields": {
+                    "Frames": [f"{path}/{life['name']}/Frame{k}" for k in range(1, life["frames"] + 1)],
+                    "seconds": life["seconds"]}}]}
+        if state_rule(life):
+            loop["active"] = False
+        out.append(loop)
+    return out
+
+
 def state_rule(state):
-    sound = {name: f"sound{k}" for k, name in enumerate(STATE_SOUNDS)}
-    return " ".join([str(f) for f in state.get("when", [])] + [f"!{f}" for f in state.get("unless", [])]
-                    + [sound[n] for n in state.get("whilePlaying", [])]
-                    + [f"!{sound[n]}" for n in state.get("whileSilent", [])])
+    return " ".join([str(f) for f in state.get("when", [])] + [f"!{f}" for f in state.get("unless", [])])
 
 
 def _writing(place):
@@ -75,6 +96,23 @@ def _writing(place):
         out.append(label(name, w["key"], at["position"], at["size"], w["font"],
                          hand=w.get("hand", False)))
     return out
+
+
+def _confirm(place):
+    """A question the view asks before a step that cannot be taken back, on a plate with
+    the game's own yes and no buttons."""
+    confirm = place.get("confirm")
+    if not confirm:
+        return []
+    layout = confirm_layout(confirm)
+    plate = {"name": "Confirm", **placed(confirm["region"]),
+             "image": {"picture": "confirm_plate", "blocksTaps": False}}
+    at = placed(layout["question"])
+    question = label("ConfirmQuestion", confirm["question"], at["position"], at["size"], 40)
+    buttons = [button(answer.title(), **placed(layout[answer]), calls=_calls(confirm[answer]),
+                      key=f"dialog.{answer}")
+               for answer in ("yes", "no")]
+    return [plate, question] + buttons
 
 
 def _kesi(level, view):
@@ -94,8 +132,9 @@ def _sequence_overlays(level, view):
 def _view(level, v):
     n = v["view"]
     children = _writing(v) + _kesi(level, n) + _states(v, f"view{n:03d}") + _sequence_overlays(level, n)
+    children += _life(v, f"view{n:03d}", view_path(n))
     children += lock_objects(level, n, view_path(n))
-    children += _hotspots(v) + _arrows(level, v)
+    children += _hotspots(v) + _confirm(v) + _arrows(level, v)
     return {"name": f"View{n:03d}", "position": [level["cellWidth"] * (n - 1), 0], "size": DESIGN,
             "image": {"picture": f"view{n:03d}"}, "children": children}
 
@@ -105,7 +144,9 @@ def _close_up(level, k, c):
              "button": {"calls": [call("Canvas/Bar", "ItemWakuVexa", "ITEM_CLOSE")]}}
     return {"name": c["name"], "position": [-level["cellWidth"] * k, 0], "size": DESIGN,
             "image": {"picture": f"closeup_{c['name']}"},
-            "children": _writing(c) + _states(c, c["name"].lower()) + _hotspots(c) + _arrows(level, c) + [close]}
+            "children": _writing(c) + _states(c, c["name"].lower())
+            + _life(c, c["name"].lower(), f"Canvas/PanelItems/{c['name']}")
+            + _hotspots(c) + _arrows(level, c) + [close]}
 
 
 def _bar(level):
@@ -142,15 +183,13 @@ def _bar(level):
 
 def _state_fields(level):
     pictures, rules = [], []
-    for v in level["views"]:
-        for st in v.get("states", []):
-            pictures.append(f"{view_path(v['view'])}/{st['name']}")
+    places = [(view_path(v["view"]), v) for v in level["views"]]
+    places += [(f"Canvas/PanelItems/{c['name']}", c) for c in level["closeUps"]]
+    for path, place in places:
+        for st in place.get("states", []) + [life for life in place.get("life", []) if state_rule(life)]:
+            pictures.append(f"{path}/{st['name']}")
             rules.append(state_rule(st))
-    for c in level["closeUps"]:
-        for st in c.get("states", []):
-            pictures.append(f"Canvas/PanelItems/{c['name']}/{st['name']}")
-            rules.append(state_rule(st))
-    return {"Pictures": pictures, "Rules": rules, "Sounds": [f"Canvas/{n}" for n in STATE_SOUNDS]}
+    return {"Pictures": pictures, "Rules": rules}
 
 
 def _captions(level):
@@ -240,8 +279,8 @@ def room_scene(level, music_button, music_window):
             _bar(level),
             music_button(placed(level["screen"]["musicButton"])),
             music_window(),
-            # The cold tap in the bath hall runs until someone turns it off.
-            {"name": "MizuBgm", "sound": {"clip": "mizu", "loop": True, "volume": 0.26, "playOnStart": True}},
+            # The cold tap in the bath hall; MovesVexa starts it unless the player turned it off.
+            {"name": "MizuBgm", "sound": {"clip": "mizu", "loop": True, "volume": 0.26}},
             {"name": "RoomBgm", "sound": {"clip": "bgm_room", "loop": True, "volume": 0.8}},
             _ambience(level),
             {"name": "GameController", "components": [{"class": "MovesVexa", "fields": fields}]},

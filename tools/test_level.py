@@ -64,9 +64,28 @@ class LevelCheck(unittest.TestCase):
             ("a dial lock with more dials than its class has",
              lambda d: d["locks"]["Vexabox2Answer"].update(dials=5, answer=["rat"] * 5),
              "lock Vexabox2Answer: 5 dials, but the class offers 4 PushBotton operations"),
+            ("a question with an answer no class offers",
+             lambda d: view(d, 48)["confirm"].__setitem__("yes", ["GameEnding3"]),
+             "view 48, confirm 'yes': unknown operation 'GameEnding3'"),
+            ("a question over a hotspot, which it would hide",
+             lambda d: view(d, 48)["hotspots"].append(
+                 {"name": "Rungs", "region": [200, 360, 680, 880], "calls": ["STAGE040"]}),
+             "view 48: hotspot 'Rungs' [200, 360, 680, 880] lies under the confirm [40, 1000, 1000, 420]"),
+            ("a question whose text is missing",
+             lambda d: view(d, 48)["confirm"].__setitem__("question", "confirm.nothing"),
+             "view 48, confirm: question 'confirm.nothing': no such text"),
             ("a dial lock opening on a view its class has no operation for",
              lambda d: d["locks"]["Vexabox4Answer"].__setitem__("successView", 125),
              "lock Vexabox4Answer: successView 125, but the class offers no STAGE125"),
+            ("a loop of life faster than a few frames a second",
+             lambda d: view(d, 43)["life"][0].__setitem__("seconds", 0.05),
+             "view 43, life 'Steam': 'seconds' must be at least 0.25"),
+            ("a loop of one frame",
+             lambda d: view(d, 43)["life"][0].__setitem__("frames", 1),
+             "view 43, life 'Steam': 'frames' must be 2 .. 8"),
+            ("a loop named as a state of its view",
+             lambda d: view(d, 30)["life"][0].__setitem__("name", "BigTubFull"),
+             "view 30, life 'BigTubFull': a life needs a name of letters and digits, unique on its view"),
         ]
         for what, change, expected in cases:
             with self.subTest(what):

@@ -25,8 +25,10 @@
 #include "platform/sdl/offscreen.hpp"
 #include "platform/sdl/window.hpp"
 #include "platform/store/memory_store.hpp"
+#include "state/vexa_flag_manager.hpp"
 #include "test_pictures.hpp"
 #include "screens/view_lookahead.hpp"
+#include "world/life_frames.hpp"
 #include "world/moves_vexa.hpp"
 #include "world/view_table.hpp"
 
@@ -136,6 +138,35 @@ struct Stats {
     }
     double max() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
 };
+
+// Still views with a little life on them (steam, a drip, a glow, a tail), each in the state
+// it shows in: the boiler lit, the tub hot, the cold tap turned off, the cat still asleep.
+void idleWithLife(Engine& engine, sdl::WindowFrontEnd& window, MovesVexa& moves, double seconds) {
+    std::vector<bool>& flags = flagStore();
+    flags[111] = true;   // the fire lit
+    flags[106] = true;   // the water hot
+    flags[112] = false;  // the cat on the crate
+    if (SceneObject* tap = engine.find(engine.findByPath("Canvas/MizuBgm")); tap && tap->sound)
+        tap->sound->stop();
+    const ClassInfo& life = Registry::global().of<LifeFramesVexa>();
+    for (int view = 1; view <= kViewCount; ++view) {
+        char path[40];
+        std::snprintf(path, sizeof path, "Canvas/PanelRooms/View%03d", view);
+        const SceneObject* shown = engine.find(engine.findByPath(path));
+        const LifeFramesVexa* loop = nullptr;
+        for (ObjectId child : shown ? shown->children() : std::vector<ObjectId>{})
+            if (Component* c = engine.componentOn(child, life))
+                loop = static_cast<LifeFramesVexa*>(c);
+        if (!loop) continue;
+        engine.call(moves, stageOperationName(view));
+        const Idle idle = idleFor(window, seconds);
+        std::printf(
+            "idle on view %3d with %-18s %.2f %% of one core over %.0f s (%llu frames "
+            "presented)\n",
+            view, engine.find(loop->objectId())->name.c_str(), idle.cpuShare * 100, seconds,
+            static_cast<unsigned long long>(idle.presents));
+    }
+}
 
 int run(const fs::path& assets, const std::string& start, double idleSeconds, double launchedAt) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -296,6 +327,7 @@ int run(const fs::path& assets, const std::string& start, double idleSeconds, do
         "idle on a still view            %.2f %% of one core over %.0f s (%llu frames "
         "presented)\n",
         view.cpuShare * 100, idleSeconds, static_cast<unsigned long long>(view.presents));
+    idleWithLife(engine, *window, *moves, idleSeconds);
     const auto [endRss, endPeak] = residentMb();
     std::printf("resident at the end             %.0f MB (peak %.0f MB)\n", endRss, endPeak);
     return 0;

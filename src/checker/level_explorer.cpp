@@ -116,10 +116,12 @@ std::vector<int> lockTaps(const SceneBinding& scene, const PlayState& from, int 
     return out;
 }
 
-// What a move changed: the objects it moved or showed, the flags it set and cleared.
+// What a move changed: the objects it moved or showed, the flags it set and cleared, and
+// the ending it reached, if any.
 struct Change {
     std::vector<std::pair<std::uint32_t, ObjectState>> objects;
     std::array<std::uint64_t, 4> set{}, cleared{};
+    std::string ending;
 
     Change(const PlayState& from, const PlayState& to) {
         for (std::size_t i = 0; i < to.objects.size(); ++i)
@@ -129,8 +131,10 @@ struct Change {
             set[w] = to.flags[w] & ~from.flags[w];
             cleared[w] = from.flags[w] & ~to.flags[w];
         }
+        if (terminal(to)) ending = to.scene;
     }
     bool changesProgress() const {
+        if (!ending.empty()) return true;
         for (std::size_t w = 0; w < 4; ++w)
             if ((set[w] | cleared[w]) & (w == 0 ? ~kSelection : ~std::uint64_t(0))) return true;
         return false;
@@ -140,6 +144,13 @@ struct Change {
             s.objects[i] = o;
         for (std::size_t w = 0; w < 4; ++w)
             s.flags[w] = (s.flags[w] & ~cleared[w]) | set[w];
+        if (ending.empty()) return;
+        // After an ending only the flags and the scene count, as a capture gives them.
+        s.objects.clear();
+        s.keypads.clear();
+        s.dials.clear();
+        s.handlersAlive = false;
+        s.scene = ending;
     }
 };
 
@@ -198,7 +209,13 @@ struct Place {
 class Explorer {
 public:
     Explorer(PlaySession& session, const ExploreOptions& options)
-        : session_(session), scene_(session.scene()), options_(options) {}
+        : session_(session), scene_(session.scene()), options_(options) {
+        slotButtons_.fill(-1);
+        for (std::size_t b = 0; b < scene_.buttons.size(); ++b)
+            if (const int slot = scene_.buttons[b].slot;
+                slot > 0 && slotButtons_[std::size_t(slot)] < 0)
+                slotButtons_[std::size_t(slot)] = int(b);
+    }
 
     Exploration run();
 
@@ -233,11 +250,7 @@ private:
         const auto it = table.find(key);
         return it == table.end() ? nullptr : &it->second;
     }
-    int slotButton(int item) const {
-        for (std::size_t b = 0; b < scene_.buttons.size(); ++b)
-            if (scene_.buttons[b].slot == item) return int(b);
-        return -1;
-    }
+    int slotButton(int item) const { return slotButtons_[std::size_t(item)]; }
 
     PlaySession& session_;
     const SceneBinding& scene_;
@@ -261,6 +274,7 @@ private:
     std::uint64_t walkingKey_ = 0;  // its progress
     std::deque<Place> places_;      // references stay put while places are added
     std::unordered_map<std::uint32_t, int> closeButtonAt_;  // by the item panel's x
+    std::array<int, 11> slotButtons_;  // by item, the bar slot's button (-1: none)
 };
 
 int Explorer::closeUpAt(Vec3 p) {
@@ -397,13 +411,44 @@ const Change* Explorer::outcome(const PlayState& from, std::uint32_t place, cons
     }
     const std::vector<int> taps = tapsOf(scene_, from, move);
     if (taps.empty()) return nullptr;
-    atPlace(from, place);
     const std::vector<TapPoint>& points = pointsFor(from, place);
     const std::size_t mark = session_.logSize();
-    const std::vector<double> waits = perform(session_, from, move, points);
+    auto tap = [&](const Move& m) {
+        const std::size_t made = perform(session_, from, m, points).size();
+        out_.taps += made;
+        return made;
+    };
+    // A slot's tap is off the room panel, so it changes the same over every view: once that
+    // change is known, a selection and its use start from the state the selection leaves,
+    // and only the use is tapped. The first time, that state is kept.
+    const Move slotTap{Move::Kind::Tap, move.slot};
+    const std::uint64_t selectKey =
+        move.kind == Move::Kind::SelectThenTap ? changeKey(from, slotTap) : 0;
+    std::size_t done = 0;  // of the move's taps
+    if (const Change* selected = knownChange(selectKey)) {
+        PlayState selecting = from;
+        selected->apply(selecting);
+        session_.restore(selecting);
+        enginePlace_ = kNone;  // at no place of the walk
+        ++out_.movesKnown;
+        done = 1;
+    } else {
+        atPlace(from, place);
+        if (selectKey) {
+            done = tap(slotTap);
+            if (done == 1 && session_.firstErrorSince(mark).empty()) {
+                session_.capture(to);
+                if (!terminal(to))
+                    (selectKey & 1 ? known_ : knownHere_).emplace(selectKey, Change(from, to));
+            }
+        }
+    }
+    if (!selectKey)
+        done = tap(move);
+    else if (done == 1)
+        done += tap({Move::Kind::Tap, move.button});
     enginePlace_ = kNone;
-    out_.taps += waits.size();
-    if (waits.size() < taps.size()) return nullptr;
+    if (done < taps.size()) return nullptr;
     bool error = false;
     if (session_.logSize() != mark) {
         std::string line = session_.firstErrorSince(mark);
@@ -423,7 +468,9 @@ const Change* Explorer::outcome(const PlayState& from, std::uint32_t place, cons
     }
     session_.capture(to);
     tapped = true;
-    if (key && !error && !terminal(to))
+    // An ending is kept only as a short ending gives it (see PlaySession::shortEndings), so
+    // that a move answered from it leads to the progress state its tap would.
+    if (key && !error && (!terminal(to) || session_.endedShort()))
         (key & 1 ? known_ : knownHere_).emplace(key, Change(from, to));
     return nullptr;
 }
@@ -579,7 +626,8 @@ void Explorer::walk(std::uint32_t n) {
                 continue;
             }
             const PlayState& from = places_[p].state;
-            const std::vector<TapPoint> points = pointsFor(from, p);
+            // The cache keeps it in place while the place is walked.
+            const std::vector<TapPoint>& points = pointsFor(from, p);
             const std::vector<Move> moves = movesAt(from, points);
             const int closeUp = closeUpOf(from);
             for (const Move& move : moves) {

@@ -7,6 +7,7 @@
 #include "checker/shown_buttons.hpp"
 #include "platform/scene_fader.hpp"
 #include "platform/store/memory_store.hpp"
+#include "state/auto_save.hpp"
 #include "world/caption_vexa.hpp"
 #include "world/close_up_table.hpp"
 #include "world/view_at.hpp"
@@ -35,6 +36,11 @@ PlaySession::PlaySession(const std::filesystem::path& assets) {
 PlaySession::~PlaySession() = default;
 
 void PlaySession::bind() {
+    // Nothing in the play scene or the endings reads the store back (only the title and
+    // the splash do), so the saves after every move would only cost time: the check goes
+    // without them.
+    if (Component* save = engine_->findFirstActive<AutoSave>())
+        engine_->destroyComponent(save->id());
     scene_ = bindScene(*engine_);
     currentValid_ = false;
     if (Component* fader = engine_->findFirstActive<SceneFader>()) fader_ = fader->id();

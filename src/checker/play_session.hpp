@@ -61,6 +61,8 @@ public:
     // ending it again is taken to lead to the same scene (an ending's scene is fixed by its
     // operation): its fade is not waited for, and the play scene is rebuilt in place.
     bool shortEndings = true;
+    // The game was ended so by the last tap, and the play scene is not rebuilt yet.
+    bool endedShort() const { return !endedIn_.empty(); }
 
     // Error lines logged since the given count of log lines.
     std::size_t logSize() const { return engine_->log().lines().size(); }

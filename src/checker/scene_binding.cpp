@@ -34,11 +34,14 @@ const DialFacts* dialFacts(std::string_view cls) {
     return nullptr;
 }
 
-// STAGE001 … STAGE210, ITEM1_1 … ITEM10_12 on either panel's component, ITEM_CLOSE.
+// STAGE001 … STAGE210, ITEM1_1 … ITEM10_12 on either panel's component, ITEM_CLOSE,
+// GameEnding2.
 bool readsNothing(const ButtonCall& call) {
     const std::string& op = call.op;
     if (call.cls == "ItemWakuVexa") return op == "ITEM_CLOSE";
     if (call.cls != "MovesVexa" && call.cls != "MoveAboutItemsVexa") return false;
+    // The way out through the boiler's hatch ends the game whatever the flags say.
+    if (call.cls == "MovesVexa" && op == "GameEnding2") return true;
     const bool stage = op.size() == 8 && op.rfind("STAGE", 0) == 0 &&
                        op.find_first_not_of("0123456789", 5) == std::string::npos;
     const auto underscore = op.find('_');

@@ -23,9 +23,9 @@ struct ButtonInfo {
     bool level = false;  // calls one of the game world's components
     int lock = -1;       // index into SceneBinding::locks when it is a lock's control
     int slot = 0;        // 1..10 for the bar's slot buttons
-    // Calls only operations that read nothing: show-view and close-up operations, and the
-    // close button (which clears any selection itself). A selection before it changes
-    // nothing it does.
+    // Calls only operations that read nothing: show-view and close-up operations, the
+    // close button (which clears any selection itself) and the second ending. A selection
+    // before it changes nothing it does.
     bool readsNothing = false;
     // Calls a use handler or a close-up opener: the only operations that read the selection.
     bool readsSelection = false;

@@ -99,17 +99,37 @@ void item8get2(MovesVexa& m) {
     takePiece(m, Item8Get2, Item8Get1, 51);
 }
 
-// The same hotspot answers any tap: item 9 in its first state switches, anything else
-// silences the second music and shows view 126.
+bool pailFillsCold(const std::vector<bool>& flags) {
+    return flags[selected(9)] && flags[Item9Get] && !flags[Item9SecondState];
+}
+
+void fillCold(MovesVexa& m) {
+    flagStore()[Item9SecondState] = true;
+    showCloseUp(m.PanelItems, closeUpIndex(9, 2));
+    playSE(Pickup);
+}
+
+// The cold tap's one hotspot (views 34 and 126). Whether it runs is a flag, so the pictures
+// and the checker see it; its sound follows. Running, it fills the empty pail held under it,
+// and any other tap turns it off; off, a tap turns it on, filling the pail held under it at
+// once. Once the basin has been filled the tank above it is dry, and the tap stays off.
 void item9use2(MovesVexa& m) {
     std::vector<bool>& flags = flagStore();
-    if (flags[selected(9)] && flags[Item9Get] && !flags[Item9SecondState] && !flags[Item9Use1]) {
-        flags[Item9SecondState] = true;
-        showCloseUp(m.PanelItems, closeUpIndex(9, 2));
-        playSE(Pickup);
+    if (flags[Item9Use1]) {
+        m.showView(126);
         return;
     }
-    m.MIZU_BGM->stop();
+    if (flags[ColdTapOff]) {
+        m.BgmPlay();
+        m.showView(34);
+        if (pailFillsCold(flags)) fillCold(m);
+        return;
+    }
+    if (pailFillsCold(flags)) {
+        fillCold(m);
+        return;
+    }
+    m.BgmStop();
     m.showView(126);
 }
 
@@ -201,13 +221,14 @@ constexpr auto kHandlers = std::to_array<Handler>({
             {S(Mallet), S(LockAccept), V(91)}),
 
     {"Item9get1vexa", {{}, {Item9Get}}, {obtained(9), Item9Get}, {}, 0, {S(Pickup), C(9, 1)}},
+    // The basin takes the tank's last water: the cold tap runs dry.
     {"Item9use1vexa",
      {{selected(9), Item9Get, Item9SecondState}},
-     {Item9Use1},
+     {Item9Use1, ColdTapOff},
      {Item9SecondState},
      0,
      {V(111), S(Pickup)}},
-    custom("Item9use2vexa", item9use2, {C(9, 2), V(126)}),
+    custom("Item9use2vexa", item9use2, {C(9, 2), V(126), V(34)}),
     custom("Item9use3vexa", item9use3, {V(151), V(146)}),
     custom("Oyu1", oyu1, {V(146)}),
     {"Item9use4vexa",

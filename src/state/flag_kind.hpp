@@ -22,7 +22,7 @@ inline constexpr auto kKindRanges = std::to_array<KindRange>({
     {selected(1), selected(10), Kind::Selection},
     {usedUp(1), usedUp(10), Kind::Progress},
     {Item1Get1, Item10Get, Kind::Progress},
-    {Item8Use1, Item8Use2, Kind::Progress},  // 113 among them is never set
+    {Item8Use1, Item8Use2, Kind::Progress},
     {StorySeen, MusicOff, Kind::Setting},
 });
 

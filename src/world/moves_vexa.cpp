@@ -2,11 +2,22 @@
 
 #include "platform/registry.hpp"
 #include "state/save_game.hpp"
+#include "state/vexa_flag_manager.hpp"
 #include "world/close_up_table.hpp"
 #include "world/selection_frames.hpp"
 #include "world/view_table.hpp"
 
 namespace vexa {
+
+void MovesVexa::onFrame() {
+    if (!MIZU_BGM.valid()) return;  // reported by the handlers that use it
+    const bool running = !flagStore()[flag::ColdTapOff];
+    if (MIZU_BGM->playing() == running) return;
+    if (running)
+        MIZU_BGM->play();
+    else
+        MIZU_BGM->stop();
+}
 
 void MovesVexa::showView(int view) {
     vexa::showView(PanelRooms, view);
@@ -17,9 +28,11 @@ void MovesVexa::Save() {
 }
 void MovesVexa::BgmPlay() {
     MIZU_BGM->play();
+    flagStore()[flag::ColdTapOff] = false;
 }
 void MovesVexa::BgmStop() {
     MIZU_BGM->stop();
+    flagStore()[flag::ColdTapOff] = true;
 }
 
 const ObjectRef& MovesVexa::waku(int item) const {

@@ -18,12 +18,16 @@ public:
     ObjectRef Waku1, Waku2, Waku3, Waku4, Waku5, Waku6, Waku7, Waku8, Waku9, Waku10;
     SoundRef MIZU_BGM;
 
+    // The cold tap's water (MIZU_BGM) runs exactly while flag ColdTapOff is clear.
+    void onFrame() override;
+
     // What STAGE001 … STAGE210 do: view n fills the screen, nothing else changes.
     void showView(int view);
     // Writes the flag store to the persistent store; nothing else.
     void Save();
 
-    // The play scene's second music source; neither reads nor writes the music-off flag.
+    // The cold tap turned on and off: its water, the play scene's second sound source, and
+    // the flag that records it; neither reads nor writes the music-off flag.
     void BgmPlay();
     void BgmStop();
 

@@ -1,6 +1,7 @@
 #include "game_components.hpp"
 #include "platform/registry.hpp"
 #include "world/caption_vexa.hpp"
+#include "world/life_frames.hpp"
 #include "world/move_about_items_vexa.hpp"
 #include "world/moves_vexa.hpp"
 #include "world/room_ambience.hpp"
@@ -14,6 +15,7 @@ void registerWorldComponents(Registry& registry, std::span<const HandlerTable> m
     registry.add<StatePicturesVexa>();
     registry.add<CaptionVexa>();
     registry.add<RoomAmbienceVexa>();
+    registry.add<LifeFramesVexa>();
 }
 
 }  // namespace vexa

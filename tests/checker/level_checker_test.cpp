@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -252,7 +253,15 @@ TEST(LevelChecker, MovesAnsweredFromEarlierTapsFindWhatTappingEveryMoveFinds) {
     ASSERT_TRUE(all.e.complete);
     EXPECT_GT(known.e.movesKnown, 0u);
     EXPECT_LT(known.e.taps, all.e.taps);
-    EXPECT_EQ(known.e.nodes.size(), all.e.nodes.size());
+    // The same progress states, the endings among them.
+    auto progress = [](const Exploration& e) {
+        std::vector<std::pair<std::string, std::array<std::uint64_t, 4>>> out;
+        for (const ProgressNode& n : e.nodes)
+            out.emplace_back(n.scene, n.flags);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(progress(known.e), progress(all.e));
     EXPECT_EQ(known.e.places, all.e.places);
     EXPECT_EQ(known.e.viewShown, all.e.viewShown);
     EXPECT_EQ(known.e.closeUpShown, all.e.closeUpShown);

@@ -65,7 +65,7 @@ const std::vector<Row> kRows = {
     {"Item8use1vexa", {18, 90, 91}, {}, {104, 28}, {18}, 8, {1}, 0, "ITEM10_3"},
     {"Item8use2quor", {18, 88}, {}, {121, 28}, {18}, 8, {29, 4}, 91, ""},
     {"Item9get1vexa", {}, {92}, {9, 92}, {}, 0, {1}, 0, "ITEM9_1"},
-    {"Item9use1vexa", {19, 92, 105}, {}, {114}, {105}, 0, {1}, 111, ""},
+    {"Item9use1vexa", {19, 92, 105}, {}, {114, 113}, {105}, 0, {1}, 111, ""},
     {"Item9use3vexa", {19, 92, 105}, {}, {118}, {105}, 0, {30}, 151, ""},
     {"Item9use4vexa", {19, 92}, {105}, {105}, {}, 0, {1}, 0, "ITEM9_2"},
     {"Item10get1vexa", {}, {}, {10, 93}, {}, 0, {1}, 36, "ITEM10_1"},
@@ -191,30 +191,45 @@ TEST_F(ItemHandlers, ItemEightsPiecesJoinInEitherOrder) {
     }
 }
 
-TEST_F(ItemHandlers, ItemNineSwitchesStatesAndItsSecondHotspotFallsBack) {
+TEST_F(ItemHandlers, ItemNineSwitchesStatesAndTheColdTapRunsOnlyWhileItsFlagSaysSo) {
     engine().call(moves(), "BgmPlay");
     engine().call(moves(), "Item9get1vexa");
     engine().call(moves(), "Item9get1vexa");  // already taken: nothing
     EXPECT_EQ(effects(), std::vector<int>{1});
     setFlags({19});
 
-    engine().call(moves(), "Item9use2vexa");  // first state, 114 clear: switches
+    engine().call(moves(), "Item9use2vexa");  // first state, the tap running: switches
     EXPECT_TRUE(flags()[105]);
     EXPECT_EQ(itemsX(), closeUpX("ITEM9_2"));
     EXPECT_TRUE(moves().MIZU_BGM->playing());
     engine().call(moves(), "Item9use4vexa");  // already in the second state: nothing
     EXPECT_EQ(effects(), std::vector<int>{1});
 
-    engine().call(moves(), "Item9use2vexa");  // second state: the fallback
+    engine().call(moves(), "Item9use2vexa");  // second state: the tap is turned off
+    EXPECT_TRUE(flags()[113]);
     EXPECT_FALSE(moves().MIZU_BGM->playing());
     EXPECT_EQ(roomX(), -2500.0f * 125);
     EXPECT_TRUE(effects().empty());
 
-    engine().call(moves(), "Item9use1vexa");
+    flags()[105] = false;                     // empty again, under the tap that is off:
+    engine().call(moves(), "Item9use2vexa");  // turned on, and then it fills
+    EXPECT_FALSE(flags()[113]);
+    EXPECT_TRUE(moves().MIZU_BGM->playing());
+    EXPECT_TRUE(flags()[105]);
+    EXPECT_EQ(roomX(), -2500.0f * 33);
+    EXPECT_EQ(effects(), std::vector<int>{1});
+
+    engine().call(moves(), "Item9use1vexa");  // the basin takes the tank's last water
     EXPECT_TRUE(flags()[114]);
+    EXPECT_TRUE(flags()[113]);
     EXPECT_FALSE(flags()[105]);
-    engine().call(moves(), "Item9use2vexa");  // 114 set: the fallback again
+    engine().runFrames(1);
+    EXPECT_FALSE(moves().MIZU_BGM->playing());
+    engine().call(moves(), "Item9use2vexa");  // 114 set: the tap stays off
+    engine().call(moves(), "Item9use2vexa");
     EXPECT_EQ(roomX(), -2500.0f * 125);
+    EXPECT_TRUE(flags()[113]);
+    EXPECT_FALSE(moves().MIZU_BGM->playing());
     EXPECT_FALSE(flags()[105]);
     engine().call(moves(), "Item9use4vexa");  // still switches
     EXPECT_TRUE(flags()[105]);

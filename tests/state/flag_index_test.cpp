@@ -20,14 +20,14 @@ TEST(FlagIndex, NamedFlagsStayInTheirRangesAndNeverShareAnIndex) {
         f::Item8Use1,    f::Item9SecondState, f::SequencePlayed, f::SpotHasItem4, f::SpotHasItem3,
         f::SpotHasItem2, f::Item3Use1,        f::Item5Use1,      f::Item7Use1,    f::Item9Use1,
         f::Item1Use2,    f::Item2Use5,        f::Item1Use3,      f::Item9Use3,    f::Item4Use5,
-        f::Item5Use2,    f::Item8Use2};
+        f::Item5Use2,    f::Item8Use2,        f::ColdTapOff};
     std::set<int> seen;
     for (int k : pickups) {
         EXPECT_TRUE(k >= 78 && k <= 93) << k;
         EXPECT_TRUE(seen.insert(k).second) << k;
     }
     for (int k : progress) {
-        EXPECT_TRUE(k >= 104 && k <= 121 && k != 113) << k;
+        EXPECT_TRUE(k >= 104 && k <= 121) << k;
         EXPECT_TRUE(seen.insert(k).second) << k;
     }
     for (int item = 1; item <= 10; ++item) {
@@ -37,7 +37,7 @@ TEST(FlagIndex, NamedFlagsStayInTheirRangesAndNeverShareAnIndex) {
     }
     for (int k : {f::NetworkIndicator, f::StorySeen, f::HowToPlaySeen, f::MusicOff})
         EXPECT_TRUE(seen.insert(k).second) << k;
-    EXPECT_EQ(seen.size(), 16u + 17u + 30u + 4u);
+    EXPECT_EQ(seen.size(), 16u + 18u + 30u + 4u);
     EXPECT_EQ(*seen.rbegin(), 149);
     EXPECT_EQ(f::FirstEnding, 119);
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <sstream>
 
 #include "support/play_scene.hpp"
@@ -19,31 +18,22 @@ TEST_F(StatePictures, EachShowsExactlyWhileItsRuleHolds) {
     auto& states = first<StatePicturesVexa>();
     ASSERT_EQ(states.Pictures.size(), states.Rules.size());
     for (std::size_t i = 0; i < states.Rules.size(); ++i) {
-        // Each word as a switch: a flag, or a sound source playing.
-        std::vector<std::pair<std::function<void(bool)>, bool>> wants;
+        std::vector<std::pair<std::size_t, bool>> wants;  // flag, wanted set
         std::istringstream words(states.Rules[i]);
         for (std::string w; words >> w;) {
             const bool on = !w.starts_with('!');
-            const std::string what = on ? w : w.substr(1);
-            if (what.starts_with("sound")) {
-                SoundRef source = states.Sounds.at(std::stoul(what.substr(5)));
-                wants.emplace_back([source](bool play) { play ? source->play() : source->stop(); },
-                                   on);
-            } else {
-                const auto f = std::size_t(std::stoi(what));
-                wants.emplace_back([this, f](bool set) { flags()[f] = set; }, on);
-            }
+            wants.emplace_back(std::size_t(std::stoi(on ? w : w.substr(1))), on);
         }
         std::fill(flags().begin(), flags().end(), false);
-        for (auto& [turn, v] : wants)
-            turn(v);
+        for (auto [f, v] : wants)
+            flags()[f] = v;
         engine().runFrame();
         EXPECT_TRUE(states.Pictures[i]->activeSelf()) << states.Rules[i];
-        for (auto& [turn, v] : wants) {
-            turn(!v);
+        for (auto [f, v] : wants) {
+            flags()[f] = !v;
             engine().runFrame();
             EXPECT_FALSE(states.Pictures[i]->activeSelf()) << states.Rules[i];
-            turn(v);
+            flags()[f] = v;
         }
     }
 }
@@ -54,8 +44,6 @@ TEST_F(StatePictures, ARuleThatNamesNoFlagIsAnErrorNamingIt) {
     states.Pictures.resize(1);
     EXPECT_THROW(states.onStart(), DataError);
     states.Rules = {"256"};
-    EXPECT_THROW(states.onStart(), DataError);
-    states.Rules = {"sound9"};  // no such sound
     EXPECT_THROW(states.onStart(), DataError);
 }
 

@@ -2,12 +2,21 @@
 doors, drawers, windows, shelves, boxes, padlocks, frames and the plain plaques that scene
 text is written on. Rooms add their own things in their pic_*.py modules; a thing used by
 more than one room belongs here."""
+import materials as M
 import palette as P
+from world import Box
 
 
 def shadow(svg, b, depth=18):
-    """The soft shadow a thing casts on the wall behind it, down and to the right."""
-    svg.rect(b.x + depth, b.y + depth, b.w, b.h, rx=12, fill=P.SHADOW, fill_opacity=0.18)
+    """The soft shadow a thing casts on the wall behind it, away from the room's light."""
+    M.cast_shadow(svg, b, M.light(svg.room), depth)
+
+
+def _lit(svg, b, seed, vertical=True, rx=0):
+    """Grain, the shaded side and the lit edge over a wooden face already drawn."""
+    lt = M.light(svg.room)
+    M.wood_grain(svg, b, seed, vertical=vertical, lines=max(2, min(8, int(b.w / 40))))
+    M.side_shade(svg, b, lt, 0.22, rx=rx)
 
 
 def plaque(svg, b, fill=P.PAPER, edge=P.WOOD_DARK):
@@ -23,6 +32,7 @@ def sliding_door(svg, b, open_=False, fill=P.WOOD, paper=None):
     svg.rect(b.x, b.y, b.w, b.h, fill=P.WOOD_DEEP, stroke=P.INK, stroke_width=P.OUTLINE)
     door_w = b.w if not open_ else b.w * 0.45
     svg.rect(b.x, b.y, door_w, b.h, fill=fill, stroke=P.INK, stroke_width=P.OUTLINE)
+    _lit(svg, Box((b.x + 4, b.y + 4, door_w - 8, b.h - 8)), M.seed_of("sliding", b))
     if paper:
         svg.rect(b.x + 24, b.y + 24, door_w - 48, b.h * 0.55, fill=paper, stroke=P.INK,
                  stroke_width=P.THIN)
@@ -44,11 +54,13 @@ def hinged_door(svg, b, open_=False, fill=P.WOOD, knob=P.BRASS):
         svg.polygon(leaf, fill=fill, stroke=P.INK, stroke_width=P.OUTLINE)
         return
     inset = min(b.w, b.h) * 0.12
+    _lit(svg, b.inset(4), M.seed_of("hinged", b))
     svg.rect(b.x + inset, b.y + inset, b.w - 2 * inset, b.h * 0.4 - inset, fill=fill,
              stroke=P.WOOD_DARK, stroke_width=P.THIN)
     svg.rect(b.x + inset, b.y + b.h * 0.5, b.w - 2 * inset, b.h * 0.5 - inset, fill=fill,
              stroke=P.WOOD_DARK, stroke_width=P.THIN)
-    svg.circle(b.right - inset * 0.9, b.cy, max(10, b.w * 0.05), fill=knob, stroke=P.INK,
+    svg.circle(b.right - inset * 0.9, b.cy, max(10, b.w * 0.05),
+               fill=M.brass_fill(svg, M.light(svg.room), knob), stroke=P.INK,
                stroke_width=P.THIN)
 
 
@@ -63,8 +75,10 @@ def drawer(svg, b, open_=False, fill=P.WOOD, inside=None):
                     fill=inside or P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
         return
     svg.rect(b.x, b.y, b.w, b.h, rx=8, fill=fill, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(b.cx - b.w * 0.12, b.cy - 10, b.w * 0.24, 20, rx=10, fill=P.BRASS,
-             stroke=P.INK, stroke_width=P.THIN)
+    _lit(svg, b.inset(4), M.seed_of("drawer", b), vertical=False, rx=6)
+    pull = Box((b.cx - b.w * 0.12, b.cy - 10, b.w * 0.24, 20))
+    M.brass(svg, pull, M.light(svg.room), rx=10)
+    svg.rect(*pull, rx=10, stroke=P.INK, stroke_width=P.THIN)
 
 
 def window(svg, b, frosted=False, outside=P.SKY, open_=False):
@@ -72,7 +86,13 @@ def window(svg, b, frosted=False, outside=P.SKY, open_=False):
     svg.rect(b.x, b.y, b.w, b.h, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
     glass = P.STEAM if frosted else outside
     inner = b.inset(18)
-    svg.rect(inner.x, inner.y, inner.w, inner.h, fill=glass)
+    lt = M.light(svg.room)
+    svg.rect(inner.x, inner.y, inner.w, inner.h, fill=svg.linear(
+        [(0, M.lit(glass, lt, 0.3)), (1, M.shaded(glass, lt, 0.15))], x2=1, y2=1))
+    # the light's reflection across the pane
+    svg.polygon([(inner.x + inner.w * 0.15, inner.bottom), (inner.x + inner.w * 0.45, inner.y),
+                 (inner.x + inner.w * 0.58, inner.y), (inner.x + inner.w * 0.28, inner.bottom)],
+                fill=P.WHITE, fill_opacity=0.18)
     if not open_:
         svg.line(inner.cx, inner.y, inner.cx, inner.bottom, stroke=P.WOOD_DARK,
                  stroke_width=P.OUTLINE * 2)
@@ -82,9 +102,15 @@ def window(svg, b, frosted=False, outside=P.SKY, open_=False):
 
 def shelf(svg, b, boards=2, fill=P.WOOD):
     """An open shelf: boards across the box; things stand on y = board tops."""
+    lt = M.light(svg.room)
     for k in range(boards):
         y = b.y + b.h * (k + 1) / boards - 22
-        svg.rect(b.x, y, b.w, 22, fill=fill, stroke=P.INK, stroke_width=P.THIN)
+        board = Box((b.x, y, b.w, 22))
+        if k < boards - 1:
+            M.shade_under(svg, board, lt, 30)
+        svg.rect(*board, fill=fill, stroke=P.INK, stroke_width=P.THIN)
+        M.wood_grain(svg, board, M.seed_of(f"shelf{k}", b), lines=2)
+        M.top_light(svg, Box((b.x, y, b.w, 6)), lt, 3)
     svg.rect(b.x, b.y, 16, b.h, fill=P.WOOD_DARK)
     svg.rect(b.right - 16, b.y, 16, b.h, fill=P.WOOD_DARK)
 
@@ -102,6 +128,7 @@ def box(svg, b, open_=False, fill=P.WOOD_LIGHT, lid=None):
         svg.rect(b.x - 6, b.y + b.h * 0.18, b.w + 12, b.h * 0.16, rx=6, fill=lid,
                  stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(*body, rx=8, fill=fill, stroke=P.INK, stroke_width=P.OUTLINE)
+    _lit(svg, Box(body).inset(4), M.seed_of("box", b), vertical=False, rx=6)
 
 
 def padlock(svg, cx, cy, size=80, open_=False):
@@ -111,8 +138,9 @@ def padlock(svg, cx, cy, size=80, open_=False):
         shackle = f"M {cx - size * 0.3} {cy} V {cy - size * 0.45} A {size * 0.3} {size * 0.3} " \
                   f"0 0 1 {cx + size * 0.3} {cy - size * 0.45} V {cy - size * 0.6}"
     svg.path(shackle, stroke=P.IRON_LIGHT, stroke_width=size * 0.12)
-    svg.rect(cx - size * 0.45, cy - size * 0.05, size * 0.9, size * 0.7, rx=size * 0.1,
-             fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
+    body = Box((cx - size * 0.45, cy - size * 0.05, size * 0.9, size * 0.7))
+    M.brass(svg, body, M.light(svg.room), rx=size * 0.1)
+    svg.rect(*body, rx=size * 0.1, stroke=P.INK, stroke_width=P.THIN)
     svg.circle(cx, cy + size * 0.25, size * 0.08, fill=P.INK)
 
 
@@ -120,6 +148,9 @@ def frame(svg, b, fill=P.PAPER):
     """A framed picture or notice on the wall; the caller draws what is in it."""
     shadow(svg, b, 10)
     svg.rect(b.x, b.y, b.w, b.h, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    M.wood_grain(svg, b.inset(3), M.seed_of("frame", b), P.WOOD_DEEP, lines=3)
     inner = b.inset(20)
     svg.rect(inner.x, inner.y, inner.w, inner.h, fill=fill)
+    # the frame's inner edge shades the picture on the side away from the light
+    M.side_shade(svg, inner, M.light(svg.room), 0.08)
     return inner

@@ -53,7 +53,7 @@ class Light(NamedTuple):
     @property
     def shade(self) -> str:
         """The colour shade takes in this light: cool light gives blue-grey shade."""
-        return mix("#1c2430", "#2b1a10", self.warmth)
+        return mix("#1f2a3c", "#4a2810", self.warmth)
 
     def offset(self, depth: float) -> tuple[float, float]:
         """How far a shadow cast `depth` away from its thing lies, in x and y."""
@@ -75,8 +75,9 @@ LIGHTS: dict[str, Light] = {
 }
 
 
-def light(room: str) -> Light:
-    return LIGHTS[room]
+def light(room: str | None) -> Light:
+    """The light of `room`; a picture of no room (an icon) is lit as the changing room."""
+    return LIGHTS[room or "changing"]
 
 
 # --- colours ------------------------------------------------------------------------------
@@ -111,6 +112,12 @@ def seeded(seed: str) -> random.Random:
     return random.Random(zlib.crc32(seed.encode("utf-8")))
 
 
+def seed_of(name: str, b: Area) -> str:
+    """A seed for the texture of a thing: by its kind and size, not its place, so a thing
+    moved keeps its grain."""
+    return f"{name}.{round(b.w)}x{round(b.h)}"
+
+
 # --- surfaces -----------------------------------------------------------------------------
 
 def _lit_stops(colour: str, lt: Light, along: float, spread: float) -> list[tuple[float, str]]:
@@ -122,31 +129,23 @@ def _lit_stops(colour: str, lt: Light, along: float, spread: float) -> list[tupl
 
 
 def wall(svg, b: Area, colour: str, lt: Light, seed: str = "wall") -> None:
-    """A wall lit from the room's light: brighter on the side the light comes from and
-    towards the ceiling, darker into the far corner, with a soft pool of light where it
-    falls and the corners' shade at both sides."""
-    svg.rect(b.x, b.y, b.w, b.h, fill=svg.linear(_lit_stops(colour, lt, lt.dx, 0.28),
-                                                  x1=0, y1=0, x2=1, y2=0))
-    # where the light falls: a pool high on the side it comes from
-    px = b.x + b.w * (0.3 if lt.dx > 0 else 0.7)
-    pool = svg.radial([(0, lt.tint), (1, colour)], r=0.5)
-    svg.ellipse(px, b.y + b.h * 0.3, b.w * 0.5, b.h * 0.45, fill=pool,
-                opacity=round(0.22 * lt.strength, 2))
-    # the shade of the ceiling's edge and of the floor's corner
-    band = min(90.0, b.h * 0.12)
-    svg.rect(b.x, b.y, b.w, band, fill=svg.linear([(0, lt.shade), (1, colour)]),
-             opacity=round(0.25 * lt.strength, 2))
-    svg.rect(b.x, b.bottom - band, b.w, band, fill=svg.linear([(0, colour), (1, lt.shade)]),
-             opacity=round(0.22 * lt.strength, 2))
+    """A wall lit from the room's light: brightest high on the side the light comes from,
+    falling off into the far lower corner. One linear gradient for the whole wall: the
+    reader's time goes with the area it fills (a radial gradient costs more per pixel), so
+    layers the size of the wall are kept few."""
+    x1, x2 = (0.1, 0.9) if lt.dx > 0 else (0.9, 0.1)
+    svg.rect(b.x, b.y, b.w, b.h, fill=svg.linear(
+        [(0, lit(colour, lt, 0.4)), (0.5, colour), (1, shaded(colour, lt, 0.28))],
+        x1=x1, y1=0, x2=x2, y2=1))
 
 
 def floor(svg, b: Area, colour: str, lt: Light) -> None:
     """A floor seen from the front: darker far off under the wall, lighter towards the
-    viewer, and lit on the light's side."""
-    svg.rect(b.x, b.y, b.w, b.h, fill=svg.linear([(0, shaded(colour, lt, 0.45)),
-                                                   (0.35, colour), (1, lit(colour, lt, 0.2))]))
-    svg.rect(b.x, b.y, b.w, b.h, fill=svg.linear(_lit_stops(colour, lt, lt.dx, 0.3),
-                                                  x1=0, y1=0, x2=1, y2=0), opacity=0.5)
+    viewer and on the light's side."""
+    cx = 0.25 if lt.dx > 0 else 0.75
+    svg.rect(b.x, b.y, b.w, b.h, fill=svg.radial(
+        [(0, lit(colour, lt, 0.3)), (0.5, colour), (1, shaded(colour, lt, 0.45))],
+        cx=cx, cy=1.0, r=1.0))
 
 
 def ceiling_shade(svg, b: Area, lt: Light, depth: float = 40) -> None:
@@ -160,22 +159,28 @@ def ceiling_shade(svg, b: Area, lt: Light, depth: float = 40) -> None:
 def cast_shadow(svg, b: Area, lt: Light, depth: float = 18, rx: float = 12) -> None:
     """The shadow a thing hung on or standing against the wall casts on it: away from the
     light, in three soft steps that touch the thing, so it does not float."""
-    for k, (grow, alpha) in enumerate(((0.0, 0.16), (0.45, 0.09), (0.9, 0.05))):
-        ox, oy = lt.offset(depth * (0.5 + grow))
-        pad = depth * grow * 0.4
-        svg.rect(b.x + ox - pad, b.y + oy - pad, b.w + 2 * pad, b.h + 2 * pad,
-                 rx=rx + pad, fill=lt.shade, fill_opacity=round(alpha * lt.strength + 0.02, 3))
+    # each step reaches no further than `depth` from the thing, and none past the picture
+    for reach, pad, alpha in ((0.45, 0.0, 0.16), (0.6, 0.15, 0.09), (0.75, 0.25, 0.05)):
+        ox, oy = lt.offset(depth * reach)
+        p = depth * pad
+        x0, y0 = max(0.0, b.x + ox - p), max(0.0, b.y + oy - p)
+        x1, y1 = min(svg.width, b.right + ox + p), min(svg.height, b.bottom + oy + p)
+        if x1 > x0 and y1 > y0:
+            svg.rect(x0, y0, x1 - x0, y1 - y0, rx=rx + p, fill=lt.shade,
+                     fill_opacity=round(alpha * lt.strength + 0.02, 3))
 
 
-def contact_shadow(svg, b: Area, lt: Light, spread: float = 0.55) -> None:
+def contact_shadow(svg, b: Area, lt: Light, spread: float = 0.52) -> None:
     """The shadow on the floor under a thing standing on it: a dark core right under its
     foot and a soft wider shadow drawn out away from the light."""
-    ox, _ = lt.offset(b.w * 0.12)
     foot = b.bottom
-    svg.ellipse(b.cx + ox, foot + 4, b.w * (spread + 0.12), max(12, b.w * 0.07),
-                fill=lt.shade, fill_opacity=round(0.12 * lt.strength, 3))
-    svg.ellipse(b.cx + ox * 0.5, foot + 2, b.w * spread, max(8, b.w * 0.045),
-                fill=lt.shade, fill_opacity=round(0.2 * lt.strength, 3))
+    ry = max(10, b.h * 0.06)
+    ox, _ = lt.offset(b.w * 0.03)
+    cx = b.cx + ox
+    rx = min(b.w * spread, cx, svg.width - cx)      # no wider than the picture
+    svg.ellipse(cx, foot, rx, ry, fill=lt.shade, fill_opacity=round(0.12 * lt.strength, 3))
+    svg.ellipse(cx - ox * 0.5, foot, rx * 0.85, ry * 0.6, fill=lt.shade,
+                fill_opacity=round(0.2 * lt.strength, 3))
     svg.rect(b.x + b.w * 0.04, foot - 3, b.w * 0.92, 8, rx=4, fill=lt.shade,
              fill_opacity=round(0.35 * lt.strength, 3))
 
@@ -208,8 +213,9 @@ def top_light(svg, b: Area, lt: Light, depth: float = 10) -> None:
 # --- textures -----------------------------------------------------------------------------
 
 def wood_grain(svg, b: Area, seed: str, colour: str = P.WOOD_DARK, vertical: bool = False,
-               lines: int = 0, opacity: float = 0.35) -> None:
-    """Wood grain over a board already drawn: long wavy lines along it and a knot or two."""
+               lines: int = 0, opacity: float = 0.35, knots: bool = True) -> None:
+    """Wood grain over a board already drawn: long wavy lines along it and, on a board big
+    enough and unless `knots` is False, a knot or two."""
     rng = seeded(seed)
     length, across = (b.h, b.w) if vertical else (b.w, b.h)
     n = lines or max(2, min(14, int(across / 22)))
@@ -220,12 +226,16 @@ def wood_grain(svg, b: Area, seed: str, colour: str = P.WOOD_DARK, vertical: boo
         segs = max(2, int(length / 160))
         pts = []
         for s in range(segs + 1):
-            a = length * s / segs
-            pts.append((a, off + math.sin(s * 1.7 + rng.uniform(0, 6)) * wave))
+            # across, kept inside the board, stroke and all; along, a grain across a
+            # board that spans the picture runs on to its edges, up and down it stops
+            # short of the board's ends
+            a = (4 + (length - 8) * s / segs) if vertical else (length + 4) * s / segs - 2
+            o = off + math.sin(s * 1.7 + rng.uniform(0, 6)) * wave
+            pts.append((a, min(across - 4, max(4.0, o))))
         d = _wavy(pts, vertical, b)
         svg.path(d, stroke=colour, stroke_width=round(rng.uniform(1.5, 3.5), 1),
                  opacity=round(opacity * rng.uniform(0.6, 1.0), 2))
-    for _ in range(rng.randint(0, 2) if b.w * b.h > 20000 else 0):
+    for _ in range(rng.randint(0, 2) if knots and b.w * b.h > 20000 else 0):
         kx = b.x + rng.uniform(0.15, 0.85) * b.w
         ky = b.y + rng.uniform(0.2, 0.8) * b.h
         r = min(b.w, b.h) * rng.uniform(0.04, 0.08)
@@ -247,42 +257,48 @@ def _wavy(pts: Sequence[tuple[float, float]], vertical: bool, b: Area) -> str:
 
 def planks(svg, b: Area, lt: Light, seed: str, colour: str = P.WOOD, width: float = 120,
            vertical: bool = False) -> None:
-    """A surface of boards (floor, wall or lid): each board its own shade, the joints dark,
-    grain along each board."""
+    """A surface of boards (a wall of boards, a door, a lid): each board its own shade and
+    lit across from the light's side, the joints dark, grain along each board. The boards
+    cover b, so nothing need be drawn under them."""
     rng = seeded(seed)
     across = b.w if vertical else b.h
     n = max(1, round(across / width))
     step = across / n
+    x1, x2 = (0, 1) if lt.dx > 0 else (1, 0)
     for k in range(n):
-        c = mix(colour, lt.shade if rng.random() < 0.5 else lt.tint, rng.uniform(0.03, 0.14))
+        c = mix(colour, lt.shade if rng.random() < 0.5 else lt.tint, rng.uniform(0.03, 0.12))
         if vertical:
             board = _box(b.x + k * step, b.y, step, b.h)
+            fill = svg.linear([(0, lit(c, lt, 0.12)), (1, shaded(c, lt, 0.3))], x1=x1, x2=x2,
+                              y2=0)
         else:
             board = _box(b.x, b.y + k * step, b.w, step)
-        svg.rect(board.x, board.y, board.w, board.h, fill=c, opacity=0.75)
+            fill = svg.linear([(0, lit(c, lt, 0.2)), (1, shaded(c, lt, 0.3))])
+        svg.rect(board.x, board.y, board.w, board.h, fill=fill)
         wood_grain(svg, board, f"{seed}.{k}", mix(colour, P.WOOD_DEEP, 0.6), vertical=vertical,
-                   lines=3, opacity=0.3)
+                   lines=3, opacity=0.3, knots=False)
         if k:
             if vertical:
-                svg.line(board.x, b.y, board.x, b.bottom, stroke=P.WOOD_DEEP, stroke_width=3,
-                         opacity=0.6)
+                svg.line(board.x, b.y + 2, board.x, b.bottom - 2, stroke=P.WOOD_DEEP,
+                         stroke_width=4, opacity=0.7)
             else:
-                svg.line(b.x, board.y, b.right, board.y, stroke=P.WOOD_DEEP, stroke_width=3,
-                         opacity=0.6)
+                svg.line(b.x, board.y, b.right, board.y, stroke=P.WOOD_DEEP, stroke_width=4,
+                         opacity=0.7)
 
 
 def grout(svg, b: Area, lt: Light, seed: str, step: float = 90, tile: str = P.TILE,
           line: str = P.TILE_DARK, shine: bool = True) -> None:
-    """Square tiles: a few tiles a shade off their neighbours, the grout as lines, and a
-    shine on each row's tiles towards the light."""
+    """Square tiles over a surface already drawn (in `tile`): a few tiles a shade off their
+    neighbours, the grout as lines, and a glint on some tiles' corners towards the light."""
     rng = seeded(seed)
     cols = max(1, int(b.w // step))
     rows = max(1, int(b.h // step))
-    for _ in range(max(1, cols * rows // 6)):
+    for _ in range(max(1, cols * rows // 8)):
         i, j = rng.randrange(cols), rng.randrange(rows)
-        c = mix(tile, lt.shade if rng.random() < 0.6 else lt.tint, rng.uniform(0.05, 0.12))
         svg.rect(b.x + i * step, b.y + j * step, min(step, b.right - b.x - i * step),
-                 min(step, b.bottom - b.y - j * step), fill=c)
+                 min(step, b.bottom - b.y - j * step),
+                 fill=shaded(tile, lt, 1.0) if rng.random() < 0.6 else lt.tint,
+                 fill_opacity=round(rng.uniform(0.03, 0.07), 3))
     x = b.x + step
     while x < b.right - 1:
         svg.line(x, b.y, x, b.bottom, stroke=line, stroke_width=3)
@@ -378,23 +394,32 @@ def plaster(svg, b: Area, lt: Light, seed: str, colour: str, patches: int = 0) -
     """Trowelled plaster: broad faint patches a shade lighter or darker, and a few hair
     cracks."""
     rng = seeded(seed)
-    n = patches or max(4, int(b.w * b.h / 60000))
+    n = patches or max(4, int(b.w * b.h / 120000))
     for _ in range(n):
         x = b.x + rng.uniform(0, 1) * b.w
         y = b.y + rng.uniform(0, 1) * b.h
-        rx = rng.uniform(60, 200)
-        ry = rx * rng.uniform(0.3, 0.7)
+        rx = min(rng.uniform(40, 110), x - b.x, b.right - x)
+        ry = min(rx * rng.uniform(0.3, 0.7), y - b.y, b.bottom - y)
+        if rx < 8 or ry < 4:
+            continue
         c = lt.shade if rng.random() < 0.55 else lt.tint
         svg.ellipse(x, y, rx, ry, fill=c, fill_opacity=round(rng.uniform(0.025, 0.05), 3))
+    # grit in the trowelled surface: specks a shade darker or lighter
+    for _ in range(max(6, int(b.w * b.h / 25000))):
+        x = b.x + rng.uniform(0.02, 0.98) * b.w
+        y = b.y + rng.uniform(0.02, 0.98) * b.h
+        r = rng.uniform(1.5, 3.5)
+        svg.ellipse(x, y, r * 1.6, r, fill=shaded(colour, lt, 0.9) if rng.random() < 0.7
+                    else lt.tint, opacity=0.35)
     for _ in range(max(1, n // 4)):
         x = b.x + rng.uniform(0.05, 0.95) * b.w
         y = b.y + rng.uniform(0.1, 0.9) * b.h
         pts = [(x, y)]
-        for _ in range(4):
-            x += rng.uniform(-18, 18)
-            y += rng.uniform(10, 30)
+        for _ in range(3):
+            x = min(b.right - 4, max(b.x + 4, x + rng.uniform(-14, 14)))
+            y = min(b.bottom - 4, y + rng.uniform(8, 22))
             pts.append((x, y))
-        svg.polyline(pts, stroke=shaded(colour, lt, 0.8), stroke_width=1.5, opacity=0.4)
+        svg.polyline(pts, stroke=shaded(colour, lt, 0.6), stroke_width=1.5, opacity=0.25)
 
 
 def steam(svg, cx: float, y: float, seed: str, height: float = 260, n: int = 4,
@@ -463,3 +488,35 @@ class _B(NamedTuple):
 
 def _box(x: float, y: float, w: float, h: float) -> _B:
     return _B(x, y, w, h)
+
+
+def floor_boards(svg, b: Area, lt: Light, seed: str, colour: str = P.WOOD) -> None:
+    """Floor boards seen from the front: boards running across, narrow far off and wider
+    near, each its own shade and lit from the light's side, grain along them and their
+    joints dark. The boards cover b, so no floor need be drawn under them."""
+    rng = seeded(seed)
+    y, k = b.y, 0
+    h = 34.0
+    x1, x2 = (0, 1) if lt.dx > 0 else (1, 0)
+    while y < b.bottom - 2:
+        hh = min(h, b.bottom - y)
+        far = 0.3 * (1 - (y - b.y) / b.h)     # boards far off lie in the wall's shade
+        c = mix(colour, lt.shade if rng.random() < 0.5 else lt.tint, rng.uniform(0.03, 0.12))
+        c = shaded(c, lt, far)
+        svg.rect(b.x, y, b.w, hh, fill=svg.linear([(0, lit(c, lt, 0.12)),
+                                                    (1, shaded(c, lt, 0.2))],
+                                                   x1=x1, x2=x2, y2=0))
+        wood_grain(svg, _box(b.x, y, b.w, hh), f"{seed}.{k}", mix(colour, P.WOOD_DEEP, 0.55),
+                   lines=2, opacity=0.3)
+        # the butt joints, staggered from board to board, nailed either side
+        for x in (b.x + rng.uniform(0.05, 0.4) * b.w, b.x + rng.uniform(0.55, 0.95) * b.w):
+            svg.line(x, y, x, y + hh, stroke=P.WOOD_DEEP, stroke_width=2, opacity=0.5)
+            for side in (-1, 1):
+                svg.circle(x + side * 8, y + hh / 2, 1.5 + hh * 0.03, fill=P.WOOD_DEEP,
+                           opacity=0.35)
+        if k:
+            svg.line(b.x, y, b.right, y, stroke=P.WOOD_DEEP, stroke_width=2 + k * 0.5,
+                     opacity=0.55)
+        y += hh
+        h *= 1.3
+        k += 1

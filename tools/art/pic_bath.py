@@ -214,24 +214,28 @@ def floor_pail(svg, r):
     items.draw_item(svg, 9, 1, box(r.x + 20, r.y + 20, r.w - 40, r.h - 30))
 
 
-def pail(svg, cx, bottom, w, h, fill=P.WOOD_LIGHT):
+def pail(svg, cx, bottom, w, h, fill=P.WOOD_LIGHT, line=P.OUTLINE):
     """One wooden pail upside down, a clear band, so a stack can be counted."""
     svg.polygon([(cx - w * .42, bottom), (cx + w * .42, bottom), (cx + w * .5, bottom - h),
-                 (cx - w * .5, bottom - h)], fill=fill, stroke=P.INK, stroke_width=P.OUTLINE)
+                 (cx - w * .5, bottom - h)], fill=fill, stroke=P.INK, stroke_width=line)
     svg.line(cx - w * .46, bottom - h * .5, cx + w * .46, bottom - h * .5, stroke=P.BRASS_DARK,
              stroke_width=max(3, h * .1))
 
 
-def pail_stacks(svg, b, counts=(3, 7, 2, 5), pail_h=None):
+def pail_stacks(svg, b, counts=(3, 7, 2, 5), pail_h=None, line=P.OUTLINE, base=True):
+    """Stacks of pails standing on b's bottom; small ones (seen across the hall) drawn
+    with a thin outline and a gap between pails, so each one can still be counted."""
     pail_h = pail_h or b.h / 7.4
     w = b.w / len(counts)
-    svg.rect(b.x - 20, b.bottom, b.w + 40, pail_h * .4, fill=P.WOOD, stroke=P.INK,
-             stroke_width=P.OUTLINE)
+    if base:
+        svg.rect(b.x - 20, b.bottom, b.w + 40, pail_h * .4, fill=P.WOOD, stroke=P.INK,
+                 stroke_width=P.OUTLINE)
+    gap = .92 if line == P.OUTLINE else .8
     for k, n in enumerate(counts):
         cx = b.x + w * (k + .5)
         for j in range(n):
-            pail(svg, cx, b.bottom - j * pail_h, w * .72, pail_h * .92,
-                 fill=P.WOOD_LIGHT if j % 2 == 0 else "#dcb07a")
+            pail(svg, cx, b.bottom - j * pail_h, w * (.72 if line == P.OUTLINE else .84),
+                 pail_h * gap, fill=P.WOOD_LIGHT if j % 2 == 0 else "#b9834c", line=line)
 
 
 def iron_door(svg, b, ajar=False, handle=True, keyhole=None, plate=True, key=False,
@@ -445,31 +449,38 @@ def fine_print_strip(b):
     return box(b.x + b.w * .05, b.bottom - b.h * .1, b.w * .9, b.h * .06)
 
 
-def north_things(svg, shown):
+def north_things(svg, world, shown):
     """What stands on the north wall, as the wall view and the wash mirror show it."""
-    fuji(svg, box(180, 210, 720, 360), strip="line")
-    round_clock(svg, 350, 800, 150, numbers=False)
+    s = world.views[30].spot
+    fuji(svg, props.at(s("Mural"), 10, 10, 720, 360), strip="line")
+    round_clock(svg, s("Clock").cx, s("Clock").cy, 150, numbers=False)
     hot = "hot" in shown
+    d = s("Duck")
+    big, cold = s("BigTub"), s("ColdTub")
     if hot:      # the big tub's steam rises behind the duck on its rim
-        props.steam(svg, 735, 970, height=245, n=3, spread=98)
-    duck(svg, *(DUCK_AFLOAT if hot else DUCK_AT), DUCK_SIZE)
-    tub(svg, box(560, 980, 350, 350), water=P.WATER if hot else None, lid=not hot)
+        props.steam(svg, d.cx - 5, big.y + 10, height=245, n=3, spread=98)
+    duck(svg, d.cx, d.y + (DUCK_AFLOAT[1] - DUCK_AT[1]) + 120 if hot else d.y + 120,
+         DUCK_SIZE)
+    tub(svg, props.at(big, 10, 20, 350, 350), water=P.WATER if hot else None, lid=not hot)
     # the cold tub's lid stands slid aside from the first look, as its close view (46)
     # shows it; the wooden koi floats in the gap until taken
-    tub(svg, box(180, 1090, 340, 240), water="#4f93b3", lid="aside",
-        afloat=None if "koi_taken" in shown else lambda: koi_afloat(svg, 300, 1080, 96))
+    tub(svg, props.at(cold, 10, 90, 340, 240), water="#4f93b3", lid="aside",
+        afloat=None if "koi_taken" in shown else
+        lambda: koi_afloat(svg, cold.x + 130, cold.y + 80, 96))
 
 
-def boiler_door(svg, shown):
+def boiler_door(svg, world, shown):
     """The west wall's iron door, locked or, once the boiler key is used, ajar with the
     key in its keyhole; the STAFF ONLY sign under its brass plate."""
-    d = W_DOOR
+    s = world.views[33].spot
+    d = props.at(s("BoilerDoorTop"), 20, 30, W_DOOR.w, W_DOOR.h)
+    sign = props.at(s("StaffSign"), 45, 10, W_SIGN.w, W_SIGN.h)
     open_ = "unlocked" in shown
     iron_door(svg, d, ajar=open_, keyhole=True, key=open_)
-    F.plaque(svg, W_SIGN, fill=P.PAPER, edge=P.WOOD_DARK)
+    F.plaque(svg, sign, fill=P.PAPER, edge=P.WOOD_DARK)
     for k in range(2):
-        svg.line(W_SIGN.x + 24, W_SIGN.y + 36 + k * 36, W_SIGN.right - 24,
-                 W_SIGN.y + 36 + k * 36, stroke=P.STONE, stroke_width=8)
+        svg.line(sign.x + 24, sign.y + 36 + k * 36, sign.right - 24,
+                 sign.y + 36 + k * 36, stroke=P.STONE, stroke_width=8)
 
 
 W_DOOR = box(650, 240, 250, 1090)
@@ -491,14 +502,15 @@ def basin_floating(svg, hollow, open_):
 
 def north(svg, world, name, shown=frozenset()):
     wall(svg)
-    north_things(svg, shown)
+    north_things(svg, world, shown)
 
 
 def east(svg, world, name, shown=frozenset()):
+    s = world.views[31].spot
     wall(svg)
-    frosted_window(svg, box(190, 220, 320, 340))
-    grate(svg, box(640, 290, 180, 200))
-    temp_sign(svg, box(590, 650, 280, 320), digits=False)
+    frosted_window(svg, props.at(s("Window"), 10, 20, 320, 340))
+    grate(svg, props.at(s("Drain"), 20, 20, 180, 200))
+    temp_sign(svg, props.at(s("TempSign"), 20, 20, 280, 320), digits=False)
     hollow = props.region(world, 2)
     basin(svg, basin_box(hollow), hollow)
     # kesi 2 and 3 lie over it until the basin is filled
@@ -506,40 +518,51 @@ def east(svg, world, name, shown=frozenset()):
 
 
 def south(svg, world, name, shown=frozenset()):
+    s = world.views[32].spot
     wall(svg)
-    mirror(svg, box(200, 230, 300, 320), misted=False)
-    shelf_board(svg, 570, 520, 320)
-    koi_soap(svg, 660, 490, 120)
-    shampoo(svg, 810, 520, 200)
-    svg.rect(150, 1000, 780, 40, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
-    props.tap(svg, 320, 780, 260, P.RED)
+    mirror(svg, props.at(s("WashMirror"), 20, 20, 300, 320), misted=False)
+    ss = s("SoapShelf")
+    shelf_board(svg, ss.x + 10, ss.y + 220, 320)
+    koi_soap(svg, ss.x + 100, ss.y + 190, 120)
+    shampoo(svg, ss.x + 250, ss.y + 220, 200)
+    hot_tap, cold_tap = s("HotTap"), s("ColdTap")
+    svg.rect(*props.at(hot_tap, -20, 400, 780, 40), fill=P.STONE_LIGHT, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    hx, hy = hot_tap.x + 150, hot_tap.y + 180
+    props.tap(svg, hx, hy, 260, P.RED)
     if "hot" in shown:           # once the boiler burns the red tap runs hot, as view 42 has it
-        props.stream(svg, 440, 920, 1000, 30)
-        props.steam(svg, 440, 990, height=230, n=3, spread=40)
-    props.tap(svg, 700, 780, 260, P.NOREN_BLUE, running=False, drip="tap_off" in shown)
+        props.stream(svg, hx + 120, hy + 140, hy + 220, 30)
+        props.steam(svg, hx + 120, hy + 210, height=230, n=3, spread=40)
+    cx, cy = cold_tap.x + 150, cold_tap.y + 180
+    props.tap(svg, cx, cy, 260, P.NOREN_BLUE, running=False, drip="tap_off" in shown)
     if "tap_off" not in shown:   # the cold tap runs until the player turns it off
-        props.stream(svg, 820, 920, 1000, 30)
+        props.stream(svg, cx + 120, cy + 140, cy + 220, 30)
     # the pail (kesi 4) stands on the floor in front; the tag (kesi 1) hangs on the red tap
 
 
 def west(svg, world, name, shown=frozenset()):
+    s = world.views[33].spot
     wall(svg)
-    door = box(190, 220, 230, 1110)
+    door = props.at(s("Doorway"), 20, 20, 230, 1110)
     svg.rect(door.x - 18, door.y - 18, door.w + 36, door.h + 18, fill=P.WOOD_DARK,
              stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(*door, fill="#e6d2b0")                       # the changing room beyond
     svg.rect(door.x, door.bottom - 120, door.w, 120, fill=P.WOOD_LIGHT)
     props.noren(svg, box(door.x + 6, door.y + 10, door.w - 12, 330))
     # the pail shelf between the doorway and the boiler-room door
-    shelf = box(445, 1000, 180, 30)
+    ps = s("PailShelf")
+    shelf = props.at(ps, 5, 470, 180, 30)
     for x in (shelf.x + 6, shelf.right - 22):
         svg.rect(x, shelf.bottom, 16, 1330 - shelf.bottom, fill=P.WOOD_DARK, stroke=P.INK,
                  stroke_width=P.THIN)
-    pail_stacks(svg, box(455, 690, 160, 310), counts=(3, 7, 2, 5), pail_h=40)
+    # pails big enough to count across the hall: 3, 7, 2 and 5 as close up
+    pail_stacks(svg, props.at(ps, 3, 470 - 7 * 52, 184, 7 * 52), counts=(3, 7, 2, 5),
+                pail_h=52, line=P.THIN, base=False)
     svg.rect(*shelf, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
-    F.plaque(svg, box(460, 620, 150, 50))                 # its label, read close up
-    wave_panel(svg, 190, 1360, 96)     # its four by two tiles, the top-left one cracked
-    boiler_door(svg, shown)
+    F.plaque(svg, props.at(ps, 20, 20, 150, 50))          # its label, read close up
+    fl = s("Floor")
+    wave_panel(svg, fl.x + 20, fl.y + 20, 96)   # its four by two tiles, the top-left cracked
+    boiler_door(svg, world, shown)
 
 
 def tap_near(colour, state):
@@ -695,7 +718,7 @@ def wash_mirror_near(svg, world, name, shown=frozenset()):
     svg.rect(m.x, m.y + m.h * .82, m.w, m.h * .18, fill="#ddd6c6")
     k = MIRROR_SCALE
     with svg.group(f"translate({m.cx + 545 * k} {m.y + 60 - 210 * k}) scale({-k} {k})"):
-        north_things(svg, shown)
+        north_things(svg, world, shown)
     svg.rect(*m, fill="#dbeaf0", fill_opacity=0.25)
     for inset, op in ((0, .5), (m.w * .06, .3)):      # misted at the edges
         svg.rect(m.x + inset, m.y + inset, m.w - 2 * inset, m.h - 2 * inset,

@@ -9,6 +9,7 @@ import boiler_states
 import furniture
 import items
 import palette as P
+import props
 import registry
 import symbols
 from world import Box
@@ -482,9 +483,10 @@ def _flower(svg, cx, cy, r, colour=P.WHITE):
 
 # --- close views -------------------------------------------------------------------------
 
-def firebox(svg, world, name, pulled=False):
+def firebox(svg, world, name, pulled=False, shut=False):
     """Views 55 (cold and empty), 57 and 59 (charcoal burning; the bellows lever beside,
-    standing up until the sequence has been played, then pulled down)."""
+    standing up until the sequence has been played, then pulled down); shut: view 55 with its
+    door closed over the grate, as the wall shows it until the charcoal goes in."""
     n = int(name[4:])
     burning = n in (57, 59)
     backdrop.near_view(svg, ROOM)
@@ -514,10 +516,12 @@ def firebox(svg, world, name, pulled=False):
                      f"{x + 30} {mouth.bottom - 300} {x} {mouth.bottom - 380} "
                      f"C {x + 50} {mouth.bottom - 300} {x + 50} {mouth.bottom - 220} "
                      f"{x + 20} {mouth.bottom - 170} Z", fill=P.FIRE_LIGHT, **T)
-    # the door swung open to the left
-    svg.polygon([(mouth.x, mouth.y - 20), (mouth.x - 110, mouth.y - 60),
-                 (mouth.x - 110, mouth.bottom + 60), (mouth.x, mouth.bottom + 20)],
-                fill=P.IRON, **O)
+    if shut:
+        _firebox_door(svg, Box((mouth.x - 20, mouth.y - 20, mouth.w + 40, mouth.h + 40)))
+    else:   # the door swung open to the left
+        svg.polygon([(mouth.x, mouth.y - 20), (mouth.x - 110, mouth.y - 60),
+                     (mouth.x - 110, mouth.bottom + 60), (mouth.x, mouth.bottom + 20)],
+                    fill=P.IRON, **O)
     # the bellows lever at the right
     _lever(svg, (790, 1010), 320, 48, pulled=pulled,
            up_mark=P.GOLD if burning else P.STONE_LIGHT)
@@ -553,9 +557,8 @@ def frost_panel(svg, world, name):
 
 
 def hatch_open(svg, world, name):
-    look = world.views[48]
     backdrop.near_view(svg, ROOM)
-    c = look.spot("ClimbOut")
+    c = Box((200, 360, 680, 880))   # the hatch's opening, with the rungs
     frame = Box((c.x - 40, c.y - 60, c.w + 80, c.h + 120))
     _plate(svg, frame)
     inner = frame.inset(60)
@@ -584,7 +587,7 @@ def crate(svg, world, name):
     n = int(name[4:])
     look = world.views[n]
     backdrop.near_view(svg, ROOM)
-    svg.rect(0, 1200, 1080, 390, fill=P.ROOMS[ROOM][2])
+    props.floor_band(svg, ROOM, 1200)
     svg.rect(0, 1190, 1080, 20, fill=P.WOOD_DARK)
     box = Box((190, 900, 700, 440))
     if n == 62:
@@ -745,7 +748,7 @@ def shovel(svg, world, name):
     """View 81: the shovel leaning at the left, the bucket on the floor beside it, as the
     east wall has them."""
     backdrop.near_view(svg, ROOM)
-    svg.rect(0, 1400, 1080, 190, fill=P.ROOMS[ROOM][2])
+    props.floor_band(svg, ROOM, 1400)
     svg.line(260, 260, 340, 1080, stroke=P.INK, stroke_width=44)
     svg.line(260, 260, 340, 1080, stroke=P.WOOD, stroke_width=30)
     svg.polygon([(200, 1060), (440, 1040), (470, 1360), (230, 1380)], fill=P.IRON_LIGHT, **O)
@@ -863,6 +866,7 @@ boiler_states.state(40, "FireLit", lambda svg, world: wall_north(svg, world, bur
 boiler_states.state(40, "HatchOpen", lambda svg, world: wall_north(svg, world, hatch_open=True))
 boiler_states.state(40, "GaugeUp", lambda svg, world: wall_north(svg, world, gauge_up=True))
 boiler_states.state(40, "LeverPulled", lambda svg, world: wall_north(svg, world, lever_pulled=True))
+boiler_states.state(55, "DoorShut", lambda svg, world: firebox(svg, world, "view055", shut=True))
 for _n in (57, 59):
     boiler_states.state(_n, "LeverPulled", lambda svg, world, n=_n: firebox(
         svg, world, f"view{n:03d}", pulled=True))

@@ -1,10 +1,10 @@
-"""The strip a designer's caption is written on (and the menu's saved notice): paper over
-the view, with a dark edge so it reads on any room."""
+"""The strip a designer's caption is written on (and the menu's saved notice, and the plate
+of a view's question): paper over the view, with a dark edge so it reads on any room."""
 import palette as P
 from registry import draws
 
 
-@draws("caption_strip", "notice_strip", "notice_wide_strip")
+@draws("caption_strip", "notice_strip", "notice_wide_strip", "confirm_plate")
 def caption_strip(svg, world, name):
     w, h = svg.width, svg.height
     svg.rect(8, 14, w - 10, h - 14, rx=28, fill=P.SHADOW, fill_opacity=0.25)

@@ -628,10 +628,12 @@ S_MELODY = box(600, 840, 260, 120)
 
 
 def north(svg, world, name, shown=frozenset()):
+    s = world.views[1].spot
     wall(svg)
-    poster(svg, POSTER_WALL)
-    wall_fan(svg, 730, 370, 140)
-    doorway(svg, N_DOOR, 1)
+    poster(svg, props.at(s("Poster"), 55, -2, POSTER_WALL.w, POSTER_WALL.h))
+    wall_fan(svg, s("Fan").cx, s("Fan").y + 170, 140)
+    doorway(svg, props.at(s("Noren"), 30, 0, N_DOOR.w, N_DOOR.h), 1,
+            sign=props.at(s("NorenSign"), 10, 40, 260, 300))
 
 
 N_DOOR = box(200, 600, 680, 730)           # north wall: the tiled doorway to the bath hall
@@ -639,7 +641,7 @@ NOREN_SCALE = 1.4                          # the doorway close up, k times as la
 NOREN_DOOR = box(88, 240, N_DOOR.w * NOREN_SCALE, N_DOOR.h * NOREN_SCALE)
 
 
-def doorway(svg, door, k):
+def doorway(svg, door, k, sign=None):
     """The doorway to the bath hall as the north wall shows it, k times as large: its
     wooden frame, the blue tiles and steam behind, the noren, and the standing sign in
     front of its right half."""
@@ -648,7 +650,7 @@ def doorway(svg, door, k):
     props.tiles(svg, door, step=85 * k, fill=P.TILE_LIGHT)
     svg.rect(door.x, door.y, door.w, door.h, fill=P.STEAM, fill_opacity=0.45)
     props.noren(svg, box(door.x + 10 * k, door.y + 30 * k, door.w - 20 * k, 360 * k))
-    sign = box(door.x + 400 * k, door.y + 460 * k, 260 * k, 300 * k)
+    sign = sign or box(door.x + 400 * k, door.y + 460 * k, 260 * k, 300 * k)
     F.shadow(svg, sign, 10 * k)
     for x in (sign.x + 30 * k, sign.right - 50 * k):
         svg.rect(x, sign.y + 200 * k, 20 * k, 140 * k, fill=P.WOOD_DARK, stroke=P.INK,
@@ -659,14 +661,20 @@ def doorway(svg, door, k):
 
 
 def east(svg, world, name, shown=frozenset()):
+    s = world.views[2].spot
     wall(svg)
-    lockers(svg, E_LOCKERS, numbers=False, open8=locker_floor(shown))
-    svg.rect(180, 1000, 340, 330, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
-    valuables_box(svg, E_BOX, open_="box" in shown, keypad=False)
-    calendar(svg, box(600, 230, 260, 330), small=True)
-    top = lost_and_found(svg, box(600, 1110, 260, 230))
-    hair_clip(svg, 650, 1112, 90)
-    hair_comb(svg, 760, top + 8, 60, fill=P.IRON)
+    lk = s("Lockers")
+    lockers(svg, props.at(lk, 10, 0, E_LOCKERS.w, E_LOCKERS.h), numbers=False,
+            open8=locker_floor(shown))
+    svg.rect(*props.at(lk, 10, E_LOCKERS.h, 340, 330), fill=P.WOOD, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    valuables_box(svg, props.at(s("ValuablesBox"), 40, 30, E_BOX.w, E_BOX.h),
+                  open_="box" in shown, keypad=False)
+    calendar(svg, props.at(s("Calendar"), 20, 30, 260, 330), small=True)
+    lf = s("LostAndFound")
+    top = lost_and_found(svg, props.at(lf, 30, 70, 260, 230))
+    hair_clip(svg, lf.x + 80, lf.y + 72, 90)
+    hair_comb(svg, lf.x + 190, top + 8, 60, fill=P.IRON)
 
 
 def locker_floor(shown):
@@ -675,31 +683,44 @@ def locker_floor(shown):
 
 
 def south(svg, world, name, shown=frozenset()):
+    s = world.views[3].spot
     wall(svg)
-    svg.rect(170, 200, 740, 380, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
-    vanity_mirror(svg, S_GLASS, fogged="fog" in shown)
-    svg.rect(150, 600, 780, 30, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
-    for c in (S_LEFT, S_RIGHT):
+    m = s("Mirror")
+    svg.rect(*props.at(m, 10, 10, 740, 380), fill=P.WOOD_DARK, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    vanity_mirror(svg, props.at(m, 30, 30, S_GLASS.w, S_GLASS.h), fogged="fog" in shown)
+    left, right = props.at(s("LeftShelf"), 10, 10, S_LEFT.w, S_LEFT.h), \
+        props.at(s("RightShelf"), 10, 10, S_RIGHT.w, S_RIGHT.h)
+    svg.rect(*props.at(left, -20, -40, 780, 30), fill=P.WOOD, stroke=P.INK,
+             stroke_width=P.OUTLINE)
+    for c in (left, right):
         svg.rect(*c, fill=P.WOOD_DEEP, stroke=P.INK, stroke_width=P.OUTLINE)
         svg.rect(c.x, c.bottom - 30, c.w, 30, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
-    oil_bottle(svg, S_BOTTLE)
-    if "music" not in shown:
-        music_box(svg, S_MUSIC)
-    hair_comb(svg, *S_COMB)
-    melody_box(svg, S_MELODY, open_="melody" in shown)
-    basket(svg, box(190, 1080, 320, 270))
-    photo(svg, box(600, 1060, 260, 230))
-    svg.rect(580, 1290, 300, 50, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.THIN)
+    # each cubby's things as laid out in it (its close view shows them so), moved with it
+    with svg.group(f"translate({left.x - S_LEFT.x} {left.y - S_LEFT.y})"):
+        oil_bottle(svg, S_BOTTLE)
+        if "music" not in shown:
+            music_box(svg, S_MUSIC)
+        hair_comb(svg, *S_COMB)
+    with svg.group(f"translate({right.x - S_RIGHT.x} {right.y - S_RIGHT.y})"):
+        melody_box(svg, S_MELODY, open_="melody" in shown)
+    basket(svg, props.at(s("Basket"), 10, 50, 320, 270))
+    ph = s("Photo")
+    photo(svg, props.at(ph, 20, 30, 260, 230))
+    svg.rect(*props.at(ph, 0, 260, 300, 50), fill=P.WOOD_DARK, stroke=P.INK,
+             stroke_width=P.THIN)
 
 
 def west(svg, world, name, shown=frozenset()):
+    s = world.views[4].spot
     wall(svg)
-    lobby_door(svg, box(190, 220, 700, 1110))
-    hairdryer(svg, box(600, 640, 260, 690), label=False)
-    bench(svg, box(190, 1120, 330, 220))
-    paper_fan(svg, 440, 1046, 42)        # as the bench's close look has them
-    sandal(svg, 300, 1118, 110)
-    scales(svg, box(640, 1200, 200, 160), sticker=False)
+    lobby_door(svg, props.at(s("LobbyDoor"), 20, 20, 700, 1110))
+    hairdryer(svg, props.at(s("Hairdryer"), 10, 10, 260, 690), label=False)
+    b = s("Bench")
+    bench(svg, props.at(b, 20, 80, 330, 220))
+    paper_fan(svg, b.x + 270, b.y + 6, 42)        # as the bench's close look has them
+    sandal(svg, b.x + 130, b.y + 78, 110)
+    scales(svg, props.at(s("Scales"), 20, 10, 200, 160), sticker=False)
 
 
 def lockers_near(svg, world, name, shown=frozenset()):

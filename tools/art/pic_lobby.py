@@ -8,6 +8,7 @@ import backdrop
 import boiler_states
 import furniture as F
 import items
+import materials as M
 import palette as P
 import props
 import registry
@@ -463,7 +464,8 @@ def plaque_beam(svg, b):
 
 def open_drawer(svg, pull):
     """The high seat's drawer pulled out towards the viewer, seen from above."""
-    svg.rect(0, 200, 1080, 1390, fill=P.WOOD)
+    M.planks(svg, box(0, 200, 1080, 1390), M.light(ROOM), "seat", P.WOOD, width=180,
+             vertical=False)
     svg.polygon([(160, 420), (920, 420), (1040, 1330), (40, 1330)], fill=P.WOOD_LIGHT,
                 stroke=P.INK, stroke_width=P.OUTLINE)
     svg.polygon([(220, 470), (860, 470), (960, 1210), (120, 1210)], fill=P.WOOD_DEEP,
@@ -495,58 +497,67 @@ def north(svg, world, name=None, open_=False):
     """View 166; open_: the door unlocked (the chain and padlock, kesi 6 and 7, are gone
     from across it): the leaves slid apart on the street, the chain hanging from its
     bracket with the open padlock, as the door's close view 148 shows it."""
+    s = world.views[166].spot
+    door = props.at(s("FrontDoor"), 30, 20, DOOR_166.w, DOOR_166.h)
     wall(svg)
-    notice(svg, box(220, 240, 260, 300))
-    lamp(svg, 730, 200, 90)
-    glass_doors(svg, DOOR_166, outside=svg.linear(DAWN) if open_ else P.NIGHT,
+    notice(svg, props.at(s("Notice"), 50, 40, 260, 300))
+    lamp(svg, s("Lantern").cx, s("Lantern").y + 10, 90)
+    glass_doors(svg, door, outside=svg.linear(DAWN) if open_ else P.NIGHT,
                 apart=1.0 if open_ else 0.0)
     r = props.region(world, 6)
-    chain_brackets(svg, DOOR_166, 1)
+    chain_brackets(svg, door, 1)
     if open_:       # let down from the left bracket, as the close view 148 has it
-        x = DOOR_166.x + DOOR_166.w * .074
-        hanging_chain(svg, x, r.y + 60, DOOR_166.y + DOOR_166.h * .76, link=30)
-        fish_padlock(svg, x, DOOR_166.y + DOOR_166.h * .83, 100, open_=True)
+        x = door.x + door.w * .074
+        hanging_chain(svg, x, r.y + 60, door.y + door.h * .76, link=30)
+        fish_padlock(svg, x, door.y + door.h * .83, 100, open_=True)
     else:
-        door_handle(svg, DOOR_166, P.THIN)
-    umbrella_stand(svg, box(180, 1090, 230, 270))   # its handle under the padlock
+        door_handle(svg, door, P.THIN)
+    umbrella_stand(svg, props.at(s("Umbrellas"), 10, 50, 230, 270))   # under the padlock
 
 
 def east(svg, world, name=None, drawer_open=False):
     """View 167; drawer_open: the pull has been taken and the drawer stands pulled out,
     empty, its dials at the setting that opened it."""
+    s = world.views[167].spot
     wall(svg)
-    with scaled(svg, box(380, 196, 320, 390), 800, 1230):
+    with scaled(svg, props.at(s("Clock"), 210, -4, 320, 390), 800, 1230):
         karakuri_clock(svg, detail=False)
-    high_seat(svg, box(170, 1000, 740, 330))
+    d = s("Drawer")
+    high_seat(svg, props.at(d, 0, -40, 740, 330))
+    front = props.at(d, 30, 30, 680, 230)
     if drawer_open:
-        pulled_drawer(svg, box(200, 1070, 680, 230), world.level["locks"]["Vexabox3Answer"]["answer"])
+        pulled_drawer(svg, front, world.level["locks"]["Vexabox3Answer"]["answer"])
     else:
-        drawer_front(svg, box(200, 1070, 680, 230), small=True)
-    ticket_stub(svg, box(235, 893, 90, 56))     # behind the tray, as in its close view
-    coin_tray(svg, box(220, 920, 260, 110))
-    lucky_cat(svg, box(640, 760, 180, 240))
+        drawer_front(svg, front, small=True)
+    tray = s("CoinTray")
+    ticket_stub(svg, props.at(tray, 65, 273, 90, 56))   # behind the tray, as close up
+    coin_tray(svg, props.at(tray, 50, 300, 260, 110))
+    lucky_cat(svg, props.at(s("LuckyCat"), 90, 140, 180, 240))
 
 
 def south(svg, world, name=None, owner_open=False):
     """View 168; owner_open: the brass pull fitted and the owner's door slid open on the
     tatami room, as its close views 101 and 120 show it."""
+    s = world.views[168].spot
     wall(svg)
-    plaque_beam(svg, box(0, 230, 1080, 60))
+    plaque_beam(svg, box(0, s("Beam").y + 30, 1080, 60))
     # the 'Thank you' plaque hung on two strings from the beam, as close up (159)
     w = world.views[168].writing[0]
     for x in (w.x + 40, w.right - 40):
-        svg.line(x, 290, x, w.y, stroke=P.INK, stroke_width=P.THIN)
+        svg.line(x, s("Beam").y + 90, x, w.y, stroke=P.INK, stroke_width=P.THIN)
     F.plaque(svg, w, fill=P.WOOD_LIGHT)
-    changing_door(svg, box(200, 330, 300, 1000))
-    paper_door(svg, box(580, 540, 300, 790), "fitted" if owner_open else "nopull")
+    changing_door(svg, props.at(s("ChangingNoren"), 30, 130, 300, 1000))
+    paper_door(svg, props.at(s("OwnersDoor"), 30, 30, 300, 790),
+               "fitted" if owner_open else "nopull")
 
 
 def west(svg, world, name):
+    s = world.views[169].spot
     wall(svg)
-    price_board(svg, box(190, 220, 700, 340))
-    shoe_lockers(svg, box(190, 640, 320, 340), numbers=False)
-    milk_fridge(svg, box(600, 620, 260, 710))
-    platform_scale(svg, box(200, 1130, 300, 210))
+    price_board(svg, props.at(s("PriceBoard"), 20, 20, 700, 340))
+    shoe_lockers(svg, props.at(s("ShoeLockers"), 20, 20, 320, 340), numbers=False)
+    milk_fridge(svg, props.at(s("MilkFridge"), 50, 0, 260, 710))
+    platform_scale(svg, props.at(s("Scale"), 30, 90, 300, 210))
 
 
 def price_near(svg, world, name):
@@ -667,7 +678,8 @@ def drawer(state):
     def draw(svg, world, name):
         near(svg)
         if state == "locked":
-            svg.rect(0, 200, 1080, 1390, fill=P.WOOD)
+            M.planks(svg, box(0, 200, 1080, 1390), M.light(ROOM), "seat", P.WOOD, width=180,
+                     vertical=False)
             w = world.views[116].writing[0]
             svg.rect(*w, rx=14, fill="#e2b886", stroke=P.WOOD_DARK, stroke_width=P.OUTLINE)
             svg.rect(10, 500, 1060, 850, rx=16, fill=P.WOOD_LIGHT, stroke=P.INK,
@@ -693,8 +705,11 @@ def beam_near(svg, world, name):
 
 def winding_hole(svg, world, name):
     near(svg)
-    svg.rect(0, 200, 1080, 1390, fill=P.WOOD)
-    svg.circle(540, 820, 300, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
+    M.planks(svg, box(0, 200, 1080, 1390), M.light(ROOM), "winding", P.WOOD, width=180,
+             vertical=False)
+    M.cast_shadow(svg, box(240, 520, 600, 600), M.light(ROOM), 20, rx=300)
+    svg.circle(540, 820, 300, fill=M.brass_fill(svg, M.light(ROOM)), stroke=P.INK,
+               stroke_width=P.OUTLINE)
     svg.circle(540, 820, 150, fill="#1d1a18", stroke=P.INK, stroke_width=P.OUTLINE)
     for x, y, r in ((420, 700, 30), (660, 760, 22), (600, 960, 36), (380, 930, 18)):
         svg.circle(x, y, r, fill=P.STONE_LIGHT, opacity=0.5)

@@ -6,7 +6,9 @@ import math
 import backdrop
 import furniture
 import items
+import materials as M
 import palette as P
+import props
 import owner_states
 import pic_yard
 import registry
@@ -310,9 +312,8 @@ def latch(svg, world, name):
     n = int(name[4:])
     state = {145: "frozen", 151: "thawing", 146: "free"}[n]
     backdrop.near_view(svg, ROOM)
-    svg.rect(0, 180, 1080, 1410, fill=P.WOOD)
-    for x in range(60, 1080, 160):
-        svg.line(x, 180, x, 1590, stroke=P.WOOD_DARK, stroke_width=4)
+    M.planks(svg, Box((0, 180, 1080, 1410)), M.light(ROOM), "latch", P.WOOD, width=160,
+             vertical=True)
     _latch(svg, Box((200, 560, 680, 520)), state)
     if state == "thawing":
         with svg.group("rotate(-35 780 370)"):   # the pail tipped, pouring
@@ -339,7 +340,11 @@ def signboard(svg, world, name):
 
 def gold_letters(svg, world, name):
     backdrop.near_view(svg, ROOM)
-    svg.rect(80, 240, 920, 1200, rx=10, fill=P.WOOD_DEEP, **O)
+    board = Box((80, 240, 920, 1200))
+    furniture.shadow(svg, board, 20)
+    M.planks(svg, board, M.light(ROOM), "gold_letters", P.WOOD_DEEP, width=230,
+             vertical=False)
+    svg.rect(*board, rx=10, **O)
     _onsen_mark(svg, 540, 760, 300, P.GOLD)
     for k in range(9):   # leaf peeling off in curls
         x, y = 220 + (k * 97) % 640, 1080 + (k * 53) % 260
@@ -383,7 +388,9 @@ def milk_crate(svg, world, name):
 def tickets(svg, world, name):
     look = world.views[155]
     backdrop.near_view(svg, ROOM)
-    svg.rect(0, 1100, 1080, 490, fill=P.WOOD)
+    M.planks(svg, Box((0, 1100, 1080, 490)), M.light(ROOM), "tickets", P.WOOD,
+             vertical=False)
+    M.shade_under(svg, Box((0, 1060, 1080, 40)), M.light(ROOM))
     t = look.spot("OldBathTicketCloseUp")
     _ticket(svg, Box((t.x + 40, t.y + 80, t.w - 80, t.h - 160)))
     _ticket_bundles(svg, Box((140, 640, 800, 500)), n=4)
@@ -435,14 +442,14 @@ def hand_lantern(svg, world, name):
 
 def mirror(svg, world, name):
     backdrop.near_view(svg, ROOM)
-    svg.rect(0, 1380, 1080, 210, fill=P.ROOMS[ROOM][2])
+    props.floor_band(svg, ROOM, 1380)
     with svg.group("rotate(-5 540 1400)"):
         _mirror(svg, Box((240, 300, 600, 1100)))
 
 
 def hoop(svg, world, name):
     backdrop.near_view(svg, ROOM)
-    svg.rect(0, 1300, 1080, 290, fill=P.ROOMS[ROOM][2])
+    props.floor_band(svg, ROOM, 1300)
     _hoop(svg, Box((170, 500, 740, 740)))
     for x, y in ((300, 640), (700, 1100), (860, 760)):
         svg.circle(x, y, 26, fill=RUST, fill_opacity=0.8)
@@ -453,7 +460,7 @@ def corner(svg, world, name):
     backdrop.near_view(svg, ROOM)
     m = look.spot("MouseHole")
     floor = m.bottom + 40
-    svg.rect(0, floor, 1080, 1590 - floor, fill=P.ROOMS[ROOM][2])
+    props.floor_band(svg, ROOM, floor)
     svg.rect(0, floor - 30, 1080, 30, fill=P.WOOD_DARK)
     svg.path(f"M {m.cx - 110} {floor - 30} V {m.y + 150} A 110 110 0 0 1 {m.cx + 110} "
              f"{m.y + 150} V {floor - 30} Z", fill=P.INK)
@@ -468,7 +475,7 @@ def corner(svg, world, name):
 
 def mouse_hole(svg, world, name):
     backdrop.near_view(svg, ROOM)
-    svg.rect(0, 1240, 1080, 350, fill=P.ROOMS[ROOM][2])
+    props.floor_band(svg, ROOM, 1240)
     svg.rect(0, 1200, 1080, 40, fill=P.WOOD_DARK)
     svg.path("M 240 1200 V 700 A 300 300 0 0 1 840 700 V 1200 Z", fill=P.INK)
     svg.circle(460, 1020, 16, fill=P.GOLD)       # two eyes in the dark

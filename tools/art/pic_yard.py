@@ -6,6 +6,7 @@ import backdrop
 import furniture as F
 import items
 import owner_states
+import materials as M
 import palette as P
 import props
 import registry
@@ -47,12 +48,17 @@ def wall(svg):
 
 
 def ground(svg, b):
-    svg.rect(*b, fill="#8c8574")
-    svg.rect(*b, fill=FROST, fill_opacity=0.45)
-    for k in range(14):
-        x = b.x + 30 + (k * 83) % (b.w - 60)
-        y = b.y + 30 + (k * 47) % max(1, b.h - 60)
-        svg.ellipse(x, y, 22, 8, fill=P.STONE_DARK, opacity=0.5)
+    """Frosted gravel: the frost brighter where the moon falls, stones poking through."""
+    lt = M.light(ROOM)
+    frosty = M.mix("#8c8574", FROST, 0.45)
+    M.floor(svg, b, frosty, lt)
+    rng = M.seeded(M.seed_of("ground", b))
+    for k in range(max(14, int(b.w * b.h / 9000))):
+        x = b.x + rng.uniform(0.02, 0.98) * b.w
+        y = b.y + rng.uniform(0.02, 0.98) * b.h
+        r = rng.uniform(8, 22)
+        svg.ellipse(x, y, r, r * 0.4, fill=P.STONE_DARK if k % 3 else P.WHITE,
+                    opacity=0.45 if k % 3 else 0.35)
 
 
 def near(svg):
@@ -315,8 +321,14 @@ def stone_lantern(svg, b, moss=True):
 
 
 def high_wall(svg, b, shards=True, shard=1.0):
-    svg.rect(*b, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+    """The yard's plastered wall, its coping on top, glass shards set in it."""
+    lt = M.light(ROOM)
+    svg.rect(*b, fill=svg.linear([(0, M.lit(P.STONE_LIGHT, lt, 0.3)),
+                                  (1, M.shaded(P.STONE_LIGHT, lt, 0.35))]))
+    M.plaster(svg, b, lt, M.seed_of("high_wall", b), P.STONE_LIGHT)
+    svg.rect(*b, stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(b.x, b.y, b.w, b.h * .06, fill=P.STONE, stroke=P.INK, stroke_width=P.THIN)
+    M.shade_under(svg, box(b.x, b.y, b.w, b.h * .06), lt, 24)
     if shards:
         n = int(b.w / (50 * shard))
         w = 12 * shard
@@ -334,10 +346,17 @@ def roofs(svg, y):
 
 
 def shelf(svg, b):
-    svg.rect(*b, fill="#3a2f26")
+    """The shed's shelves: its dark back boards, two shelf boards shading the wall under
+    them."""
+    lt = M.light(ROOM)
+    M.planks(svg, b, lt, M.seed_of("shed_back", b), "#3a2f26", width=150,
+             vertical=True)
     for k in (1, 2):
         y = b.y + b.h * k / 3
-        svg.rect(b.x, y - 20, b.w, 26, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
+        board = box(b.x, y - 20, b.w, 26)
+        M.shade_under(svg, board, lt, 40)
+        svg.rect(*board, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
+        M.wood_grain(svg, board, M.seed_of(f"shed_board{k}", b), lines=2, knots=False)
 
 
 # --- views --------------------------------------------------------------------------------
@@ -345,21 +364,27 @@ def shelf(svg, b):
 def north(svg, world, name, door="bolted"):
     """View 176: the storehouse, its door "bolted" (the rust on the bolt is kesi 5) or,
     the bolt oiled and slid back, "open" on the dark inside."""
+    s = world.views[176].spot
     wall(svg)
-    moon(svg, 760, 330, 70)
-    stars(svg, box(200, 210, 700, 300))
-    storehouse(svg, box(160, 560, 760, 640))
-    kura_door(svg, box(340, 710, 380, 490), open_=(door == "open"),
+    sky = s("Sky")
+    moon(svg, sky.x + 590, sky.y + 130, 70)
+    stars(svg, props.at(sky, 30, 10, 700, 300))
+    kura = s("StorehouseDoor")
+    storehouse(svg, props.at(kura, 0, 10, 760, 640))
+    kura_door(svg, props.at(kura, 180, 160, 380, 490), open_=(door == "open"),
               bolt=bolt_176(props.region(world, 5)))
 
 
 def east(svg, world, name):
+    s = world.views[177].spot
     wall(svg)
     high_wall(svg, box(0, 520, 1080, 630), shards=False)
-    well(svg, box(200, 760, 320, 420))
-    laundry_pole(svg, box(590, 640, 290, 520))
-    props.paw_prints(svg, [(300, 1260), (380, 1320), (470, 1270), (560, 1340), (650, 1290),
-                           (740, 1360), (830, 1300)], size=36, colour=P.STONE_DARK)
+    well(svg, props.at(s("Well"), 30, 60, 320, 420))
+    laundry_pole(svg, props.at(s("LaundryPole"), 40, 20, 290, 520))
+    f = s("Footprints")
+    props.paw_prints(svg, [(f.x + x, f.y + y) for x, y in (
+        (130, 60), (210, 120), (300, 70), (390, 140), (480, 90), (570, 160), (660, 100))],
+        size=36, colour=P.STONE_DARK)
 
 
 SHED_178 = box(580, 250, 310, 910)
@@ -368,18 +393,21 @@ SHED_178 = box(580, 250, 310, 910)
 def south(svg, world, name, can=True):
     """View 178: the back of the bathhouse with the owner's window, the shed (its oil can
     on the shelf until taken), the potted plants and the bicycle."""
+    s = world.views[178].spot
     wall(svg)
-    house_back(svg, box(170, 200, 360, 960))
-    shed(svg, SHED_178, can=can)
-    plant_pots(svg, box(190, 1080, 320, 270))
-    bicycle(svg, box(570, 1120, 320, 240))
+    house_back(svg, props.at(s("OwnersWindow"), 0, 0, 360, 960))
+    shed(svg, props.at(s("ShedLatch"), 30, 50, SHED_178.w, SHED_178.h), can=can)
+    plant_pots(svg, props.at(s("Plants"), 20, 40, 320, 270))
+    bicycle(svg, props.at(s("Bicycle"), 20, 80, 320, 240))
 
 
 def west(svg, world, name):
+    s = world.views[179].spot
     wall(svg)
-    high_wall(svg, box(500, 420, 580, 740))
-    chimney(svg, box(260, 180, 200, 980))
-    stone_lantern(svg, box(620, 1020, 220, 340))
+    wt = s("WallTop")
+    high_wall(svg, box(wt.x, wt.y + 120, 1080 - wt.x, 740))
+    chimney(svg, props.at(s("Chimney"), 20, 0, 200, 980))
+    stone_lantern(svg, props.at(s("Lantern"), 70, -20, 220, 340))
 
 
 def well_near(svg, world, name):
@@ -433,8 +461,11 @@ def morning_glories(svg, world, name):
 
 def latch_near(svg, world, name):
     near(svg)
-    svg.rect(0, 180, 1080, 1410, fill=P.WOOD_LIGHT)
-    svg.rect(0, 180, 180, 1410, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+    M.planks(svg, box(180, 180, 900, 1410), M.light(ROOM), "gate", P.WOOD_LIGHT, width=150,
+             vertical=True)
+    M.planks(svg, box(0, 180, 180, 1410), M.light(ROOM), "post", P.WOOD, width=180,
+             vertical=True)
+    svg.rect(0, 180, 180, 1410, stroke=P.INK, stroke_width=P.OUTLINE)
     latch(svg, 540, 800, 700)
 
 
@@ -453,7 +484,9 @@ def bicycle_near(svg, world, name):
 def storehouse_door(open_):
     def draw(svg, world, name):
         near(svg)
-        svg.rect(0, 180, 1080, 1410, fill=P.ROOMS["storehouse"][0])
+        wall = box(0, 180, 1080, 1410)
+        M.wall(svg, wall, P.ROOMS["storehouse"][0], M.light(ROOM))
+        M.plaster(svg, wall, M.light(ROOM), "kura_wall", P.ROOMS["storehouse"][0])
         kura_door(svg, box(160, 260, 640, 1160), open_=open_, bolt=(520, 780, 360, 70),
                   rust=not open_)
     return draw
@@ -485,7 +518,8 @@ def house_back_near(svg, world, name):
 
 def rope_near(svg, world, name):
     near(svg)
-    svg.rect(0, 180, 1080, 1410, fill=P.WOOD)
+    M.planks(svg, box(0, 180, 1080, 1410), M.light(ROOM), "rope", P.WOOD, width=180,
+             vertical=True)
     rope_coil(svg, 480, 820, 360, frayed=True)
 
 

@@ -1,6 +1,7 @@
 """Small things the bathhouse's public rooms share (changing room, bath hall, lobby, yard):
 water, steam, taps, noren marks, bottles, coins, moths, tile grids, and the helpers that
 put a vanishing object (a kesi picture) in its own frame. Each takes design coordinates."""
+import materials as M
 import palette as P
 import symbols
 from world import Box
@@ -8,6 +9,14 @@ from world import Box
 
 def box(x, y, w, h):
     return Box((x, y, w, h))
+
+
+def at(spot, dx, dy, w=None, h=None):
+    """A box placed from a hotspot: (dx, dy) from its top left, w × h (the hotspot's own
+    size where not given). A wall view draws each thing from its hotspot so that moving the
+    hotspot in the level data moves the drawing with it."""
+    return box(spot.x + dx, spot.y + dy, spot.w if w is None else w,
+               spot.h if h is None else h)
 
 
 def region(world, number):
@@ -25,32 +34,22 @@ def kesi(svg, world, number, draw):
 
 def floor_band(svg, room, y, bottom=1590):
     """The room's floor seen in a close view, from y down to the item bar."""
-    _, _, floor, floor_shade = P.ROOMS[room]
-    svg.rect(0, y, 1080, bottom - y, fill=floor)
-    svg.rect(0, y, 1080, 16, fill=floor_shade)
-    for k in range(1, 4):
-        yy = y + (bottom - y) * k / 4
-        svg.line(0, yy, 1080, yy, stroke=floor_shade, stroke_width=3 + k)
+    import backdrop
+    backdrop.floor(svg, room, box(0, y, 1080, bottom - y), f"band{y}")
 
 
 def floor_shadow(svg, b):
-    """The shadow of a thing standing on the floor: a flat oval under its foot."""
-    svg.ellipse(b.cx + b.w * .02, b.bottom, b.w * .52, max(10, b.h * .06), fill=P.SHADOW,
-                fill_opacity=0.18)
+    """The shadow of a thing standing on the floor, attached under its foot and drawn out
+    away from the room's light."""
+    M.contact_shadow(svg, b, M.light(svg.room))
 
 
 def tiles(svg, b, step=90, fill=None, line=P.TILE):
-    """Square wall or floor tiles: the grout as lines, so the file stays small."""
+    """Square wall or floor tiles: a few a shade off the rest, the grout as lines, the
+    glaze catching the light."""
     if fill:
         svg.rect(b.x, b.y, b.w, b.h, fill=fill)
-    x = b.x + step
-    while x < b.right:
-        svg.line(x, b.y, x, b.bottom, stroke=line, stroke_width=3)
-        x += step
-    y = b.y + step
-    while y < b.bottom:
-        svg.line(b.x, y, b.right, y, stroke=line, stroke_width=3)
-        y += step
+    M.grout(svg, b, M.light(svg.room), M.seed_of("tiles", b), step, line=line)
 
 
 def steam(svg, cx, y, height=220, n=3, spread=90, opacity=0.7):

@@ -39,6 +39,9 @@ class Svg:
         self._body = []
         self._ids = 0
         self._stack = []
+        # the room whose light the picture is drawn in: its backdrop sets it, and the
+        # furniture and props drawn over it cast their shade the same way
+        self.room: str | None = None
 
     # Style keywords shared by every shape: fill, stroke, stroke_width (default 0 when there
     # is no stroke), opacity, fill_opacity, stroke_dasharray, stroke_linecap, stroke_linejoin.

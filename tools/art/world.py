@@ -11,14 +11,38 @@ SCENES = ROOT / "assets" / "scenes"
 class Box(tuple):
     """x, y, w, h on the design screen (y down), with the centre and edges at hand."""
 
-    x = property(lambda b: b[0])
-    y = property(lambda b: b[1])
-    w = property(lambda b: b[2])
-    h = property(lambda b: b[3])
-    cx = property(lambda b: b[0] + b[2] / 2)
-    cy = property(lambda b: b[1] + b[3] / 2)
-    right = property(lambda b: b[0] + b[2])
-    bottom = property(lambda b: b[1] + b[3])
+    @property
+    def x(self) -> float:
+        return self[0]
+
+    @property
+    def y(self) -> float:
+        return self[1]
+
+    @property
+    def w(self) -> float:
+        return self[2]
+
+    @property
+    def h(self) -> float:
+        return self[3]
+
+    @property
+    def cx(self) -> float:
+        return self[0] + self[2] / 2
+
+    @property
+    def cy(self) -> float:
+        return self[1] + self[3] / 2
+
+    @property
+    def right(self) -> float:
+        return self[0] + self[2]
+
+    @property
+    def bottom(self) -> float:
+        return self[1] + self[3]
+
 
     def inset(self, d):
         return Box((self[0] + d, self[1] + d, self[2] - 2 * d, self[3] - 2 * d))
@@ -45,8 +69,9 @@ class Look:
 
 
 class World:
-    def __init__(self):
-        self.level = json.loads(LEVEL.read_text(encoding="utf-8"))
+    def __init__(self, level=None):
+        """`level`: the level description as parsed JSON, the bundled one if not given."""
+        self.level = level or json.loads(LEVEL.read_text(encoding="utf-8"))
         kesi = self.level.get("kesi", {})
         self.kesi = {int(k): v for k, v in kesi.items()}
         self.views = {v["view"]: Look(v, kesi) for v in self.level["views"]}

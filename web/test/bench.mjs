@@ -136,6 +136,13 @@ try {
     await page.waitForTimeout(10000);
     const d1 = await page.evaluate(() => window.vexa.pictures().decodes), b1 = await busy();
     row('phone, still on view 1 for 10 s', `${((d1 - d0) / 10).toFixed(1)} decodes a second, main thread busy ${((b1 - b0) / 10 * 100).toFixed(0)}%`, '0 decodes');
+    // A still view with a little life on it: the steam over the full tub of view 43.
+    await page.evaluate(() => window.vexa.call('MovesVexa', 'STAGE043'));
+    await page.waitForTimeout(3000);
+    const e0 = await page.evaluate(() => window.vexa.pictures().decodes), c0 = await busy();
+    await page.waitForTimeout(10000);
+    const e1 = await page.evaluate(() => window.vexa.pictures().decodes), c1 = await busy();
+    row('phone, still on view 43 (steam) for 10 s', `${((e1 - e0) / 10).toFixed(1)} decodes a second, main thread busy ${((c1 - c0) / 10 * 100).toFixed(0)}%`, 'as on view 1, 0 decodes');
     let views = 0, decoding = 0;
     for (let v = 1; v <= 210; v++) {
       if (!(await page.evaluate(o => window.vexa.call('MovesVexa', o), `STAGE${String(v).padStart(3, '0')}`))) continue;

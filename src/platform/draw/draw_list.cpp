@@ -113,6 +113,10 @@ void DrawList::build(Engine& engine, const Letterbox& box) {
                         c.textLength = name.length;
                     }
                     commands_.push_back(c);
+                } else if (o.image && !o.image->enabled) {
+                    // Switched off on screen: what a blink or a loop of frames shows next,
+                    // decoded ahead so that a still screen decodes nothing when it comes.
+                    addUpcoming(o.image->picture, w, h);
                 }
                 if (o.text && !o.text->text.empty()) {
                     DrawCommand c;

@@ -71,7 +71,8 @@ public:
     // letterbox does.
     std::optional<Rect> changedArea(const DrawList& shown) const;
 
-    // Pictures the next frames may show; front ends decode them ahead.
+    // Pictures the next frames may show; front ends decode them ahead. The build adds the
+    // disabled images on screen; the lookahead hook, those of the views a tap leads to.
     std::size_t upcomingCount() const { return upcoming_.size(); }
     std::string_view upcoming(std::size_t i) const {
         return std::string_view(strings_).substr(upcoming_[i].name.at, upcoming_[i].name.length);

@@ -297,8 +297,12 @@ TEST_P(WindowWalkthrough, WhatTheWindowShowsIsItsDrawListInEveryFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WindowWalkthrough,
-                         ::testing::Values("walkthrough_ending1.play", "walkthrough_ending2.play"),
-                         [](const auto& param) { return std::string(param.param).substr(0, 19); });
+                         ::testing::Values("walkthrough_ending1.play", "walkthrough_ending2.play",
+                                           "life_in_the_rooms.play"),
+                         [](const auto& param) {
+                             const std::string file = param.param;
+                             return file.substr(0, file.find('.'));
+                         });
 
 }  // namespace
 }  // namespace vexa
