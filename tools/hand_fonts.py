@@ -24,10 +24,10 @@ HANDS = {
 ALWAYS = "".join(chr(c) for c in range(0x20, 0x7f)) + "…—–‘’“”・、。，！？：「」"
 
 
-def hand_keys(world):
-    keys = set()
+def hand_keys(world: object) -> set[str]:
+    keys: set[str] = set()
 
-    def walk(node):
+    def walk(node: object) -> None:
         if isinstance(node, dict):
             for w in node.get("writing", []):
                 if w.get("hand"):
@@ -42,12 +42,12 @@ def hand_keys(world):
     return keys
 
 
-def main(argv):
+def main(argv: list[str]) -> int:
     if len(argv) != 2:
         print("usage: hand_fonts.py OUT_DIR", file=sys.stderr)
         return 2
     try:
-        from fontTools import subset
+        from fontTools import subset  # type: ignore[import]  # Debian's has no stubs
     except ImportError:
         print("hand_fonts: no fontTools (apt-get install python3-fonttools python3-brotli); "
               "the page writes by hand in its interface font", file=sys.stderr)
