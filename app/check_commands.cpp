@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "checker/access_report.hpp"
 #include "checker/hint_proof.hpp"
 #include "checker/level_explorer.hpp"
 #include "checker/level_report.hpp"
@@ -110,6 +111,8 @@ int checkLevel(int argc, char** argv) {
                      assets.string().c_str());
         return 1;
     }
+    vexa::checker::AccessReport access;
+    explore.onScreen = [&access](vexa::checker::PlaySession& s) { access.look(s); };
     const vexa::checker::Exploration e = vexa::checker::explore(session, explore);
     const vexa::checker::LevelFindings f = vexa::checker::analyse(e, session.scene());
     std::string hintLines;
@@ -118,7 +121,8 @@ int checkLevel(int argc, char** argv) {
         hints = assets / "level" / "hints.json";
     if (hints && !checkHints(session, e, *hints, hintTable, hintLines, hintsFail)) return 1;
     const int code =
-        vexa::checker::printReport(std::cout, e, f, session.scene(), report, hintLines, hintsFail);
+        vexa::checker::printReport(std::cout, e, f, session.scene(), report,
+                                   hintLines + access.lines(), hintsFail || access.failed());
     if (walkthroughs) {
         if (!vexa::checker::writeWalkthroughs(session, e, f, *walkthroughs, problem)) {
             std::fprintf(stderr, "vexa check-level: %s\n", problem.c_str());

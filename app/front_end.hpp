@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/script/script_verbs.hpp"
@@ -17,6 +18,7 @@ namespace vexa::app {
 struct FrontEndOptions {
     std::filesystem::path assets;
     std::filesystem::path dataDir;
+    std::optional<bool> speak;  // --speak, --no-speak; else as the last run kept it
 };
 
 struct WindowHooks {

@@ -4,6 +4,7 @@
 #include "platform/engine.hpp"
 #include "platform/sdl/desktop.hpp"
 #include "platform/sdl/offscreen.hpp"
+#include "platform/sdl/speech/speech.hpp"
 #include "platform/sdl/window.hpp"
 #include "platform/sdl/window_icon.hpp"
 #include "platform/sdl/window_mode.hpp"
@@ -49,6 +50,12 @@ int runWindow(Engine& engine, const FrontEndOptions& options, const WindowHooks&
             capture->forgetPictures();
     };
     engine.services().forgetClips = [&] { frontEnd->audio().forgetClips(); };
+    // Speech follows the command line, else what the last run kept.
+    if (options.speak)
+        if (auto why = sdl::writeSpeechSetting(engine.store(), *options.speak))
+            engine.log().error("whether the window speaks is not kept for the next run: " + *why);
+    if (options.speak.value_or(sdl::readSpeechSetting(engine.store())))
+        engine.focus().setAnnouncer(sdl::openSpeech(engine.log(), engine.platform().language));
     if (hooks.start) hooks.start();
     while (frontEnd->frame())
         if (hooks.afterFrame) hooks.afterFrame();

@@ -12,6 +12,7 @@
 #include "game_designer_hooks.hpp"
 #include "game_script_verbs.hpp"
 #include "options.hpp"
+#include "platform/access/log_announcer.hpp"
 #include "platform/ads/simulated_sdks.hpp"
 #include "platform/component_list.hpp"
 #include "platform/draw/letterbox.hpp"
@@ -162,7 +163,9 @@ int main(int argc, char** argv) {
     vexa::Engine engine(std::move(config));
     engine.log().info("assets from " + options.assets.string());
     engine.designer().overlay = options.debug;
-    const vexa::app::FrontEndOptions frontEnd{options.assets, dataDir};
+    const vexa::app::FrontEndOptions frontEnd{options.assets, dataDir, options.speak};
+    if (!window && options.speak.value_or(false))
+        engine.focus().setAnnouncer(std::make_unique<vexa::LogAnnouncer>(engine.log()));
     if (window) return runWindow(engine, options, frontEnd);
 
     const vexa::ScreenshotWriter writer = vexa::app::installDrawing(engine, frontEnd);

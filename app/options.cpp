@@ -29,6 +29,10 @@ const char* const kHelp = R"(
                     selected item and flags (F1 in the window shows or hides it)
   --watch           reload the scene in place when a scene file, picture or clip changes
                     (F5 in the window reloads at once)
+  --speak           say what the screen shows, the focused thing's name and every caption
+                    (espeak-ng in the window, kept for the next run; headless, into the log);
+                    Tab, Enter, the arrows, 1-9 and 0, M and Escape play the game
+  --no-speak        the window stops speaking (kept for the next run)
   --help            this text
 )";
 
@@ -61,6 +65,8 @@ std::optional<std::string> parseOptions(int argc, const char* const* argv, Optio
             o.debug = true;
         } else if (arg == "--watch") {
             o.watch = true;
+        } else if (arg == "--speak" || arg == "--no-speak") {
+            o.speak = arg == "--speak";
         } else if (arg == "--script" || arg == "--data-dir" || arg == "--assets" ||
                    arg == "--seconds" || arg == "--scene" || arg == "--screenshots") {
             const std::string needs = std::string(arg) + " is missing " + valueName(arg);

@@ -9,6 +9,7 @@ namespace vexa::app {
 inline constexpr const char* kUsage =
     "usage: vexa [--headless] [--script FILE] [--data-dir DIR] [--fresh] [--seconds N] "
     "[--assets DIR] [--scene NAME] [--screenshots DIR] [--list-components] [--debug] [--watch] "
+    "[--speak | --no-speak] "
     "[--help]";
 
 extern const char* const kHelp;
@@ -25,8 +26,9 @@ struct Options {
     bool help = false;
     bool listComponents = false;
     bool listHandlers = false;
-    bool debug = false;  // the debug overlay from the start (F1 toggles it)
-    bool watch = false;  // reload the scene in place when its files change (F5 at once)
+    bool debug = false;         // the debug overlay from the start (F1 toggles it)
+    bool watch = false;         // reload the scene in place when its files change (F5 at once)
+    std::optional<bool> speak;  // say the screen aloud (a headless run: into the log)
 };
 
 // Returns the complaint, or nothing when the arguments are good.

@@ -36,15 +36,18 @@ REGION = (Range(-100000, 100000), 4)
 FLAG = Range(0, 255)
 CALLS = [str]
 
+# What a player who cannot see the screen hears, in the four languages.
+WORDS = {"en": str, "ja": str, "ko": str, "zh": str}
+
 _PLACE = {
     "name?": str, "view?": Range(1, MAX_VIEWS), "room?": str, "wall?": str, "shows": str,
-    "note?": str, "objects?": Each(str), "kesi?": [Any],
+    "description?": WORDS, "note?": str, "objects?": Each(str), "kesi?": [Any],
     "arrows": Each(str),
-    "hotspots": [{"name": str, "region": REGION, "calls?": CALLS, "says?": str}],
+    "hotspots": [{"name": str, "region": REGION, "calls?": CALLS, "says?": str, "label?": WORDS}],
     "writing?": [{"key": str, "region": REGION, "font": Range(1, 1000), "hand?": bool}],
     "confirm?": {"question": str, "region": REGION, "yes": CALLS, "no": CALLS},
-    "states?": [{"name": str, "region": REGION, "shows": str, "when?": [FLAG], "unless?": [FLAG],
-                 "whilePlaying?": [str], "whileSilent?": [str]}],
+    "states?": [{"name": str, "region": REGION, "shows": str, "description?": WORDS, "when?": [FLAG],
+                 "unless?": [FLAG], "whilePlaying?": [str], "whileSilent?": [str]}],
     "life?": [{"name": str, "region": REGION, "shows": str, "frames": Range(1, 100),
                "seconds": float, "when?": [FLAG], "unless?": [FLAG]}],
 }
@@ -63,11 +66,11 @@ WORLD = {
                "closeUpClose": REGION, "caption": REGION},
     "rooms": [{"id": str, "name": str, "walls": Each(Range(1, MAX_VIEWS)), "about?": str,
                "ambience?": [{"clip": str, "volume": float, "when?": [FLAG], "unless?": [FLAG]}]}],
-    "items": [{"item": Range(1, 10), "forms": [str]}],
+    "items": [{"item": Range(1, 10), "forms": [str], "labels?": [WORDS]}],
     "locks": Each({"view": Range(1, MAX_VIEWS), "successView": Range(1, MAX_VIEWS),
                    "answer": Any, "clue": {"view": Range(1, MAX_VIEWS), "text": str},
                    "component?": str, "guards?": str, "alsoNeeds?": str, "dials?": Range(1, 16),
-                   "values?": [str], "blank?": str, "keys?": str}),
+                   "values?": [str], "valueLabels?": Each(WORDS), "blank?": str, "keys?": str}),
     "sequence": {"view": Range(1, MAX_VIEWS), "start": [Range(1, MAX_VIEWS)],
                  "end": Range(1, MAX_VIEWS), "overlays": [str]},
     "kesi": Each({"view": Range(1, MAX_VIEWS), "shows": str, "region": REGION}),

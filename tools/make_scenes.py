@@ -24,7 +24,7 @@ import tempfile
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import level as level_data  # noqa: E402
-from scene_common import DESIGN, MissingText, button, call, label, use_texts  # noqa: E402
+from scene_common import DESIGN, MissingText, accessible, button, call, label, use_texts, with_access  # noqa: E402
 from scene_room import room_scene  # noqa: E402
 from scene_save_notices import saving_off  # noqa: E402
 
@@ -101,8 +101,9 @@ def splash_scene():
 
 
 def music_button(where):
-    return {"name": "MusicButton", **where, "image": {"picture": "music_button"},
-            "button": {"calls": [call("Canvas/BgmManager", "BgmManagerVexa", "OpenBgmWindow")]}}
+    return with_access({"name": "MusicButton", **where, "image": {"picture": "music_button"},
+                        "button": {"calls": [call("Canvas/BgmManager", "BgmManagerVexa", "OpenBgmWindow")]}},
+                       name="access.music")
 
 
 def music_window():
@@ -112,14 +113,14 @@ def music_window():
     def music(name, x, y, op, key):
         return button(name, (x, y), (280, 140), [call(manager, "BgmManagerVexa", op)], key=key, font=40)
     return {"name": "BgmWindow", "position": [-4500, 0], "size": [900, 760],
-            "image": {"picture": "bgm_window"},
+            "image": {"picture": "bgm_window"}, "components": [accessible(description="access.music_window")],
             "children": [
                 music("MusicOn", -200, 200, "BgmPlay", "music.on"),
                 music("MusicOff", 200, 200, "BgmStop", "music.off"),
                 label("VolumeLabel", "music.volume", (0, 60), (700, 70), 40),
-                {"name": "Volume", "position": [0, -40], "size": [700, 120],
-                 "slider": {"value": 0.8, "min": 0, "max": 1, "onChange": [
-                     call(manager, "BgmManagerVexa", "SetVolume")]}},
+                with_access({"name": "Volume", "position": [0, -40], "size": [700, 120],
+                             "slider": {"value": 0.8, "min": 0, "max": 1, "onChange": [
+                                 call(manager, "BgmManagerVexa", "SetVolume")]}}, name="access.volume"),
                 music("Close", 0, -250, "CloseBgmWindow", "music.close"),
             ]}
 
@@ -143,7 +144,7 @@ def title_scene():
                link_button("Facebook", -270, -860, title, "MovesTitleVexa", "FollowFacebook", "title.facebook", click),
                link_button("YouTube", 270, -860, title, "MovesTitleVexa", "FollowYouTube", "title.youtube", click)]
     return {"objects": [{"name": "Canvas", "size": DESIGN, "children": [
-        {"name": "Background", "size": DESIGN, "image": {"picture": "title"}},
+        with_access({"name": "Background", "size": DESIGN, "image": {"picture": "title"}}, description="access.title"),
         label("Subtitle", "title.tap", (0, 300), (1000, 120), 56),
         *buttons,
         # A hand beside "New game" blinks to show where to start.
@@ -166,8 +167,8 @@ def title_scene():
             {"class": "MovesTitleVexa", "fields": {"KAKUSHI": "Canvas/Kakushi"}}]},
         # The back key on Android asks whether to quit.
         {"name": "QuitWindow", "position": [4500, 0], "size": DESIGN,
-         "image": {"picture": "quit_window"}, "children": [
-             label("Question", "dialog.quit", (0, 100), (900, 200), 56),
+         "image": {"picture": "quit_window"}, "components": [accessible(description="access.dialog")], "children": [
+             with_access(label("Question", "dialog.quit", (0, 100), (900, 200), 56), reads=True),
              link_button("QuitYes", -250, -300, "Canvas/QuitDialog", "Daiarogu", "PushYes", "dialog.yes"),
              link_button("QuitNo", 250, -300, "Canvas/QuitDialog", "Daiarogu", "PushNo", "dialog.no")]},
         {"name": "QuitDialog", "components": [
@@ -178,11 +179,12 @@ def title_scene():
 def ending_scene(number):
     end = "Canvas/Ending"
     click = ("Canvas/ClickSound", "Se_go2Vexa", "Sego2")
-    return {"objects": [{"name": "Canvas", "size": DESIGN, "children": [
+    return {"objects": [{"name": "Canvas", "size": DESIGN, "components": [accessible(description="access.ending")],
+                         "children": [
         {"name": "Picture", "size": DESIGN, "image": {"picture": f"ending{number}"}},
         # inside the signboard and the paper of the ending's picture, with a margin
-        label("Caption", f"ending{number}.title", (0, 700), (880, 110), 60),
-        label("Story", f"ending{number}.body", (0, 150), (840, 640), 44),
+        with_access(label("Caption", f"ending{number}.title", (0, 700), (880, 110), 60), reads=True),
+        with_access(label("Story", f"ending{number}.body", (0, 150), (840, 640), 44), reads=True),
         link_button("Follow", -270, -700, end, "MoveEndVexa", "OnFollow", "ending.follow", click),
         link_button("Review", 270, -700, end, "MoveEndVexa", "OnReview", "ending.review", click),
         link_button("MoreGames", -270, -860, end, "MoveEndVexa", "GamesApp", "ending.more_games", click),

@@ -56,6 +56,42 @@ def label(name: str, key: Union[str, Texts], position: Sequence[float] = (0, 0),
                 "ChineseText": t["zh"], "ChineseFontSize": 0}}]}
 
 
+def words(key: Union[str, Texts]) -> list[str]:
+    """A text in the four languages as a list, English first: a text key, or the text itself."""
+    t = key if isinstance(key, dict) else text_of(key)
+    return [t["en"], t["ja"], t["ko"], t["zh"]]
+
+
+TextOrKey = Union[str, Texts, None]
+
+
+def accessible(name: TextOrKey = None, description: TextOrKey = None, adds: TextOrKey = None,
+               state: TextOrKey = None, key: Optional[str] = None, live: bool = False,
+               reads: bool = False, values: Optional[dict[str, Union[str, Texts]]] = None) -> Json:
+    """What a player who cannot see the screen is told of an object (the Accessible class):
+    each text a key or the text in the four languages; `values` maps pictures to texts."""
+    fields: Json = {}
+    for field, text in (("name", name), ("description", description), ("adds", adds), ("state", state)):
+        if text is not None:
+            fields[field] = words(text)
+    if key:
+        fields["key"] = key
+    if live:
+        fields["live"] = True
+    if reads:
+        fields["reads"] = True
+    if values:
+        fields["values"] = list(values)
+        fields["valueNames"] = [w for text in values.values() for w in words(text)]
+    return {"class": "Accessible", "fields": fields}
+
+
+def with_access(obj: Json, **told: Any) -> Json:
+    """The object with an Accessible component added (see accessible)."""
+    obj.setdefault("components", []).append(accessible(**told))
+    return obj
+
+
 def button(name: str, position: Sequence[float], size: Sequence[float], calls: list[Json],
            picture: Optional[str] = None, key: Union[str, Texts, None] = None,
            font: float = 48) -> Json:

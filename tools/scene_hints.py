@@ -4,10 +4,10 @@ its nudge, pointer and answer, hidden until asked for, and the HintsVexa table d
 """
 import json
 import pathlib
-from typing import Any, Callable
+from typing import Any, Callable, Union
 
 from level import LevelError
-from scene_common import Json, Texts, button, call, label
+from scene_common import Json, Texts, button, call, label, with_access
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 STEPS = ROOT / "assets" / "level" / "hints.json"
@@ -50,15 +50,19 @@ def window(window_button: Callable[..., Json]) -> list[Json]:
     """The hint window's children: heading, what was asked for, the next-level button, the
     links to the video and the board, and the component that keeps them true."""
     texts, steps, derived = load()
+    def read(name: str, key: Union[str, Texts], position: tuple[float, float],
+             size: tuple[float, float], font: float) -> Json:
+        """A line the window's description reads out while it shows."""
+        return with_access(label(name, key, position, size, font), reads=True)
     children = [label("Heading", "hints.title", (0, 760), (800, 120), 64),
-                label("Intro", texts["intro"], (0, 470), (920, 260), 42)]
+                read("Intro", texts["intro"], (0, 470), (920, 260), 42)]
     for step in steps:
         children.append({"name": f"Hint_{step['id']}", "children": [
-            label("Nudge", step["nudge"], (0, 470), (920, 260), 42),
-            label("Pointer", step["pointer"], (0, 190), (920, 260), 42),
-            label("Answer", step["answer"], (0, -90), (920, 260), 42)]})
+            read("Nudge", step["nudge"], (0, 470), (920, 260), 42),
+            read("Pointer", step["pointer"], (0, 190), (920, 260), 42),
+            read("Answer", step["answer"], (0, -90), (920, 260), 42)]})
     children += [
-        label("OtherEnding", texts["otherEnding"], (0, -330), (920, 180), 36),
+        read("OtherEnding", texts["otherEnding"], (0, -330), (920, 180), 36),
         button("More", (0, -500), (480, 130), [call(f"{WINDOW}/Controller", "HintsVexa", "HintMore")],
                picture="button_hints", key=texts["more"], font=44),
         # "Discussion board" fills a 440 wide button at the menu's size

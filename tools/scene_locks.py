@@ -1,7 +1,7 @@
 """The keypad and the dial locks of the play scene, laid out from the level data."""
 from typing import Any
 
-from scene_common import call, label, placed
+from scene_common import call, label, placed, text_of, with_access
 
 Lock = dict[str, Any]
 Region = list[int]
@@ -66,7 +66,10 @@ def lock_objects(level: dict[str, Any], view: int, view_path: str) -> list[dict[
                     if key != "KeyE" else label("Face", "keypad.enter", (0, 0), KEY_SIZE, 64))
             keys.append({"name": key, **placed(region), "image": {"picture": "key"},
                          "button": {"calls": [call(path, lock["component"], op, arg)]}, "children": [face]})
-        display = {"name": "Display", **placed(KEYPAD_DISPLAY), "text": {"text": lock["blank"], "fontSize": 96}}
+            if key == "KeyC":
+                with_access(keys[-1], name="access.clear")
+        display = with_access({"name": "Display", **placed(KEYPAD_DISPLAY), "text": {"text": lock["blank"], "fontSize": 96}},
+                              name="access.display", reads=True)
         under = placed([KEYPAD_DISPLAY[0], KEYPAD_DISPLAY[1] + KEYPAD_DISPLAY[3] - 10, KEYPAD_DISPLAY[2], 60])
         caption = label("Caption", "keypad.month_day", under["position"], under["size"], 36)
         return [{"name": "Keypad", "children": [display, caption] + keys,
@@ -75,8 +78,13 @@ def lock_objects(level: dict[str, Any], view: int, view_path: str) -> list[dict[
                      "answer": lock["answer"]}}]}]
     path = f"{view_path}/Lock"
     pictures = dial_pictures(name, lock)
-    dials = [{"name": f"Dial{k + 1}", **placed(r), "image": {"picture": pictures[0]},
-              "button": {"calls": [call(path, name, f"PushBotton{k + 1}")]}}
+    # A dial is named by its number and the value its picture shows.
+    labels = lock.get("valueLabels", {})
+    values = {p: labels.get(v, {lang: v for lang in ("en", "ja", "ko", "zh")}) for p, v in zip(pictures, lock["values"])}
+    dial = text_of("access.dial")
+    dials = [with_access({"name": f"Dial{k + 1}", **placed(r), "image": {"picture": pictures[0]},
+                          "button": {"calls": [call(path, name, f"PushBotton{k + 1}")]}},
+                         name={lang: t.format(n=k + 1) for lang, t in dial.items()}, values=values)
              for k, r in enumerate(_dial_regions(lock["dials"]))]
     answer = {"name": "Answer", **placed(ANSWER_BUTTON), "image": {"picture": "answer_button"},
               "button": {"calls": [call(path, name, "AnswerButton")]},

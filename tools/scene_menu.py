@@ -6,13 +6,14 @@ Every panel lies at its parked position outside the screen until an operation mo
 from typing import Sequence, Union
 
 import scene_hints
-from scene_common import DESIGN, Json, button, call, label
+from scene_common import DESIGN, Json, accessible, button, call, label, with_access
 from scene_save_notices import not_saved
 
 WINDOW = "Canvas/MenuController"
 TITLE_DIALOG = "Canvas/TitleDialog"
 QUIT_DIALOG = "Canvas/QuitDialog"
 SHARE = "Canvas/ShareController"
+LARGE_TEXT = "Canvas/LargeText"
 
 
 def _window_button(name: str, x: float, y: float, op: str, key: str,
@@ -21,12 +22,19 @@ def _window_button(name: str, x: float, y: float, op: str, key: str,
 
 
 def _close(op: str) -> Json:
-    return button("Close", (440, 800), (150, 150), [call(WINDOW, "MovesWindowVexa", op)], picture="close")
+    return with_access(button("Close", (440, 800), (150, 150), [call(WINDOW, "MovesWindowVexa", op)], picture="close"),
+                       name="access.close")
 
 
-def _panel(name: str, parked_x: float, children: list[Json]) -> Json:
+def _panel(name: str, parked_x: float, children: list[Json], description: str = "access.dialog") -> Json:
+    """A window; its heading or question is its description's first words, its texts read
+    after it."""
+    for child in children:
+        if "text" in child and child["name"] in ("Body", "Question"):
+            with_access(child, reads=True)
     return {"name": name, "position": [parked_x, 0], "size": DESIGN,
-            "image": {"picture": name.lower()}, "children": children, "under": "Canvas"}
+            "image": {"picture": name.lower()}, "children": children, "under": "Canvas",
+            "components": [accessible(description=description)]}
 
 
 def _column(entries: Sequence[Union[Json, tuple[str, str, str]]], top: float = 500,
@@ -47,11 +55,11 @@ def _text_window(title_key: str, body_key: str, body_font: float = 40) -> list[J
 
 
 def _room_objects() -> list[Json]:
-    menu_button = {"name": "MenuButton", "position": [-445, 865], "size": [150, 150],
-                   "image": {"picture": "menu_button"},
-                   "button": {"calls": [call(WINDOW, "MovesWindowVexa", "MenuOpen")]},
-                   "under": "Canvas"}
-    saved = label("Saved", "menu.saved", (0, -700), (620, 110), 56)
+    menu_button = with_access({"name": "MenuButton", "position": [-445, 865], "size": [150, 150],
+                               "image": {"picture": "menu_button"},
+                               "button": {"calls": [call(WINDOW, "MovesWindowVexa", "MenuOpen")]},
+                               "under": "Canvas"}, name="access.menu", key="menu")
+    saved = with_access(label("Saved", "menu.saved", (0, -700), (620, 110), 56), live=True)
     saved["image"] = {"picture": "notice_strip", "blocksTaps": False}
     menu = [label("Heading", "menu.title", (0, 760), (800, 120), 64)]
     # The column ends well above the room's down arrow (screen y 1430-1580), where a player's
@@ -60,8 +68,11 @@ def _room_objects() -> list[Json]:
     menu += _column([("HowToPlay", "OpenHowtoplay", "menu.howto"), ("Hints", "HintOpen", "menu.hints"),
                      ("Links", "SNSOpen", "menu.links"),
                      button("Share", (0, 0), (480, 140), [call(SHARE, "Share", "GoShare")], key="menu.share"),
-                     ("Save", "Save", "menu.save"), ("BackToTitle", "TitleBackOpen", "menu.title_back")],
-                    top=560, step=170)
+                     ("Save", "Save", "menu.save"),
+                     button("LargeText", (0, 0), (480, 140), [call(LARGE_TEXT, "LargeTextVexa", "Toggle")],
+                            picture="button_save", key="menu.large_text"),
+                     ("BackToTitle", "TitleBackOpen", "menu.title_back")],
+                    top=560, step=150)
     menu.append(_window_button("Back", 0, -545, "MenuClose", "menu.back", (480, 150), 42))
     links = [label("Heading", "links.title", (0, 760), (800, 120), 64)]
     links += _column([("Twitter", "FollowTwitter", "links.twitter"), ("Facebook", "FollowFacebook", "links.facebook"),
@@ -78,11 +89,14 @@ def _room_objects() -> list[Json]:
                                 key="dialog.no")]
     panels = [
         # The story opens over the how-to-play window when both are unseen.
-        _panel("HowtoWindow", -3000, _text_window("howto.title", "howto.body") + [_close("CloseHowtoplay")]),
-        _panel("StoryWindow", -7500, _text_window("story.title", "story.body", 42) + [_close("CloseStory")]),
-        _panel("MenuWindow", 3000, menu + [saved, not_saved((0, -700)), _close("MenuClose")]),
-        _panel("SNSWindow", -6500, links + [_close("SNSClose")]),
-        _panel("HintWindow", -9000, hints + [_close("HintClose")]),
+        _panel("HowtoWindow", -3000, _text_window("howto.title", "howto.body") + [_close("CloseHowtoplay")],
+               "howto.title"),
+        _panel("StoryWindow", -7500, _text_window("story.title", "story.body", 42) + [_close("CloseStory")],
+               "story.title"),
+        _panel("MenuWindow", 3000, menu + [saved, with_access(not_saved((0, -700)), live=True), _close("MenuClose")],
+               "menu.title"),
+        _panel("SNSWindow", -6500, links + [_close("SNSClose")], "links.title"),
+        _panel("HintWindow", -9000, hints + [_close("HintClose")], "hints.title"),
         _panel("TitleBackWindow", 6500, title_back),
         _panel("QuitWindow", 4500, quit_confirmation),
     ]
@@ -102,7 +116,8 @@ def _room_objects() -> list[Json]:
         {"class": "Daiarogu", "fields": {"End1": "Canvas/QuitWindow"}}]}
     share = {"name": "ShareController", "under": "Canvas", "components": [
         {"class": "Share", "fields": {"Menuwindow": "Canvas/MenuWindow"}}]}
-    return [menu_button] + panels + [window, title_dialog, quit_dialog, share]
+    large_text = {"name": "LargeText", "under": "Canvas", "components": [{"class": "LargeTextVexa"}]}
+    return [menu_button] + panels + [window, title_dialog, quit_dialog, share, large_text]
 
 
 def objects(scene: str) -> list[Json]:

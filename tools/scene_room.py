@@ -3,7 +3,7 @@ the item panel with its close-ups, the inventory bar and the play scene's contro
 from typing import Any
 
 from level import close_up_names, confirm_layout, split_call
-from scene_common import DESIGN, button, call, label, placed
+from scene_common import DESIGN, button, call, label, placed, text_of, with_access
 from scene_locks import lock_objects
 
 CONTROLLERS = {"MovesVexa": "Canvas/GameController", "MoveAboutItemsVexa": "Canvas/ItemController",
@@ -25,8 +25,9 @@ def _calls(calls):
 
 def _arrows(level, place):
     regions = level["screen"]["arrows"]
-    return [{"name": f"Arrow{side.title()}", **placed(regions[side]),
-             "image": {"picture": f"arrow_{side}"}, "button": {"calls": _calls([target])}}
+    return [with_access({"name": f"Arrow{side.title()}", **placed(regions[side]),
+                         "image": {"picture": f"arrow_{side}"}, "button": {"calls": _calls([target])}},
+                        name=f"access.arrow_{side}", key=side)
             for side, target in place.get("arrows", {}).items()]
 
 
@@ -42,7 +43,8 @@ def _hotspots(place):
         if "says" in h:
             # the line first: a call that then shows another view takes it away again
             calls.insert(0, call("Canvas/Captions", "CaptionVexa", "Say", caption_line(h["says"])))
-        out.append({"name": h["name"], **placed(h["region"]), "button": {"calls": calls}})
+        spot = {"name": h["name"], **placed(h["region"]), "button": {"calls": calls}}
+        out.append(with_access(spot, name=h["label"]) if "label" in h else spot)
     return out
 
 
@@ -53,9 +55,12 @@ def state_picture(prefix, state):
 def _states(place, prefix):
     """Pictures of objects in another state than the view's own picture shows, each shown
     while its flags say so (StatePicturesVexa)."""
-    return [{"name": s["name"], "active": False, **placed(s["region"]),
-             "image": {"picture": state_picture(prefix, s), "blocksTaps": False}}
-            for s in place.get("states", [])]
+    out = []
+    for s in place.get("states", []):
+        st = {"name": s["name"], "active": False, **placed(s["region"]),
+              "image": {"picture": state_picture(prefix, s), "blocksTaps": False}}
+        out.append(with_access(st, adds=s["description"]) if "description" in s else st)
+    return out
 
 
 def life_picture(prefix, life, frame):
@@ -93,8 +98,8 @@ def _writing(place):
     for w in place.get("writing", []):
         name = "".join(part.title() for part in w["key"].split(".", 1)[1].split("_"))
         at = placed(w["region"])
-        out.append(label(name, w["key"], at["position"], at["size"], w["font"],
-                         hand=w.get("hand", False)))
+        out.append(with_access(label(name, w["key"], at["position"], at["size"], w["font"],
+                                     hand=w.get("hand", False)), reads=True))
     return out
 
 
@@ -135,18 +140,21 @@ def _view(level, v):
     children += _life(v, f"view{n:03d}", view_path(n))
     children += lock_objects(level, n, view_path(n))
     children += _hotspots(v) + _confirm(v) + _arrows(level, v)
-    return {"name": f"View{n:03d}", "position": [level["cellWidth"] * (n - 1), 0], "size": DESIGN,
+    view = {"name": f"View{n:03d}", "position": [level["cellWidth"] * (n - 1), 0], "size": DESIGN,
             "image": {"picture": f"view{n:03d}"}, "children": children}
+    return with_access(view, description=v["description"]) if "description" in v else view
 
 
 def _close_up(level, k, c):
-    close = {"name": "Close", **placed(level["screen"]["closeUpClose"]), "image": {"picture": "close"},
-             "button": {"calls": [call("Canvas/Bar", "ItemWakuVexa", "ITEM_CLOSE")]}}
-    return {"name": c["name"], "position": [-level["cellWidth"] * k, 0], "size": DESIGN,
-            "image": {"picture": f"closeup_{c['name']}"},
-            "children": _writing(c) + _states(c, c["name"].lower())
-            + _life(c, c["name"].lower(), f"Canvas/PanelItems/{c['name']}")
-            + _hotspots(c) + _arrows(level, c) + [close]}
+    close = with_access({"name": "Close", **placed(level["screen"]["closeUpClose"]), "image": {"picture": "close"},
+                         "button": {"calls": [call("Canvas/Bar", "ItemWakuVexa", "ITEM_CLOSE")]}},
+                        name="access.close")
+    close_up = {"name": c["name"], "position": [-level["cellWidth"] * k, 0], "size": DESIGN,
+                "image": {"picture": f"closeup_{c['name']}"},
+                "children": _writing(c) + _states(c, c["name"].lower())
+                + _life(c, c["name"].lower(), f"Canvas/PanelItems/{c['name']}")
+                + _hotspots(c) + _arrows(level, c) + [close]}
+    return with_access(close_up, description=c["description"]) if "description" in c else close_up
 
 
 def _bar(level):
@@ -157,24 +165,33 @@ def _bar(level):
     have clear backgrounds and the later form would show through the first."""
     slots = level["screen"]["slots"]
     size = slots["size"]
+    labels = {i["item"]: i.get("labels", []) for i in level["items"]}
+
+    def named(obj, item, form):
+        """An icon is named by the item's form it pictures: the later one, else the only one."""
+        forms = labels.get(item, [])
+        return with_access(obj, name=forms[min(form, len(forms) - 1)]) if forms else obj
     out = []
     for n in range(1, 11):
         region = [slots["columns"][(n - 1) % 5], slots["rows"][(n - 1) // 5], size, size]
-        icon: dict[str, Any] = {"name": f"Item{n}", "active": False, "size": [size - 30, size - 30],
-                "image": {"picture": f"item{n}_later", "blocksTaps": False}}
+        icon: dict[str, Any] = named({"name": f"Item{n}", "active": False, "size": [size - 30, size - 30],
+                                      "image": {"picture": f"item{n}_later", "blocksTaps": False}}, n, 1)
         if n in OVERLAY_ITEMS:
             icon["image"]["enabled"] = False
-            icon["children"] = [{"name": f"Icon{n}_1", "size": [size - 30, size - 30],
-                                 "image": {"picture": f"item{n}_first", "blocksTaps": False}}]
-        frame = {"name": f"Waku{n}", "active": False, "size": [size, size],
-                 "image": {"picture": "waku", "blocksTaps": False}}
-        out.append({"name": f"Slot{n}", **placed(region), "image": {"picture": "slot"},
-                    "button": {"calls": [call("Canvas/Bar", "ItemWakuVexa", f"ITEM{n:02d}waku")]},
-                    "children": [frame, icon]})
+            icon["children"] = [named({"name": f"Icon{n}_1", "size": [size - 30, size - 30],
+                                       "image": {"picture": f"item{n}_first", "blocksTaps": False}}, n, 0)]
+        frame = with_access({"name": f"Waku{n}", "active": False, "size": [size, size],
+                             "image": {"picture": "waku", "blocksTaps": False}}, state="access.selected")
+        empty = text_of("access.slot")
+        out.append(with_access({"name": f"Slot{n}", **placed(region), "image": {"picture": "slot"},
+                                "button": {"calls": [call("Canvas/Bar", "ItemWakuVexa", f"ITEM{n:02d}waku")]},
+                                "children": [frame, icon]},
+                               name={lang: t.format(n=n) for lang, t in empty.items()}, key=str(n % 10)))
     # One magnifier opens the close-up of whichever item is selected.
     zoom = button("Zoom", placed(level["screen"]["zoomButton"])["position"],
                   level["screen"]["zoomButton"][2:], _calls([f"MoveAboutItemsVexa.OpenItem{n}" for n in range(1, 11)]),
                   picture="zoom")
+    with_access(zoom, name="access.zoom")
     fields = {f"Waku{n}": f"Canvas/Bar/Slot{n}/Waku{n}" for n in range(1, 11)}
     fields["PanelItems"] = "Canvas/PanelItems"
     return {"name": "Bar", "children": out + [zoom],
@@ -200,7 +217,7 @@ def _captions(level):
     region = level["screen"]["caption"]
     lines = []
     for key in keys:
-        line = label(caption_line(key), key, (0, 0), (region[2] - 80, region[3] - 50), 40)
+        line = with_access(label(caption_line(key), key, (0, 0), (region[2] - 80, region[3] - 50), 40), live=True)
         line["active"] = False
         lines.append(line)
     strip = {"name": "Caption", "active": False, **placed(region),

@@ -335,6 +335,7 @@ const std::vector<TapPoint>& Explorer::pointsFor(const PlayState& s, std::uint32
     if (fresh) {
         atPlace(s, place);
         it->second = tapPoints(session_);
+        if (options_.onScreen) options_.onScreen(session_);
     }
     return it->second;
 }

@@ -90,6 +90,8 @@ struct ExploreOptions {
     std::size_t maxPlaces = 20'000'000;
     // Every move is tapped, none answered from an earlier tap (tests compare the two).
     bool tapEverything = false;
+    // Sees each screen the search tells apart once, with the session in that state.
+    std::function<void(PlaySession&)> onScreen;
 };
 
 // Every progress state a player reaches from a new game, each walked over all its places.

@@ -102,12 +102,13 @@ void Engine::runFrame() {
         objects_.collect();
         scheduler_.dropEnded();
     }
+    if (focus_.inUse()) focus_.update();
     input_.endFrame();
 }
 
 double Engine::nextChangeDue() const {
     const double now = time_.time();
-    if (tweens_.any() || scenes_.loadPending()) return now;
+    if (tweens_.any() || scenes_.loadPending() || cues_.showing(now)) return now;
     return std::min(scheduler_.nextDue(now), steps_.nextChangeDue(now));
 }
 

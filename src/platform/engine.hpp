@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/access/cues.hpp"
+#include "platform/access/focus.hpp"
 #include "platform/call_arg.hpp"
 #include "platform/clock.hpp"
 #include "platform/component.hpp"
@@ -188,6 +191,15 @@ public:
     bool openAddress(const std::string& address);
     // Asks the front end to end the app, after the components' quit steps.
     void quit() { input_.quit(); }
+    // The keyboard's and the screen reader's way through the screen (platform/access/).
+    FocusModel& focus() { return focus_; }
+    const FocusModel& focus() const { return focus_; }
+    // What sounds tell, also shown (a lock's refusal, a pickup); drawn over the scene.
+    void showCue(Cue cue) { cues_.show(cue, time_.time()); }
+    const VisualCues& cues() const { return cues_; }
+    // Scene texts are drawn this many times their size (large text for small phones).
+    float textScale() const { return textScale_; }
+    void setTextScale(float scale) { textScale_ = std::clamp(scale, 0.5f, 3.0f); }
 
     // --- scenes -------------------------------------------------------------------------
     // Loads the catalog's first scene.
@@ -245,6 +257,9 @@ private:
     Scheduler scheduler_{objects_, calls_};
     Input input_{objects_, calls_, steps_, platform_, catalog_.design};
     SceneSwitcher scenes_{*this, objects_, calls_, steps_, catalog_, log_};
+    FocusModel focus_{*this};
+    VisualCues cues_;
+    float textScale_ = 1;
 };
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "platform/register_platform.hpp"
 
+#include "platform/access/accessible.hpp"
 #include "platform/registry.hpp"
 #include "platform/scene_fader.hpp"
 
@@ -7,6 +8,7 @@ namespace vexa {
 
 void registerPlatformComponents(Registry& registry) {
     registry.add<SceneFader>();
+    registry.add<Accessible>();
 }
 
 }  // namespace vexa

@@ -4,6 +4,7 @@
 #include "screens/dim_without_save.hpp"
 #include "screens/ending_screen.hpp"
 #include "screens/hint_window.hpp"
+#include "screens/large_text.hpp"
 #include "screens/menu_window.hpp"
 #include "screens/save_notice.hpp"
 #include "screens/scene_flow.hpp"
@@ -24,6 +25,7 @@ void registerScreenComponents(Registry& registry) {
     registry.add<TitleDaiarogu>();
     registry.add<Daiarogu>();
     registry.add<MovesWindowVexa>();
+    registry.add<LargeTextVexa>();
     registry.add<SavingOffVexa>();
     registry.add<HintsVexa>();
     registry.add<MoveEndVexa>();

@@ -124,7 +124,7 @@ void DrawList::build(Engine& engine, const Letterbox& box) {
                     c.rect = window;
                     c.rotation = rotation;
                     c.color = kText;
-                    c.fontSize = float(o.text->fontSize) * box.scale;
+                    c.fontSize = float(o.text->fontSize) * engine.textScale() * box.scale;
                     c.face = o.text->face;
                     const Span text = keep(o.text->text);
                     c.textAt = text.at;
@@ -156,6 +156,8 @@ void DrawList::build(Engine& engine, const Letterbox& box) {
         }
     });
 
+    engine.focus().drawRing(*this);
+    engine.cues().draw(*this, engine.time());
     const EngineServices& services = engine.services();
     if (services.overlay) services.overlay(engine, *this);
     if (services.lookahead) services.lookahead(engine, *this);

@@ -23,6 +23,7 @@ float sliderValueAt(Engine& engine, ObjectId id, float designX) {
 
 void Pointer::press(Point design) {
     slider_ = {};
+    engine_.focus().pointerUsed();
     if (const auto& hook = engine_.services().press; hook && hook(engine_, design)) return;
     const ObjectId target = pointerTargetAt(engine_, design);
     const SceneObject* o = engine_.find(target);

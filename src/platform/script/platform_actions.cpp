@@ -138,11 +138,22 @@ ScriptAction load(const ScriptArgs& a) {
     };
 }
 
-ScriptAction backKey(const ScriptArgs& a) {
-    a.expectCount(0);
-    return [](ScriptContext& ctx) {
-        ctx.engine().pressBack();
-        ctx.engine().runFrame();
+// The same path as a key of the desktop or the page: the focus model, then one frame.
+// TIMES presses, each with its frame (Tab to the fifth thing: key tab 5).
+ScriptAction key(const ScriptArgs& a) {
+    a.expectCount(1, 2);
+    const auto key = focusKeyNamed(a.text(0));
+    if (!key)
+        throw DataError("no key named " + quoteWord(a.text(0)) +
+                        " (tab, shift+tab, enter, space, left, right, down, menu, back, 0-9)");
+    const int times = a.size() == 2 ? int(a.integer(1, "TIMES")) : 1;
+    if (times < 1 || times > 100) throw DataError("TIMES must be 1..100");
+    return [key = *key, name = a.text(0), times](ScriptContext& ctx) {
+        for (int i = 0; i < times; ++i) {
+            const bool done = ctx.engine().focus().press(key);
+            ctx.engine().runFrame();
+            if (!done) return ctx.fail("the key " + name + " to do something", "nothing took it");
+        }
     };
 }
 
@@ -257,7 +268,7 @@ void addActionVerbs(ScriptVerbs& v) {
     v.add("wait", "wait SECONDS", wait);
     v.add("frames", "frames N", frames);
     v.add("load", "load SCENE", load);
-    v.add("key back", "key back", backKey);
+    v.add("key", "key NAME [TIMES]", key);
     v.add("app pause", "app pause", pause(true));
     v.add("app resume", "app resume", pause(false));
     v.add("set language", "set language NAME", setLanguage);

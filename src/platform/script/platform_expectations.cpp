@@ -69,6 +69,28 @@ ScriptAction scene(const ScriptArgs& a) {
     };
 }
 
+// What the keyboard's focus is on, by the name a player hears; "" for nothing.
+ScriptAction focus(const ScriptArgs& a) {
+    a.expectCount(1);
+    return [want = a.text(0)](ScriptContext& ctx) {
+        ctx.engine().focus().update();
+        const Focusable* f = ctx.engine().focus().focusedItem();
+        const std::string found = f ? std::string(f->name) : std::string();
+        ctx.check(found == want, "the focus on " + quote(want), "on " + quote(found));
+    };
+}
+
+// What the screen is described as holds TEXT.
+ScriptAction described(const ScriptArgs& a) {
+    a.expectCount(1);
+    return [want = a.text(0)](ScriptContext& ctx) {
+        ctx.engine().focus().update();
+        const std::string found(ctx.engine().focus().description());
+        ctx.check(found.find(want) != std::string::npos, "a description holding " + quote(want),
+                  quote(found));
+    };
+}
+
 ScriptAction position(const ScriptArgs& a) {
     a.expectCount(4);
     const Vec3 at{a.coordinate(1, "X"), a.coordinate(2, "Y"), a.coordinate(3, "Z")};
@@ -224,6 +246,8 @@ void addExpectationVerbs(ScriptVerbs& v) {
     v.add("expect position", "expect position REF X Y Z", position);
     v.add("expect active", "expect active REF true|false", active);
     v.add("expect text", "expect text REF \"TEXT\"", text);
+    v.add("expect focus", "expect focus \"NAME\"", focus);
+    v.add("expect described", "expect described \"TEXT\"", described);
     v.add("expect playing", "expect playing REF true|false", playing);
     v.add("expect volume", "expect volume REF V", volume);
     v.add("expect slider", "expect slider REF V", slider);

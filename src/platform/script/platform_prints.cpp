@@ -62,6 +62,18 @@ void printSounds(ScriptContext& ctx) {
     ctx.print(text);
 }
 
+// What a player who cannot see hears of the screen: its description, then what takes a tap
+// in the order Tab visits it, the focused one marked.
+void printFocus(ScriptContext& ctx) {
+    FocusModel& f = ctx.engine().focus();
+    f.update();
+    std::string text = "screen: " + quote(std::string(f.description()));
+    for (const Focusable& item : f.items())
+        text += std::string("\n  ") + (item.id == f.focused() ? "> " : "  ") +
+                quote(std::string(item.name)) + " " + ctx.engine().pathOf(item.id);
+    ctx.print(text);
+}
+
 std::string calls(Engine& e, const std::vector<BoundCall>& bound) {
     std::string text;
     for (const BoundCall& b : bound) {
@@ -135,8 +147,9 @@ ScriptAction printRef(const ScriptArgs& a) {
 }  // namespace
 
 void addPrintVerbs(ScriptVerbs& v) {
-    v.add("print", "print REF | TARGET | TARGET.FIELD | scene | log | sounds", printRef);
+    v.add("print", "print REF | TARGET | TARGET.FIELD | scene | log | sounds | focus", printRef);
     v.add("print scene", "print scene", plain(printScene));
+    v.add("print focus", "print focus", plain(printFocus));
     v.add("print log", "print log", plain(printLog));
     v.add("print sounds", "print sounds", plain(printSounds));
 }

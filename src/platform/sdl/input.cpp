@@ -2,9 +2,48 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/engine.hpp"
 
 namespace vexa::sdl {
+
+namespace {
+
+// The keys that play the game (FocusKey); Escape is the phone's back key.
+std::optional<FocusKey> focusKeyOf(SDL_Keycode key, Uint16 mod) {
+    if (key >= SDLK_1 && key <= SDLK_9) return FocusKey(int(FocusKey::Digit1) + (key - SDLK_1));
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+        return FocusKey(int(FocusKey::Digit1) + (key - SDLK_KP_1));
+    switch (key) {
+        case SDLK_TAB:
+            return (mod & KMOD_SHIFT) ? FocusKey::Previous : FocusKey::Next;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE:
+            return FocusKey::Activate;
+        case SDLK_LEFT:
+            return FocusKey::Left;
+        case SDLK_RIGHT:
+            return FocusKey::Right;
+        case SDLK_DOWN:
+            return FocusKey::Down;
+        case SDLK_m:
+        case SDLK_MENU:
+        case SDLK_APPLICATION:
+            return FocusKey::Menu;
+        case SDLK_0:
+        case SDLK_KP_0:
+            return FocusKey::Digit0;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return FocusKey::Back;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
 
 void SdlInput::toBackground(bool away) {
     // Minimising and hiding both report a move; the game hears of each move once.
@@ -53,9 +92,9 @@ void SdlInput::handle(const SDL_Event& e, const draw::Letterbox& box, float poin
                 pressDesignerKey(engine_, DesignerKey::Overlay);
             if (!e.key.repeat && e.key.keysym.sym == SDLK_F5)
                 pressDesignerKey(engine_, DesignerKey::Reload);
-            if (!e.key.repeat &&
-                (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                engine_.pressBack();
+            if (auto key = focusKeyOf(e.key.keysym.sym, e.key.keysym.mod);
+                key && (!e.key.repeat || *key == FocusKey::Next || *key == FocusKey::Previous))
+                engine_.focus().press(*key);
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {

@@ -8,6 +8,7 @@ namespace {
 constexpr const char* kWidthKey = "windowWidth";
 constexpr const char* kHeightKey = "windowHeight";
 constexpr const char* kFullscreenKey = "windowFullscreen";
+constexpr const char* kSpeakKey = "windowSpeak";
 constexpr int kLargest = 16384;  // a stored size beyond any display is no size
 }  // namespace
 
@@ -26,6 +27,14 @@ std::optional<std::string> writeRememberedWindow(KeyValueStore& store,
         s.setInt(kHeightKey, window.height);
         s.setInt(kFullscreenKey, window.fullscreen ? 1 : 0);
     });
+}
+
+bool readSpeechSetting(const KeyValueStore& store) {
+    return store.getInt(kSpeakKey) != 0;
+}
+
+std::optional<std::string> writeSpeechSetting(KeyValueStore& store, bool speak) {
+    return store.writeGroup([&](KeyValueStore& s) { s.setInt(kSpeakKey, speak ? 1 : 0); });
 }
 
 WindowMode::WindowMode(SDL_Window* window) : window_(window) {

@@ -25,6 +25,10 @@ RememberedWindow readRememberedWindow(const KeyValueStore& store);
 std::optional<std::string> writeRememberedWindow(KeyValueStore& store,
                                                  const RememberedWindow& window);
 
+// Whether the window speaks (--speak, --no-speak), kept beside its size for the next run.
+bool readSpeechSetting(const KeyValueStore& store);
+std::optional<std::string> writeSpeechSetting(KeyValueStore& store, bool speak);
+
 // F11 or Alt+Enter toggles fullscreen (the desktop's size, no mode change); the windowed
 // size is followed so that it is what the next run opens with, even when this run ends
 // fullscreen.

@@ -242,7 +242,9 @@ TEST_F(PlayScriptTest, MalformedLinesAreAllReportedAndNothingPlays) {
         {"call Box:ScriptProbe.Count 1 2", "usage: call TARGET.OPERATION [ARG]"},
         {"expect text Box/Label \"open", "a quoted text is not closed"},
         {"set language Klingon", "no language named \"Klingon\""},
-        {"key home", "usage: key back"},
+        {"key home",
+         "no key named \"home\" (tab, shift+tab, enter, space, left, right, down, menu, back, "
+         "0-9)"},
         {"tap 1e39 1e39", "X must be within -1000000..1000000, found 1e39"},
         {"slide Box/Knob 1e400", "expected a number for VALUE, found \"1e400\""},
         {"expect position Box 0 nan 0", "expected a number for Y, found \"nan\""},
@@ -263,7 +265,7 @@ TEST_F(PlayScriptTest, MalformedLinesAreAllReportedAndNothingPlays) {
         {"consent answer maybe", "expected given, refused or unknown, found \"maybe\""},
         {"consent error network \"x\"", "expected update or form, found \"network\""},
         {"expect fame",
-         "usage: expect scene|position|active|text|playing|volume|slider|log|nolog|"
+         "usage: expect scene|position|active|text|focus|described|playing|volume|slider|log|nolog|"
          "sound|nosound|opened|shared|quit|flag|gd|view ..."},
         {"a123456789b123456789c123456789d123456789e123456789f123456789g123456789",
          "unknown command \"a123456789b123456789c123456789d123456789e123456789f123456789…\""},
