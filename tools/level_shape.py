@@ -44,10 +44,10 @@ _PLACE = {
     "description?": WORDS, "note?": str, "objects?": Each(str), "kesi?": [Any],
     "arrows": Each(str),
     "hotspots": [{"name": str, "region": REGION, "calls?": CALLS, "says?": str, "label?": WORDS}],
-    "writing?": [{"key": str, "region": REGION, "font": Range(1, 1000)}],
+    "writing?": [{"key": str, "region": REGION, "font": Range(1, 1000), "hand?": bool}],
     "confirm?": {"question": str, "region": REGION, "yes": CALLS, "no": CALLS},
     "states?": [{"name": str, "region": REGION, "shows": str, "description?": WORDS, "when?": [FLAG],
-                 "unless?": [FLAG]}],
+                 "unless?": [FLAG], "whilePlaying?": [str], "whileSilent?": [str]}],
     "life?": [{"name": str, "region": REGION, "shows": str, "frames": Range(1, 100),
                "seconds": float, "when?": [FLAG], "unless?": [FLAG]}],
 }

@@ -40,12 +40,16 @@ def text_of(key: str) -> Texts:
 
 
 def label(name: str, key: Union[str, Texts], position: Sequence[float] = (0, 0),
-          size: Sequence[float] = (900, 120), font: float = 48) -> Json:
+          size: Sequence[float] = (900, 120), font: float = 48, hand: bool = False) -> Json:
     """A text object in English, switched by TextLocalizer to the system language. `key` names
-    a text of texts.json, or is the text itself in the four languages."""
+    a text of texts.json, or is the text itself in the four languages. `hand`: written by
+    hand, as on a letter or a note, not in the interface font."""
     t = key if isinstance(key, dict) else text_of(key)
+    text: Json = {"text": t["en"], "fontSize": font}
+    if hand:
+        text["face"] = "hand"
     return {"name": name, "position": list(position), "size": list(size),
-            "text": {"text": t["en"], "fontSize": font},
+            "text": text,
             "components": [{"class": "TextLocalizer", "fields": {
                 "JapaneseText": t["ja"], "JapaneseFontSize": 0,
                 "koreanText": t["ko"], "koreanFontSize": 0,

@@ -98,7 +98,8 @@ def _writing(place):
     for w in place.get("writing", []):
         name = "".join(part.title() for part in w["key"].split(".", 1)[1].split("_"))
         at = placed(w["region"])
-        out.append(with_access(label(name, w["key"], at["position"], at["size"], w["font"]), reads=True))
+        out.append(with_access(label(name, w["key"], at["position"], at["size"], w["font"],
+                                     hand=w.get("hand", False)), reads=True))
     return out
 
 

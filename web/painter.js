@@ -2,7 +2,7 @@
 // desktop's painter does: pictures, fills, wrapped texts, the ads' marked panels, the
 // fader's cover; a picture that does not exist is a coloured panel with its name.
 
-const STRIDE = 14;
+const STRIDE = 15;
 const HEADER = 4;
 const UPCOMING = 3;  // id, width, height
 const Kind = {Picture: 0, Fill: 1, Text: 2, SliderTrack: 3, SliderKnob: 4, Panel: 5, Overlay: 6};
@@ -19,10 +19,12 @@ export function placeholderColor(name) {
 }
 
 export class Painter {
-  constructor(canvas, pictures) {
+  // hands: the fonts of texts written by hand (HandFonts); without them, the interface's.
+  constructor(canvas, pictures, hands = null) {
     this.canvas = canvas;
     this.ctx = canvas.getContext('2d', {alpha: false});
     this.pictures = pictures;
+    this.hands = hands;
     this.texts = [];
     this.layouts = new Map();  // wrapped lines by text, size and width
     this.placeholders = new Map();  // colour by picture id
@@ -61,7 +63,8 @@ export class Painter {
   // it as the list shown.
   unchanged(heap, at, end) {
     const n = end - at;
-    const same = this.shownChanges === this.pictures.changes && this.shownWidth === this.canvas.width &&
+    const same = this.shownChanges === this.pictures.changes && this.shownHands === this.handChanges() &&
+      this.shownWidth === this.canvas.width &&
       this.shownHeight === this.canvas.height && this.shown && this.shownLength === n &&
       this.shown.subarray(0, n).every((v, i) => v === heap[at + i]);
     if (same) return true;
@@ -90,7 +93,7 @@ export class Painter {
       const kind = heap[p], x = heap[p + 1], y = heap[p + 2], w = heap[p + 3], h = heap[p + 4];
       const rotation = heap[p + 5], opacity = heap[p + 6], fill = heap[p + 7];
       const r = heap[p + 8], g = heap[p + 9], b = heap[p + 10], a = heap[p + 11];
-      const fontSize = heap[p + 12], id = heap[p + 13];
+      const fontSize = heap[p + 12], id = heap[p + 13], face = heap[p + 14];
       switch (kind) {
         case Kind.Picture: {
           // A part shown (fill) is a cut of the whole picture, which is sized as a whole.
@@ -122,11 +125,14 @@ export class Painter {
           ctx.fillRect(-w / 2, -h / 2, w, h);
           this.unplace();
           break;
-        case Kind.Text:
+        case Kind.Text: {
+          const text = this.texts[id] || '';
+          const font = face === 1 && this.hands ? this.hands.font(text, FONT) : FONT;
           this.place(x, y, w, h, rotation, opacity * a / 255);
-          this.label(this.texts[id] || '', w, h, fontSize, `rgb(${r},${g},${b})`, true);
+          this.label(text, w, h, fontSize, `rgb(${r},${g},${b})`, true, font);
           this.unplace();
           break;
+        }
         case Kind.Panel:
           this.place(x, y, w, h, 0, opacity * a / 255);
           ctx.fillStyle = `rgb(${r},${g},${b})`;
@@ -140,9 +146,12 @@ export class Painter {
     ctx.restore();
     // Taken after drawing: a picture that came in meanwhile draws the next frame.
     this.shownChanges = pictures.changes;
+    this.shownHands = this.handChanges();
     this.complete = waiting === 0;
     return this.complete;
   }
+
+  handChanges() { return this.hands ? this.hands.changes : 0; }
 
   // Moves the origin to the rectangle's centre, turned by its rotation.
   place(x, y, w, h, rotation, alpha) {
@@ -186,14 +195,14 @@ export class Painter {
   }
 
   // A text centred on the origin; wrapped at the width when `wrap`.
-  label(text, w, h, size, color, wrap) {
+  label(text, w, h, size, color, wrap, font = FONT) {
     if (!text || size <= 0) return;
     const ctx = this.ctx;
-    ctx.font = `${Math.round(size)}px ${FONT}`;
+    ctx.font = `${Math.round(size)}px ${font}`;
     ctx.fillStyle = color;
     ctx.textAlign = 'center';
     ctx.textBaseline = 'middle';
-    const lines = wrap ? this.wrapped(text, Math.round(size), Math.max(1, Math.round(w))) : [text];
+    const lines = wrap ? this.wrapped(text, Math.round(size), Math.max(1, Math.round(w)), font) : [text];
     const lineHeight = size * 1.2;
     let y = -(lines.length - 1) * lineHeight / 2;
     for (const line of lines) {
@@ -202,8 +211,8 @@ export class Painter {
     }
   }
 
-  wrapped(text, size, width) {
-    const key = `${size}|${width}|${text}`;
+  wrapped(text, size, width, font) {
+    const key = `${font}|${size}|${width}|${text}`;
     let lines = this.layouts.get(key);
     if (lines) return lines;
     lines = [];

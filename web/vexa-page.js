@@ -6,6 +6,7 @@
 
 import {Access} from './access.js';
 import {Audio} from './audio.js';
+import {HandFonts} from './hand_fonts.js';
 import {Painter} from './painter.js';
 import {Pictures} from './pictures.js';
 
@@ -39,7 +40,7 @@ const addressOf = path => assetAddresses[path] || path;
 // --- what the game calls (web/src/page.cpp) -------------------------------------------
 
 const pictures = new Pictures();
-const painter = new Painter(canvas, pictures);
+const painter = new Painter(canvas, pictures, new HandFonts(addressOf));
 const audio = new Audio();
 const access = new Access(canvas, document.getElementById('access'), document.getElementById('said'));
 let firstFramePictures = null;  // while loading: whether the frame's pictures are all in

@@ -88,6 +88,11 @@ const PartKey<Text> kTextKeys[] = {
     {"text", ValueKind::Text, "", [](Text& p, const json& v) { p.text = v.get<std::string>(); }},
     {"fontSize", ValueKind::Number, 24,
      [](Text& p, const json& v) { p.fontSize = int(v.get<double>()); }, 1, 1000},
+    // A name that is no face is refused by readObject, which knows where it is.
+    {"face", ValueKind::Text, "interface",
+     [](Text& p, const json& v) {
+         p.face = textFaceNamed(v.get<std::string>()).value_or(TextFace::Interface);
+     }},
 };
 
 const PartKey<SoundSource> kSoundKeys[] = {
@@ -157,6 +162,11 @@ public:
         }
         o.image = optPart(node, "image", kImageKeys, ptr, at);
         o.text = optPart(node, "text", kTextKeys, ptr, at);
+        if (o.text && node["text"].contains("face")) {
+            const std::string face = node["text"]["face"].get<std::string>();
+            if (!textFaceNamed(face))
+                fail(ptr + "/text/face", at, "unknown face \"" + face + "\" (interface or hand)");
+        }
         if (node.contains("slider")) {
             const json& v = part(node, "slider", {"value", "min", "max", "onChange"}, ptr, at);
             Slider slider;

@@ -8,6 +8,7 @@
 
 #include "platform/call_arg.hpp"
 #include "platform/handles.hpp"
+#include "platform/text_face.hpp"
 #include "platform/vec3.hpp"
 
 namespace vexa {
@@ -40,6 +41,7 @@ private:
 struct Text {
     std::string text;
     int fontSize = 24;
+    TextFace face = TextFace::Interface;
 };
 
 struct Slider {

@@ -98,6 +98,8 @@ const BadScene kBadScenes[] = {
      "(/objects/0/size/1)", "outside 0 to 1000000"},
     {"font size beyond a float", R"({"objects": [{"name": "A", "text": {"fontSize": 1e39}}]})",
      "(/objects/0/text/fontSize)", "outside 1 to 1000"},
+    {"a face there is none of", R"({"objects": [{"name": "A", "text": {"face": "Hand"}}]})",
+     "at A (/objects/0/text/face)", "unknown face \"Hand\" (interface or hand)"},
     {"component number beyond a float",
      R"({"objects": [{"name": "A", "components": [{"class": "nowload", "fields": {"Del_time": 1e39}}]}]})",
      "(/objects/0/components/0/fields/Del_time)", "outside"},

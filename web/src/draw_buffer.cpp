@@ -45,7 +45,7 @@ void DrawBuffer::fill(const draw::DrawList& list) {
         const float row[kDrawStride] = {
             float(c.kind),    c.rect.x,         c.rect.y,   c.rect.w,         c.rect.h,
             c.rotation,       c.opacity,        c.fill,     float(c.color.r), float(c.color.g),
-            float(c.color.b), float(c.color.a), c.fontSize, float(id)};
+            float(c.color.b), float(c.color.a), c.fontSize, float(id),        float(c.face)};
         for (float v : row)
             *out++ = v;
     }

@@ -12,6 +12,7 @@ import {promisify} from 'node:util';
 import {openBrowser, serveSite} from './browser.mjs';
 import {accessTests} from './access.mjs';
 import {appTests} from './app.mjs';
+import {handTests} from './hand.mjs';
 import {loadingTests} from './loading.mjs';
 import {picturesTests} from './pictures.mjs';
 import {savesTests} from './saves.mjs';
@@ -532,6 +533,7 @@ try {
     brokenSave(browser, url),
     picturesTests({check, browser, localContext, standInsUrl: third.url, url}),
     appTests({check, browser, localContext, url, tapObject, closeAd}),
+    handTests({check, browser, localContext, url, tapObject, shots}),
     savesTests({check, browser, localContext, url, waitFor, tapObject, closeAd}),
     loadingTests({check, browser, site}),
     accessTests({check, browser, localContext, url}),

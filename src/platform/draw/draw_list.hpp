@@ -8,6 +8,7 @@
 
 #include "platform/draw/letterbox.hpp"
 #include "platform/handles.hpp"
+#include "platform/text_face.hpp"
 
 namespace vexa {
 class Engine;
@@ -37,7 +38,8 @@ struct DrawCommand {
     float opacity = 1;
     float fill = 1;  // Picture: the share of the picture's width shown, from its left edge
     Color color;
-    float fontSize = 0;  // Text and Panel: the label's size in window pixels
+    float fontSize = 0;                   // Text and Panel: the label's size in window pixels
+    TextFace face = TextFace::Interface;  // Text
     std::uint32_t textAt = 0;
     std::uint32_t textLength = 0;
     ObjectId object;  // what the command draws; empty for overlays

@@ -34,6 +34,34 @@ std::vector<FontFile> fontCandidates(const fs::path& assetsDir) {
     return found;
 }
 
+std::vector<FontFile> handFontCandidates() {
+    std::vector<FontFile> found;
+    std::error_code ec;
+    const FontFile system[] = {
+        {"/usr/share/fonts/truetype/klee/KleeOne-SemiBold.ttf", 0, Script::Japanese},
+        {"/usr/share/fonts/truetype/nanum/NanumBarunpenR.ttf", 0, Script::Korean},
+        {"/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf", 0, Script::Chinese},
+    };
+    for (const FontFile& f : system)
+        if (fs::exists(f.path, ec)) found.push_back(f);
+    return found;
+}
+
+Script scriptOf(std::string_view utf8) {
+    bool hangul = false, han = false;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = nextCodePoint(utf8, i);
+        if ((c >= 0x3040 && c <= 0x30ff) || (c >= 0x31f0 && c <= 0x31ff) ||
+            (c >= 0xff66 && c <= 0xff9f))
+            return Script::Japanese;
+        hangul = hangul || (c >= 0x1100 && c <= 0x11ff) || (c >= 0x3130 && c <= 0x318f) ||
+                 (c >= 0xac00 && c <= 0xd7af);
+        han = han || (c >= 0x3400 && c <= 0x4dbf) || (c >= 0x4e00 && c <= 0x9fff) ||
+              (c >= 0xf900 && c <= 0xfaff);
+    }
+    return hangul ? Script::Korean : han ? Script::Chinese : Script::Latin;
+}
+
 char32_t nextCodePoint(std::string_view s, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(s[i++]);
     int extra = 0;
@@ -57,9 +85,12 @@ char32_t nextCodePoint(std::string_view s, std::size_t& i) {
     return cp;
 }
 
-Fonts::Fonts(std::vector<FontFile> files, Log& log)
-    : files_(std::move(files)), fonts_(files_.size(), nullptr), failed_(files_.size()), log_(log) {
-    if (files_.empty())
+Fonts::Fonts(std::vector<FontFile> files, Log& log, std::vector<FontFile> hands)
+    : files_(std::move(files)), handsAt_(files_.size()), log_(log) {
+    files_.insert(files_.end(), hands.begin(), hands.end());
+    fonts_.assign(files_.size(), nullptr);
+    failed_.assign(files_.size(), false);
+    if (handsAt_ == 0)
         log_.error(
             "no font found: texts are not drawn (install fonts-dejavu-core, or put a .ttf in "
             "assets/fonts/)");
@@ -97,17 +128,37 @@ bool Fonts::hasAll(TTF_Font* font, std::string_view utf8) const {
 }
 
 bool Fonts::covers(std::string_view utf8) {
-    for (std::size_t i = 0; i < files_.size(); ++i)
+    for (std::size_t i = 0; i < handsAt_; ++i)
         if (TTF_Font* f = open(i); f && hasAll(f, utf8)) return true;
     return false;
 }
 
-TTF_Font* Fonts::fontFor(std::string_view utf8, int pixelSize) {
-    TTF_Font* chosen = nullptr;
-    for (std::size_t i = 0; i < files_.size() && !chosen; ++i)
+TTF_Font* Fonts::handFor(std::string_view utf8) {
+    const Script script = scriptOf(utf8);
+    bool anyOpens = false;
+    // The hand for the text's writing, then the others in their order.
+    for (const bool own : {true, false})
+        for (std::size_t i = handsAt_; i < files_.size(); ++i) {
+            if ((files_[i].script == script) != own) continue;
+            TTF_Font* f = open(i);
+            anyOpens = anyOpens || f;
+            if (f && hasAll(f, utf8)) return f;
+        }
+    if (!anyOpens && !toldNoHand_) {
+        toldNoHand_ = true;
+        log_.info(
+            "no hand font found: texts written by hand use the interface font (install "
+            "fonts-klee, fonts-nanum-extra and fonts-lxgw-wenkai)");
+    }
+    return nullptr;
+}
+
+TTF_Font* Fonts::fontFor(std::string_view utf8, int pixelSize, TextFace face) {
+    TTF_Font* chosen = face == TextFace::Hand ? handFor(utf8) : nullptr;
+    for (std::size_t i = 0; i < handsAt_ && !chosen; ++i)
         if (TTF_Font* f = open(i); f && hasAll(f, utf8)) chosen = f;
     if (!chosen) {
-        for (std::size_t i = 0; i < files_.size() && !chosen; ++i)
+        for (std::size_t i = 0; i < handsAt_ && !chosen; ++i)
             chosen = open(i);
         if (!chosen) return nullptr;
         if (uncovered_.emplace(utf8).second)

@@ -79,7 +79,7 @@ TextCache::~TextCache() {
 }
 
 const TextCache::Rendered* TextCache::get(std::string_view text, int pixelSize, Color color,
-                                          int wrapWidth) {
+                                          int wrapWidth, TextFace face) {
     if (text.empty() || pixelSize <= 0) return nullptr;
     probe_.assign(text);
     const char tail[] = {'\0',
@@ -90,13 +90,14 @@ const TextCache::Rendered* TextCache::get(std::string_view text, int pixelSize, 
                          char(color.b),
                          char(wrapWidth & 0xff),
                          char((wrapWidth >> 8) & 0xff),
-                         char((wrapWidth >> 16) & 0xff)};
+                         char((wrapWidth >> 16) & 0xff),
+                         char(face)};
     probe_.append(tail, sizeof tail);
     if (auto it = index_.find(std::string_view(probe_)); it != index_.end()) {
         order_.splice(order_.begin(), order_, it->second);
         return &it->second->rendered;
     }
-    TTF_Font* font = fonts_.fontFor(text, pixelSize);
+    TTF_Font* font = fonts_.fontFor(text, pixelSize, face);
     if (!font) return nullptr;
     // SDL_ttf fills lines greedily, leaving a word alone on the last one, and knows no rule
     // for Japanese and Chinese punctuation; so breaks are put in beforehand. It measures a
@@ -138,7 +139,7 @@ const TextCache::Rendered* TextCache::get(std::string_view text, int pixelSize, 
 
 Painter::Painter(SDL_Renderer* renderer, const PainterOptions& options, Log& log)
     : renderer_(renderer),
-      fonts_(fontCandidates(options.assetsDir), log),
+      fonts_(fontCandidates(options.assetsDir), log, handFontCandidates()),
       pictures_(renderer, options.assetsDir / "pictures", log, options.pictureBudget,
                 options.pictureDecoded),
       texts_(renderer, fonts_, options.textBudget) {
@@ -182,10 +183,10 @@ void Painter::frame(const Rect& r, Color color, float thickness) {
 }
 
 void Painter::label(std::string_view text, const Rect& r, float pixelSize, Color color,
-                    float opacity, float rotation, bool wrap) {
+                    float opacity, float rotation, bool wrap, TextFace face) {
     const int size = int(std::lround(pixelSize));
     const TextCache::Rendered* t =
-        texts_.get(text, size, color, wrap ? std::max(1, int(std::lround(r.w))) : 0);
+        texts_.get(text, size, color, wrap ? std::max(1, int(std::lround(r.w))) : 0, face);
     if (!t) return;
     SDL_SetTextureAlphaMod(t->texture, alpha({0, 0, 0, 255}, opacity));
     const SDL_FRect dst{r.x + (r.w - float(t->width)) / 2, r.y + (r.h - float(t->height)) / 2,
@@ -271,7 +272,8 @@ void Painter::paint(const draw::DrawList& list, const Rect* area) {
                 fill(c.rect, c.color, c.opacity, c.rotation);
                 break;
             case DrawKind::Text:
-                label(list.text(c), c.rect, c.fontSize, c.color, c.opacity, c.rotation, true);
+                label(list.text(c), c.rect, c.fontSize, c.color, c.opacity, c.rotation, true,
+                      c.face);
                 break;
             case DrawKind::Panel:
                 fill(c.rect, c.color, c.opacity, 0);

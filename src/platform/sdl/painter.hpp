@@ -29,7 +29,7 @@ inline constexpr std::size_t kMiB = std::size_t(1) << 20;
 // time, and unlike its neighbours'.
 draw::Color placeholderColor(std::string_view name);
 
-// Rendered texts by text, size, colour and wrapping width, dropped least recently used
+// Rendered texts by text, size, colour, wrapping width and face, dropped least recently used
 // first past a budget.
 class TextCache {
 public:
@@ -45,7 +45,8 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     // Null for an empty text or when no font opens.
-    const Rendered* get(std::string_view text, int pixelSize, draw::Color color, int wrapWidth);
+    const Rendered* get(std::string_view text, int pixelSize, draw::Color color, int wrapWidth,
+                        TextFace face = TextFace::Interface);
     std::size_t bytes() const { return bytes_; }
 
 private:
@@ -96,7 +97,7 @@ private:
     void frame(const draw::Rect& r, draw::Color color, float thickness);
     // Centred in the rectangle; wraps at its width when `wrap`.
     void label(std::string_view text, const draw::Rect& r, float pixelSize, draw::Color color,
-               float opacity, float rotation, bool wrap);
+               float opacity, float rotation, bool wrap, TextFace face = TextFace::Interface);
     void placeholder(const draw::DrawCommand& c, std::string_view name);
     // The width of a one-line text at 100 pixels, measured once.
     float widthAt100(std::string_view text);
