@@ -326,6 +326,16 @@ bool FocusModel::activate(ObjectId id) {
     return true;
 }
 
+bool FocusModel::closeCover() {
+    const auto& cover = engine_.services().coverClose;
+    const std::optional<draw::Point> close = cover ? cover(engine_) : std::nullopt;
+    if (!close) return false;
+    draw::Pointer finger(engine_);
+    finger.press(*close);
+    finger.release();
+    return true;
+}
+
 bool FocusModel::tapShortcut(std::string_view key) {
     for (const Entry& e : entries_)
         if (e.access && e.access->key == key) return activate(e.id);
@@ -345,6 +355,7 @@ bool FocusModel::press(FocusKey key) {
         update();
     }
     if (key != FocusKey::Back) ringShown_ = true;
+    if (key == FocusKey::Activate && closeCover()) return true;
     switch (key) {
         case FocusKey::Next:
         case FocusKey::Previous: {

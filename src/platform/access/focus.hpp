@@ -112,6 +112,8 @@ private:
     void follow(bool viewChanged);
     void moveTo(std::size_t index, bool interrupts);
     bool tapShortcut(std::string_view key);
+    // Closes what covers the whole game (a full-screen ad takes every tap until then).
+    bool closeCover();
     bool nudgeSlider(float direction);
     int indexOf(ObjectId id) const;
     int firstShown(bool forward) const;

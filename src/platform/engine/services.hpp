@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ struct EngineServices {
     // Sees every press of the pointer first; true keeps it from the scene (something drawn
     // over the game, such as a full-screen ad, took it).
     std::function<bool(Engine&, draw::Point)> press;
+    // Where the close button of what is drawn over the whole game is (a full-screen ad), in
+    // design points, while one is up: Enter reaches it there, as a finger would.
+    std::function<std::optional<draw::Point>(Engine&)> coverClose;
 
     // The game's own facts for the debug overlay (view, close-up, selection, flags), one
     // per line, appended to the text given; the game lends it, the platform knows no game.
