@@ -184,7 +184,7 @@ def karakuri_clock(svg: Svg, open_: bool = False, detail: bool = True) -> None:
     """The karakuri clock in its 780 × 1220 frame: the face ringed by the twelve animals,
     four numbered doors below it (open: the dolls stand in them), the winding hole lower
     left and the pendulum's window lower right."""
-    F.shadow(svg, box(0, 0, 780, 1220))
+    F.shadow(svg, box(0, 50, 780, 1170))      # the case's; the roof's own overhangs it
     svg.polygon([(-20, 60), (390, -10), (800, 60)], fill=P.LACQUER, stroke=P.INK,
                 stroke_width=P.OUTLINE)
     svg.rect(0, 50, 780, 1170, rx=20, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -233,6 +233,7 @@ def karakuri_clock(svg: Svg, open_: bool = False, detail: bool = True) -> None:
 def high_seat(svg: Svg, b: Box) -> None:
     """The attendant's raised seat: a counter top and a panelled front with the drawer."""
     F.shadow(svg, b)
+    props.floor_shadow(svg, b)
     svg.rect(b.x - 16, b.y, b.w + 32, 36, rx=6, fill=P.WOOD_LIGHT, stroke=P.INK,
              stroke_width=P.OUTLINE)
     svg.rect(b.x, b.y + 36, b.w, b.h - 36, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -271,11 +272,21 @@ def pulled_drawer(svg: Svg, b: Box, dials: Sequence[str]) -> None:
 
 
 def coin_tray(svg: Svg, b: Box, stub: bool = True) -> None:
-    svg.ellipse(b.cx, b.cy, b.w * .5, b.h * .4, fill=P.LACQUER, stroke=P.INK,
+    """A lacquered tray seen from a little above, three coins lying flat in it."""
+    lt = M.light(svg.room)
+    M.foot_shadow(svg, b.cx, b.cy + b.h * .36, b.w * .46, lt, b.h * .1)
+    svg.ellipse(b.cx, b.cy + b.h * .06, b.w * .5, b.h * .36, fill=P.RED_DARK, stroke=P.INK,
+                stroke_width=P.OUTLINE)        # the tray's side
+    svg.ellipse(b.cx, b.cy, b.w * .5, b.h * .34, fill=P.LACQUER, stroke=P.INK,
                 stroke_width=P.OUTLINE)
-    svg.ellipse(b.cx, b.cy, b.w * .42, b.h * .3, fill="#5e1f1f")
+    svg.ellipse(b.cx, b.cy + b.h * .02, b.w * .42, b.h * .25, fill="#5e1f1f")
     for dx, dy in ((-.18, -.02), (.02, .08), (.2, -.04)):
-        props.coin(svg, b.cx + dx * b.w, b.cy + dy * b.h, b.h * .17)
+        cx, cy, r = b.cx + dx * b.w, b.cy + dy * b.h, b.h * .17
+        # foreshortened as the tray is: a coin's edge shows under its face
+        svg.ellipse(cx, cy + r * .14, r, r * .45, fill=P.WOOD_DEEP, fill_opacity=0.7)
+        with svg.group(f"translate({cx:.1f} {cy:.1f}) scale(1 0.42) "
+                       f"translate({-cx:.1f} {-cy:.1f})"):
+            props.coin(svg, cx, cy, r)
 
 
 def ticket_stub(svg: Svg, b: Box, big: bool = False) -> None:
@@ -539,7 +550,9 @@ def east(svg: Svg, world: World, name: str | None = None, drawer_open: bool = Fa
     tray = s("CoinTray")
     ticket_stub(svg, props.at(tray, 65, 273, 90, 56))   # behind the tray, as close up
     coin_tray(svg, props.at(tray, 50, 300, 260, 110))
-    lucky_cat(svg, props.at(s("LuckyCat"), 90, 140, 180, 240))
+    cat = props.at(s("LuckyCat"), 90, 140, 180, 240)
+    M.foot_shadow(svg, cat.cx, cat.bottom - 4, cat.w * .4, M.light(svg.room), 8)
+    lucky_cat(svg, cat)
 
 
 def south(svg: Svg, world: World, name: str | None = None, owner_open: bool = False) -> None:

@@ -7,6 +7,7 @@ import math
 import backdrop
 import furniture
 import items
+import materials as M
 import owner_states
 import palette as P
 import pic_boiler
@@ -544,8 +545,7 @@ def _south_chest(look):
 
 
 def _cushion(svg, b):
-    svg.ellipse(b.cx + 10, b.bottom - b.h * 0.1, b.w * 0.48, b.h * 0.15, fill=P.SHADOW,
-                fill_opacity=0.2)
+    M.foot_shadow(svg, b.cx, b.bottom - b.h * 0.1, b.w * 0.5, M.light(svg.room), 14)
     svg.polygon([(b.x + b.w * 0.08, b.y + b.h * 0.3), (b.right - b.w * 0.08, b.y + b.h * 0.3),
                  (b.right, b.bottom - b.h * 0.1), (b.x, b.bottom - b.h * 0.1)], fill=P.RED_DARK,
                 **O)
@@ -553,7 +553,8 @@ def _cushion(svg, b):
 
 
 def _basket(svg, b):
-    svg.ellipse(b.cx + 10, b.bottom, b.w * 0.5, b.h * 0.12, fill=P.SHADOW, fill_opacity=0.2)
+    # the round bottom's lowest point, 0.84 of the way down, is where it meets the floor
+    M.foot_shadow(svg, b.cx, b.y + b.h * 0.84, b.w * 0.32, M.light(svg.room), 14)
     svg.path(f"M {b.x} {b.y + b.h * 0.35} C {b.x} {b.bottom} {b.right} {b.bottom} "
              f"{b.right} {b.y + b.h * 0.35} Z", fill=P.WOOD_LIGHT, **O)
     svg.ellipse(b.cx, b.y + b.h * 0.35, b.w / 2, b.h * 0.15, fill=P.WOOD_DARK, **O)

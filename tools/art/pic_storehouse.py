@@ -134,6 +134,7 @@ def wall_north(svg: Svg, world: World, name: str, ice_box: str = "frozen") -> No
     and empty once the door key is taken."""
     backdrop.wall_view(svg, ROOM)
     _beams(svg)
+    props.floor_shadow(svg, ICE_BOX_181)
     _ice_box(svg, ICE_BOX_181, ice_box)
 
 
