@@ -5,7 +5,7 @@ from __future__ import annotations
 
 import math
 
-from art_types import Point, Svg
+from art_types import Point, Rect, Svg
 from closeup_grounds import Box
 import materials as M
 import palette as P
@@ -30,7 +30,8 @@ def _deckle(box: Box, seed: str, step: int = 26, depth: float = 5) -> list[Point
     return pts
 
 
-def sheet(svg: Svg, box: Box, room: str, seed: str, folds: int = 0, colour: str = P.PAPER) -> None:
+def sheet(svg: Svg, box: Rect, room: str, seed: str, folds: int = 0,
+          colour: str = P.PAPER) -> None:
     """A sheet of washi lying flat in room's light; folds: how many creases cross it (a
     letter folded in three has two)."""
     lt = M.light(room)

@@ -4,9 +4,14 @@ looks closer at is drawn in the hotspot's own region inside a brass-rimmed lens,
 sign on every close-up; the close-up it leads to draws the same detail large. Words (the
 pull's engraving, the tag, the label, the note, the letter's pages) are scene text: blank
 paper (paper_sheets) or a gold plate here."""
+from __future__ import annotations
+
 import json
 import math
+from types import TracebackType
+from typing import Callable, ContextManager, Sequence
 
+from art_types import Look, Svg, World
 import closeup_grounds
 import closeups_items as CI
 import furniture
@@ -15,16 +20,19 @@ import palette as P
 import paper_sheets
 import registry
 import world
-from world import Box
+from world import Box, Json
+
+# A detail drawn with a pen in the 100-unit square.
+Detail = Callable[[items._Pen], None]
 
 
 class _Unit:
     """Draw in a 100 × 100 square fitted (centred) in a box: `with _Unit(svg, b) as p:`."""
 
-    def __init__(self, svg, b):
+    def __init__(self, svg: Svg, b: Box) -> None:
         self.svg, self.b = svg, b
 
-    def __enter__(self):
+    def __enter__(self) -> items._Pen:
         x, y, w, h = self.b
         s = min(w, h) / 100
         ox, oy = x + (w - 100 * s) / 2, y + (h - 100 * s) / 2
@@ -32,12 +40,13 @@ class _Unit:
         self.group.__enter__()
         return items._Pen(self.svg, (3 + 0.8 * s) / s)
 
-    def __exit__(self, *exc):
-        self.group.__exit__(*exc)
+    def __exit__(self, kind: type[BaseException] | None, exc: BaseException | None,
+                 tb: TracebackType | None) -> None:
+        self.group.__exit__(kind, exc, tb)
 
 
 # The details, each in the 100-unit square.
-def _pull_back(p):
+def _pull_back(p: items._Pen) -> None:
     s = p.svg
     s.ellipse(50, 50, 30, 42, fill=P.BRASS, **p.o)
     s.ellipse(50, 50, 24, 36, fill=P.GOLD, fill_opacity=0.5)
@@ -50,7 +59,7 @@ def _pull_back(p):
     s.polygon([(86, 18), (94, 36), (76, 34)], fill=P.RED)
 
 
-def _fan_open(p):
+def _fan_open(p: items._Pen) -> None:
     s = p.svg
     cx, cy, k = 50, 74, 0.6
     arc = lambda r, a: (cx + k * r * math.cos(math.radians(a)),
@@ -71,7 +80,7 @@ def _fan_open(p):
     s.circle(cx, cy, 3, fill=P.BRASS, **p.thin)
 
 
-def _tag(p, lines=True):
+def _tag(p: items._Pen, lines: bool = True) -> None:
     """The boiler key's paper tag; large, its lines are left to the scene's words."""
     s = p.svg
     s.path("M 50 4 C 44 10 48 14 50 18", stroke=P.WOOD_DARK, stroke_width=2.5)
@@ -82,7 +91,7 @@ def _tag(p, lines=True):
         s.line(28, y, 72, y, stroke=P.PAPER_SHADE, stroke_width=3)
 
 
-def _belly(p):
+def _belly(p: items._Pen) -> None:
     """The koi turned belly up: white belly between its fins, the little fish-shaped hollow
     carved in the middle."""
     s = p.svg
@@ -103,7 +112,7 @@ def _belly(p):
     s.ellipse(42, 48.5, 9, 3.5, fill=P.WOOD_DARK)
 
 
-def _label(p):
+def _label(p: items._Pen) -> None:
     s = p.svg
     s.rect(4, 4, 92, 92, fill=P.WOOD_LIGHT)
     s.rect(14, 22, 72, 56, rx=4, fill=P.PAPER, **p.o)
@@ -112,7 +121,7 @@ def _label(p):
         s.line(24, y, 76, y, stroke=P.PAPER_SHADE, stroke_width=3)
 
 
-def _bag_front(p):
+def _bag_front(p: items._Pen) -> None:
     """The charcoal bag's front filling the view, its label's paper left to the plaque."""
     s = p.svg
     s.polygon([(2, 16), (98, 16), (100, 100), (0, 100)], fill=P.WOOD_LIGHT, **p.o)
@@ -122,7 +131,7 @@ def _bag_front(p):
     s.rect(4, 38, 92, 5, fill=P.RED)
 
 
-def _case_inside(p, slip=True):
+def _case_inside(p: items._Pen, slip: bool = True) -> None:
     """The glasses case open like a clam: the lid's red lining with the owner's name in gold
     stitches, the tray with the hollow the glasses lay in, the slip of paper tucked in it."""
     s = p.svg
@@ -145,7 +154,7 @@ def _case_inside(p, slip=True):
                 s.line(38, y, 62, y, stroke=P.PAPER_SHADE, stroke_width=1.6)
 
 
-def _felt_fish(p):
+def _felt_fish(p: items._Pen) -> None:
     """The felt fish lying on the vanity, the bell inside pushing a round bump up through
     the felt, its slot and a glint of brass showing in the loose stitches over it."""
     s = p.svg
@@ -162,7 +171,7 @@ def _felt_fish(p):
     s.path("M 45 48 C 46 45 48 44 51 43.5", stroke=P.FIRE_LIGHT, stroke_width=2)
 
 
-def _suzu(p):
+def _suzu(p: items._Pen) -> None:
     """The felt fish's seam opened: the tiny brass bell in its stuffing."""
     s = p.svg
     CI.felt_fish_body(s, 40, 50, 40, 30, p.ink, p.ink * 0.6)
@@ -179,7 +188,7 @@ def _suzu(p):
     s.path("M 70 38 C 74 32 68 28 72 22", stroke=P.FIRE_LIGHT, stroke_width=1.8)
 
 
-def _pail_bottom(p):
+def _pail_bottom(p: items._Pen) -> None:
     s = p.svg
     s.circle(50, 50, 46, fill=P.WOOD_LIGHT, **p.o)
     s.circle(50, 50, 40, stroke=P.BRASS_DARK, stroke_width=5)
@@ -192,7 +201,7 @@ def _pail_bottom(p):
                stroke_width=5)
 
 
-def _water(p):
+def _water(p: items._Pen) -> None:
     s = p.svg
     s.circle(50, 50, 46, fill=P.WOOD_LIGHT, **p.o)
     s.circle(50, 50, 38, fill=P.WATER, **p.o)
@@ -205,12 +214,12 @@ def _water(p):
     s.line(40, 18, 40, 33, stroke=P.INK, stroke_width=1.5)
 
 
-def _water_steam(p):
+def _water_steam(p: items._Pen) -> None:
     """Steam over the water in the pail (its hot state, drawn over _water)."""
     CI.steam(p.svg, 50, 66, 60, 40, 3, 0.8)
 
 
-def _drawer_letter(p):
+def _drawer_letter(p: items._Pen) -> None:
     s = p.svg
     s.rect(4, 12, 92, 30, rx=3, fill=P.LACQUER, **p.o)
     s.polygon([(4, 42), (96, 42), (100, 84), (0, 84)], fill=P.RED_DARK, **p.o)
@@ -219,7 +228,7 @@ def _drawer_letter(p):
     s.rect(42, 24, 16, 6, rx=3, fill=P.GOLD, **p.thin)
 
 
-def _lens(svg, region, detail):
+def _lens(svg: Svg, region: Box, detail: Detail) -> None:
     """The sign for a tap that looks closer: the detail inside a brass-rimmed lens."""
     r = min(region.w, region.h) / 2 - 22
     cx, cy = region.cx - 10, region.cy - 10
@@ -238,7 +247,7 @@ def _lens(svg, region, detail):
 
 
 # Which detail each hotspot of a close-up looks at.
-_LENSES = {
+_LENSES: dict[str, Detail | None] = {
     "TurnOver": _pull_back, "Unfold": _fan_open, "Tag": _tag, "Belly": _belly,
     "Label": _label, "Case": _case_inside, "Note": None, "Fish": _felt_fish,
     "Bell": _suzu, "BreakLine": lambda p: CI.key_break(p, False),
@@ -255,17 +264,17 @@ _HELD = {"ITEM1_1": (1, 1), "ITEM1_2": (1, 2), "ITEM2_1": (2, 1), "ITEM2_2": (2,
          "ITEM10_1": (10, 1)}
 
 
-def lenses(look):
+def lenses(look: Look) -> dict[str, tuple[Box, Detail]]:
     """The hotspots of a close-up that a lens marks, with their detail: only those a tap
     looks closer through. A hotspot that only answers with a line (the bell's, say, whose
     name a detail elsewhere shares) gets none: a lens there would cover the thing itself
     and promise a closer look that does not come."""
     calls = {h["name"]: h.get("calls") for h in look.entry.get("hotspots", [])}
-    return {name: (region, _LENSES[name]) for name, region in look.hotspots.items()
-            if _LENSES.get(name) and calls.get(name)}
+    return {name: (region, detail) for name, region in look.hotspots.items()
+            if (detail := _LENSES.get(name)) and calls.get(name)}
 
 
-def held_box(look):
+def held_box(look: Look) -> Box:
     """Where a main close-up holds its item: above its lens, or below the music box's back."""
     if "Back" in look.hotspots:
         return Box((190, 600, 700, 440))
@@ -274,25 +283,26 @@ def held_box(look):
     return Box((140, 420, 800, 800))
 
 
-def _held(svg, look, item, form):
+def _held(svg: Svg, look: Look, item: int, form: int) -> None:
     items.draw_item(svg, item, form, held_box(look))
     for region, detail in lenses(look).values():
         _lens(svg, region, detail)
 
 
-def _plaques(svg, look, **style):
+def _plaques(svg: Svg, look: Look, **style: str) -> None:
     for b in look.writing:
         furniture.plaque(svg, b, **style)
 
 
-def _detail(svg, look, detail, box=Box((140, 360, 800, 800))):
+def _detail(svg: Svg, look: Look, detail: Detail,
+            box: Box = Box((140, 360, 800, 800))) -> None:
     with _Unit(svg, box) as p:
         detail(p)
     for region, detail in lenses(look).values():
         _lens(svg, region, detail)
 
 
-def _pull_engraved(svg, look):
+def _pull_engraved(svg: Svg, look: Look) -> None:
     svg.ellipse(556, 956, 330, 480, fill=P.SHADOW, fill_opacity=0.25)
     svg.ellipse(540, 940, 330, 480, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
     svg.ellipse(540, 940, 280, 425, fill=P.GOLD, fill_opacity=0.45)
@@ -301,7 +311,7 @@ def _pull_engraved(svg, look):
     _plaques(svg, look, fill=P.GOLD, edge=P.BRASS_DARK)
 
 
-def _letter_page(svg, look, page):
+def _letter_page(svg: Svg, look: Look, page: int) -> None:
     """One page of the owner's letter, lying on the vanity top: washi folded in three, the
     page's place among the nine below it, the seal at the end of the last."""
     sheet = Box((100, 330, 880, 1060))     # clear of the down arrow below
@@ -314,7 +324,7 @@ def _letter_page(svg, look, page):
                    stroke=P.INK if k == page else P.PAPER_SHADE, stroke_width=P.THIN)
 
 
-_BIG = {
+_BIG: dict[str, tuple[Detail, Box]] = {
     "ITEM2_3": (_fan_open, Box((40, 240, 1000, 1000))),
     "ITEM3_3": (lambda p: _tag(p, False), Box((140, 330, 800, 800))),
     "ITEM4_3": (_belly, Box((140, 420, 800, 800))),
@@ -333,7 +343,7 @@ _BIG = {
 _PLAYING_BOX = Box((140, 420, 800, 800))
 
 
-def _playing(svg, look):
+def _playing(svg: Svg, look: Look) -> None:
     """Wound and playing: the whole key turning in the box's back (its wings over the lid's
     right corner), the lid up, the dancer turning, notes rising."""
     box = _PLAYING_BOX
@@ -354,16 +364,16 @@ def _playing(svg, look):
 
 
 # ---- pictures of close-ups in another state (states in the level data) ------------------------
-def _state(look, name):
+def _state(look: Look, name: str) -> Json:
     return next(st for st in look.entry.get("states", []) if st["name"] == name)
 
 
-def _in_region(svg, region):
+def _in_region(svg: Svg, region: Sequence[float]) -> ContextManager[None]:
     """Draw in screen units on a state picture that covers region."""
     return svg.group(f"translate({-region[0]} {-region[1]})")
 
 
-def _pail_cold(svg, world, name):
+def _pail_cold(svg: Svg, world: World, name: str) -> None:
     """The full pail's water is cold: beads of water on the wood, a chill on the water."""
     look = world.closeups["ITEM9_2"]
     region = _state(look, "Cold")["region"]
@@ -371,6 +381,8 @@ def _pail_cold(svg, world, name):
     with _in_region(svg, region):
         with svg.group(CI.place_transform(box)):
             pen = items._Pen(svg, CI.pen_width(box))
+            cx: float
+            cy: float
             for cx, cy in ((30, 60), (70, 66), (40, 75), (61, 80)):
                 svg.path(f"M {cx} {cy - 3.5} C {cx + 2.2} {cy} {cx + 2.2} {cy + 2.2} {cx} "
                          f"{cy + 2.2} C {cx - 2.2} {cy + 2.2} {cx - 2.2} {cy} {cx} {cy - 3.5} Z",
@@ -380,7 +392,7 @@ def _pail_cold(svg, world, name):
                          stroke=P.WHITE, stroke_width=1.2)
 
 
-def _pail_hot(svg, world, name):
+def _pail_hot(svg: Svg, world: World, name: str) -> None:
     """The full pail's water is hot: steam over the pail and over the lens's water."""
     look = world.closeups["ITEM9_2"]
     region = _state(look, "Hot")["region"]
@@ -392,7 +404,7 @@ def _pail_hot(svg, world, name):
         CI.steam(svg, lens.cx - 10, lens.cy + 10, 120, 100, 3, 0.95)
 
 
-def _water_hot(svg, world, name):
+def _water_hot(svg: Svg, world: World, name: str) -> None:
     look = world.closeups["ITEM9_4"]
     region = _state(look, "Hot")["region"]
     with _in_region(svg, region):
@@ -400,7 +412,7 @@ def _water_hot(svg, world, name):
             _water_steam(p)
 
 
-def _box_playing(svg, world, name):
+def _box_playing(svg: Svg, world: World, name: str) -> None:
     """Once wound, the box in the hand plays: the lid up, the dancer out, notes; the back's
     lens goes, as the back has nothing more to do."""
     look = world.closeups["ITEM10_1"]
@@ -417,7 +429,7 @@ registry.draws("state_item9_4_hot")(_water_hot)
 registry.draws("state_item10_1_playing")(_box_playing)
 
 
-def draw(svg, world, name):
+def draw(svg: Svg, world: World, name: str) -> None:
     key = name[len("closeup_"):]
     look = world.closeups[key]
     closeup_grounds.ground(svg, key)

@@ -2,8 +2,12 @@
 states, and the zodiac drawer that slides out beneath), the hanging scroll rolled and
 unrolled, the tansu chest and its stuck drawer, the window's shutter down and up, and the
 small things of an old man's room that a tap looks at."""
-import math
+from __future__ import annotations
 
+import math
+from typing import Sequence
+
+from art_types import Look, Point, Style, Svg, World
 import backdrop
 import furniture
 import items
@@ -16,13 +20,13 @@ import registry
 import symbols
 from world import Box
 
-O = {"stroke": P.INK, "stroke_width": P.OUTLINE}
-T = {"stroke": P.INK, "stroke_width": P.THIN}
+O: dict[str, Style] = {"stroke": P.INK, "stroke_width": P.OUTLINE}
+T: dict[str, Style] = {"stroke": P.INK, "stroke_width": P.THIN}
 ROOM = "owner"
 TATAMI = P.ROOMS[ROOM][2]
 
 
-def _floor_mat(svg, y=1200):
+def _floor_mat(svg: Svg, y: int = 1200) -> None:
     """The tatami in a close view: straw mat below y, with its dark cloth edge."""
     svg.rect(0, y, 1080, backdrop.BAR - y, fill=TATAMI)
     svg.rect(0, y, 1080, 26, fill=P.NOREN_BLUE)
@@ -39,9 +43,9 @@ SHELF_STATES = {92: (), 93: ("fish",), 94: ("bell",), 95: ("fan",), 96: ("fish",
 GIFT = {"fish": (4, 1), "bell": (3, 2), "fan": (2, 1)}
 
 
-def _hollow(svg, kind, b):
+def _hollow(svg: Svg, kind: str, b: Box) -> None:
     """The carved hollow of a gift's shape, dark in the pale wood."""
-    c = {"fill": P.WOOD_DEEP, "stroke": P.WOOD_DARK, "stroke_width": 8}
+    c: dict[str, Style] = {"fill": P.WOOD_DEEP, "stroke": P.WOOD_DARK, "stroke_width": 8}
     cx, cy, r = b.cx, b.cy, min(b.w, b.h) * 0.42
     if kind == "fish":
         svg.polygon([(cx + r * 0.55, cy), (cx + r, cy - r * 0.45), (cx + r, cy + r * 0.45)], **c)
@@ -55,12 +59,12 @@ def _hollow(svg, kind, b):
         svg.polygon(items.fan_outline(_gift_box(b), grow=3), **c)
 
 
-def _gift_box(hb):
+def _gift_box(hb: Box) -> Box:
     """Where a gift lies in its hollow's cell."""
     return hb.inset(min(hb.w, hb.h) * 0.04)
 
 
-def _shrine(svg, b, lying=(), hollows=True):
+def _shrine(svg: Svg, b: Box, lying: Sequence[str] = (), hollows: bool = True) -> None:
     """The shrine shelf: a little roofed shrine on a board with three carved hollows.
     b is the board with the hollows (the Hollows hotspot in the close views). Without
     hollows, the board's face is plain: the wall view stands for all eight states."""
@@ -95,7 +99,8 @@ def _shrine(svg, b, lying=(), hollows=True):
             items.draw_item(svg, *GIFT[kind], _gift_box(hb))
 
 
-def _dial_face(svg, b, dials=4, signs=None, numbers=True):
+def _dial_face(svg: Svg, b: Box, dials: int = 4, signs: Sequence[str] | None = None,
+               numbers: bool = True) -> None:
     """A drawer face set with round dials. Shut, they show no sign (the lock's own dials
     are pictures of their own on view 18); opened, they stay at the setting that opened
     it (`signs`)."""
@@ -115,12 +120,12 @@ def _dial_face(svg, b, dials=4, signs=None, numbers=True):
                          weight=1.4)
 
 
-def _opened_with(world):
+def _opened_with(world: World) -> list[str]:
     """The zodiac lock's answer: what its dials show once the drawer is open."""
     return world.level["locks"]["Vexabox2Answer"]["answer"]
 
 
-def _drawer_pulled(svg, b, signs):
+def _drawer_pulled(svg: Svg, b: Box, signs: Sequence[str]) -> None:
     """The zodiac drawer pulled right out and empty, seen a little from above: its dark
     inside behind the face, the face's dials at the setting that opened it."""
     face = Box((b.x, b.y + b.h * 0.45, b.w, b.h * 0.55))
@@ -132,7 +137,7 @@ def _drawer_pulled(svg, b, signs):
     _dial_face(svg, face, signs=signs, numbers=False)
 
 
-def shrine_shelf(svg, world, name, drawer_open=False):
+def shrine_shelf(svg: Svg, world: World, name: str, drawer_open: bool = False) -> None:
     """Views 92-99: the shelf's three hollows with the gifts set down in them; with all
     three, the drawer beneath has slid out (and, the mallet taken, stands open)."""
     n = int(name[4:])
@@ -151,7 +156,7 @@ def shrine_shelf(svg, world, name, drawer_open=False):
             _dial_face(svg, drawer)
 
 
-def zodiac_lock(svg, world, name):
+def zodiac_lock(svg: Svg, world: World, name: str) -> None:
     """View 18: the drawer's face close up. The four dials are pictures of their own laid
     over the wells drawn here; the Try button lies over the slot below."""
     look = world.views[18]
@@ -170,7 +175,7 @@ def zodiac_lock(svg, world, name):
     svg.rect(370, 1110, 340, 200, rx=30, fill=P.WOOD_DEEP, **O)
 
 
-def zodiac_open(svg, world, name):
+def zodiac_open(svg: Svg, world: World, name: str) -> None:
     """Views 19 (the drawer open, the mallet inside) and 20 (open and empty)."""
     n = int(name[4:])
     backdrop.near_view(svg, ROOM)
@@ -184,7 +189,7 @@ def zodiac_open(svg, world, name):
 
 # --- the scroll ----------------------------------------------------------------------------
 
-def _scroll(svg, b, unrolled):
+def _scroll(svg: Svg, b: Box, unrolled: bool) -> None:
     """A hanging scroll in box b: unrolled, its paper hangs full length; rolled, the roll
     hangs low on a long cord. The roller's end has the square socket for the crank."""
     nail = (b.cx, b.y)
@@ -219,7 +224,7 @@ def _scroll(svg, b, unrolled):
     svg.rect(b.right - r * 0.55, roll_y - r * 0.55, r * 1.1, r * 1.1, fill=P.INK)
 
 
-def scroll(svg, world, name):
+def scroll(svg: Svg, world: World, name: str) -> None:
     """Views 100 (rolled up) and 105 (unrolled by the crank: a poem, scene text)."""
     n = int(name[4:])
     look = world.views[n]
@@ -230,7 +235,7 @@ def scroll(svg, world, name):
 
 # --- the tansu chest ----------------------------------------------------------------------
 
-def _tansu(svg, b, top="shut"):
+def _tansu(svg: Svg, b: Box, top: str = "shut") -> None:
     """The chest of drawers: top is "stuck" (swollen, cracked), "loose" (pulled out a bit)
     or "shut"."""
     furniture.shadow(svg, b)
@@ -263,7 +268,7 @@ def _tansu(svg, b, top="shut"):
         y += h
 
 
-def tansu(svg, world, name):
+def tansu(svg: Svg, world: World, name: str) -> None:
     """Views 131 (the top drawer swollen shut) and 132 (knocked loose, out a little)."""
     n = int(name[4:])
     backdrop.near_view(svg, ROOM)
@@ -271,7 +276,7 @@ def tansu(svg, world, name):
     _tansu(svg, Box((140, 600, 800, 800)), top="stuck" if n == 131 else "loose")
 
 
-def tansu_drawer(svg, world, name):
+def tansu_drawer(svg: Svg, world: World, name: str) -> None:
     """Views 133 (the drawer pulled out, the crank inside) and 134 (empty)."""
     n = int(name[4:])
     backdrop.near_view(svg, ROOM)
@@ -288,7 +293,7 @@ def tansu_drawer(svg, world, name):
 
 # --- the window and its shutter -------------------------------------------------------------
 
-def _window_shutter(svg, b, up):
+def _window_shutter(svg: Svg, b: Box, up: bool) -> Box:
     """The owner's window from inside: two glass panes in their sashes, and beyond the
     glass the wooden shutter, down, or wound up into its box (the yard beyond). Seen from
     the yard (pic_yard.owners_window) it has the same two panes and the same wooden roll."""
@@ -309,7 +314,7 @@ def _window_shutter(svg, b, up):
     return inner
 
 
-def _panes(svg, b):
+def _panes(svg: Svg, b: Box) -> None:
     """Two sashes side by side, each a pane of glass with a glint."""
     bar = max(8, b.w * 0.025)
     for k in range(2):
@@ -321,7 +326,7 @@ def _panes(svg, b):
                  opacity=0.5)
 
 
-def _yard_beyond(svg, b):
+def _yard_beyond(svg: Svg, b: Box) -> None:
     """The back yard at night through the window: the thin moon over the storehouse's white
     wall, as the yard's north wall has them."""
     pic_yard.moon(svg, b.x + b.w * 0.75, b.y + b.h * 0.3, min(b.w, b.h) * 0.1)
@@ -334,12 +339,12 @@ def _yard_beyond(svg, b):
                    fill=P.SNOW)
 
 
-def _window_box(look):
+def _window_box(look: Look) -> Box:
     """The window in its close views (135, 138): as wide for its height as on the wall."""
     return Box((150, 560, 640, 460))
 
 
-def _crank_in_socket(svg, cx, cy, k):
+def _crank_in_socket(svg: Svg, cx: float, cy: float, k: int) -> None:
     """The iron crank fitted in its square socket at (cx, cy): its boss over the socket, the
     arm down and out, the wooden grip at its end; k is the boss's half width."""
     ex, ey = cx + k * 1.6, cy + k * 4.2
@@ -351,7 +356,7 @@ def _crank_in_socket(svg, cx, cy, k):
     svg.ellipse(ex, ey, k * 0.35, k * 0.25, fill=P.WOOD_LIGHT)
 
 
-def window(svg, world, name, crank=False):
+def window(svg: Svg, world: World, name: str, crank: bool = False) -> None:
     """Views 135 (the shutter down, its crank socket at the side) and 138 (wound up, the
     yard beyond; crank: the crank left in its socket, once it has wound the shutter)."""
     n = int(name[4:])
@@ -369,7 +374,7 @@ def window(svg, world, name, crank=False):
 
 # --- the four walls ---------------------------------------------------------------------
 
-def _lantern(svg, b, lit=False):
+def _lantern(svg: Svg, b: Box, lit: bool = False) -> None:
     cx = b.cx
     svg.line(cx, b.y, cx, b.y + b.h * 0.12, stroke=P.INK, stroke_width=4)
     body = Box((cx - b.w * 0.3, b.y + b.h * 0.18, b.w * 0.6, b.h * 0.7))
@@ -386,16 +391,17 @@ def _lantern(svg, b, lit=False):
 
 # The shrine shelf's board on the north wall, and where the zodiac drawer slides out under it
 # (the states of view 172 are cut to these).
-def _north_board(look):
+def _north_board(look: Look) -> Box:
     h = look.spot("ShrineShelf")
     return Box((h.x + 20, h.y + 180, h.w - 40, 210))
 
 
-def _north_drawer(board):
+def _north_drawer(board: Box) -> Box:
     return Box((board.x + 60, board.bottom + 10, board.w - 120, 150))
 
 
-def wall_north(svg, world, name, gifts=(), drawer="shut"):
+def wall_north(svg: Svg, world: World, name: str, gifts: Sequence[str] = (),
+               drawer: str = "shut") -> None:
     """View 172. gifts: which of the koi, the bell and the fan lie in their hollows;
     drawer: "shut" (in the shelf), "out" (slid out, dials shut) or "open" (pulled open,
     empty)."""
@@ -418,7 +424,7 @@ def wall_north(svg, world, name, gifts=(), drawer="shut"):
         _drawer_pulled(svg, d, _opened_with(world))
 
 
-def _tea_tray(svg, b, chipped_at=0):
+def _tea_tray(svg: Svg, b: Box, chipped_at: int = 0) -> None:
     furniture.shadow(svg, b, 10)
     svg.rect(*b, rx=b.h * 0.2, fill=P.LACQUER, **O)
     r = b.h * 0.22
@@ -427,7 +433,7 @@ def _tea_tray(svg, b, chipped_at=0):
     _teapot(svg, Box((b.x + b.w * 0.58, b.y - b.h * 0.3, b.w * 0.36, b.h * 1.1)))
 
 
-def _cup(svg, b, chipped=False):
+def _cup(svg: Svg, b: Box, chipped: bool = False) -> None:
     svg.polygon([(b.x, b.y), (b.right, b.y), (b.right - b.w * 0.12, b.bottom),
                  (b.x + b.w * 0.12, b.bottom)], fill=P.WHITE, **O)
     svg.ellipse(b.cx, b.y, b.w / 2, b.h * 0.1, fill=P.GREEN, **T)
@@ -438,7 +444,7 @@ def _cup(svg, b, chipped=False):
                      (b.x + b.w * 0.68, b.y + b.h * 0.16)], fill=P.ROOMS[ROOM][0], **T)
 
 
-def _teapot(svg, b):
+def _teapot(svg: Svg, b: Box) -> None:
     svg.ellipse(b.cx, b.cy + b.h * 0.1, b.w * 0.4, b.h * 0.32, fill=P.IRON, **O)
     svg.line(b.right - b.w * 0.15, b.cy, b.right, b.cy - b.h * 0.2, stroke=P.IRON,
              stroke_width=max(10, b.w * 0.08))
@@ -447,7 +453,7 @@ def _teapot(svg, b):
              stroke=P.INK, stroke_width=max(6, b.w * 0.04))
 
 
-def _radio(svg, b):
+def _radio(svg: Svg, b: Box) -> None:
     furniture.shadow(svg, b)
     svg.rect(*b, rx=b.h * 0.12, fill=P.WOOD_DARK, **O)
     dial = Box((b.x + b.w * 0.06, b.y + b.h * 0.12, b.w * 0.4, b.h * 0.4))
@@ -468,7 +474,7 @@ def _radio(svg, b):
         svg.circle(x, b.bottom - b.h * 0.2, b.h * 0.08, fill=P.BRASS, **T)
 
 
-def wall_east(svg, world, name):
+def wall_east(svg: Svg, world: World, name: str) -> None:
     look = world.views[173]
     backdrop.wall_view(svg, ROOM)
     # a carved transom high on the wall
@@ -490,7 +496,7 @@ def wall_east(svg, world, name):
     _radio(svg, Box((r.x + 40, r.y + 40, r.w - 80, 210)))
 
 
-def _desk(svg, b):
+def _desk(svg: Svg, b: Box) -> None:
     """The low writing desk standing on the mat: a top on short legs, the floor seen
     between them; letters, the album and the inkstone on top."""
     svg.ellipse(b.cx + 12, b.bottom - 4, b.w * 0.52, 16, fill=P.SHADOW, fill_opacity=0.25)
@@ -506,14 +512,14 @@ def _desk(svg, b):
              **T)
 
 
-def _futon_stack(svg, b):
+def _futon_stack(svg: Svg, b: Box) -> None:
     colours = (P.NOREN_BLUE, P.PAPER, P.RED, P.PAPER_SHADE, P.GREEN)
     h = b.h / len(colours)
     for k, c in enumerate(colours):
         svg.rect(b.x + (k % 2) * 10, b.y + k * h, b.w - 10, h - 4, rx=h * 0.4, fill=c, **T)
 
 
-def wall_south(svg, world, name, chest="stuck"):
+def wall_south(svg: Svg, world: World, name: str, chest: str = "stuck") -> None:
     """View 174: the doorway to the lobby (its sliding door pushed half open), the futon
     cupboard, the tansu chest (chest: "stuck" until the mallet knocks its top drawer "loose")
     and, on the mat in front, the low desk."""
@@ -539,12 +545,12 @@ def wall_south(svg, world, name, chest="stuck"):
     _desk(svg, Box((dk.x + 10, dk.y, dk.w - 20, dk.h - 10)))
 
 
-def _south_chest(look):
+def _south_chest(look: Look) -> Box:
     ch = look.spot("Chest")
     return Box((ch.x + 30, ch.y + 30, ch.w - 60, backdrop.FLOOR - ch.y - 30))
 
 
-def _cushion(svg, b):
+def _cushion(svg: Svg, b: Box) -> None:
     M.foot_shadow(svg, b.cx, b.bottom - b.h * 0.1, b.w * 0.5, M.light(svg.room), 14)
     svg.polygon([(b.x + b.w * 0.08, b.y + b.h * 0.3), (b.right - b.w * 0.08, b.y + b.h * 0.3),
                  (b.right, b.bottom - b.h * 0.1), (b.x, b.bottom - b.h * 0.1)], fill=P.RED_DARK,
@@ -552,7 +558,7 @@ def _cushion(svg, b):
     svg.circle(b.cx, b.y + b.h * 0.6, max(6, b.h * 0.05), fill=P.GOLD, **T)
 
 
-def _basket(svg, b):
+def _basket(svg: Svg, b: Box) -> None:
     # the round bottom's lowest point, 0.84 of the way down, is where it meets the floor
     M.foot_shadow(svg, b.cx, b.y + b.h * 0.84, b.w * 0.32, M.light(svg.room), 14)
     svg.path(f"M {b.x} {b.y + b.h * 0.35} C {b.x} {b.bottom} {b.right} {b.bottom} "
@@ -565,7 +571,7 @@ def _basket(svg, b):
                  stroke_width=max(3, b.h * 0.02))
 
 
-def _wall_clock(svg, b, hands=(10, 40)):
+def _wall_clock(svg: Svg, b: Box, hands: Point = (10, 40)) -> None:
     cx, r = b.cx, min(b.w, b.h * 0.5) * 0.45
     cy = b.y + r + b.h * 0.04
     body = Box((cx - r * 1.15, b.y, r * 2.3, b.h))
@@ -588,7 +594,8 @@ def _wall_clock(svg, b, hands=(10, 40)):
     svg.circle(win.cx, win.bottom - win.h * 0.25, win.w * 0.2, fill=P.BRASS, **T)
 
 
-def wall_west(svg, world, name, shutter="down", crank=False):
+def wall_west(svg: Svg, world: World, name: str, shutter: str = "down",
+              crank: bool = False) -> None:
     """View 175: the window (its shutter "down" until the crank winds it "up"), the winding
     box beside it, the wall clock, the cushion and the cat's basket."""
     look = world.views[175]
@@ -605,14 +612,14 @@ def wall_west(svg, world, name, shutter="down", crank=False):
     _basket(svg, look.spot("Basket").inset(40))
 
 
-def _west_window(look):
+def _west_window(look: Look) -> Box:
     s = look.spot("Shutter")
     return Box((s.x + 80, s.y + 20, s.w - 260, s.h - 40))
 
 
 # --- close views ------------------------------------------------------------------------
 
-def desk(svg, world, name):
+def desk(svg: Svg, world: World, name: str) -> None:
     look = world.views[102]
     backdrop.near_view(svg, ROOM)
     svg.rect(60, 200, 960, 1150, rx=20, fill=P.WOOD, **O)
@@ -630,7 +637,7 @@ def desk(svg, world, name):
     svg.line(620, 800, 880, 1080, stroke=P.WOOD_LIGHT, stroke_width=18)
 
 
-def _inkstone(svg, b, dry=True):
+def _inkstone(svg: Svg, b: Box, dry: bool = True) -> None:
     furniture.shadow(svg, b, 10)
     svg.rect(*b, rx=b.w * 0.12, fill=P.COAL, **O)
     svg.rect(b.x + b.w * 0.12, b.y + b.h * 0.1, b.w * 0.76, b.h * 0.8, rx=b.w * 0.1,
@@ -643,7 +650,7 @@ def _inkstone(svg, b, dry=True):
                      stroke_width=max(2, b.w * 0.015))
 
 
-def letter(svg, world, name):
+def letter(svg: Svg, world: World, name: str) -> None:
     look = world.views[103]
     backdrop.near_view(svg, ROOM)
     sheet = Box((140, 330, 800, 900))
@@ -653,7 +660,7 @@ def letter(svg, world, name):
         furniture.plaque(svg, b.inset(-30))   # a margin round the game's words
 
 
-def _photo(svg, b, subject):
+def _photo(svg: Svg, b: Box, subject: str) -> None:
     furniture.shadow(svg, b, 10)
     svg.rect(*b, fill=P.WHITE, **T)
     inner = b.inset(min(b.w, b.h) * 0.06)
@@ -680,7 +687,7 @@ def _photo(svg, b, subject):
                                   inner.w * 0.6, inner.h * 0.38)))
 
 
-def album(svg, world, name):
+def album(svg: Svg, world: World, name: str) -> None:
     look = world.views[104]
     backdrop.near_view(svg, ROOM)
     svg.rect(80, 240, 920, 1160, rx=16, fill=P.RED_DARK, **O)
@@ -694,14 +701,14 @@ def album(svg, world, name):
              stroke_width=10)
 
 
-def album_last(svg, world, name):
+def album_last(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     svg.rect(80, 240, 920, 1160, rx=16, fill=P.RED_DARK, **O)
     svg.rect(110, 270, 860, 1100, fill=P.COAL)
     _photo(svg, Box((200, 500, 680, 620)), "crate")
 
 
-def tea_set(svg, world, name):
+def tea_set(svg: Svg, world: World, name: str) -> None:
     look = world.views[109]
     backdrop.near_view(svg, ROOM)
     svg.rect(90, 190, 900, 1100, rx=90, fill=P.LACQUER, **O)
@@ -711,25 +718,25 @@ def tea_set(svg, world, name):
     _teapot(svg, Box((320, 640, 440, 520)))
 
 
-def chipped_cup(svg, world, name):
+def chipped_cup(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     _cup(svg, Box((240, 540, 600, 600)), chipped=True)
 
 
-def cushion(svg, world, name):
+def cushion(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     _floor_mat(svg, 700)
     _cushion(svg, Box((180, 760, 720, 560)))
 
 
-def radio(svg, world, name):
+def radio(svg: Svg, world: World, name: str) -> None:
     look = world.views[113]
     backdrop.near_view(svg, ROOM)
     d = look.spot("RadiosDial")
     _radio(svg, Box((d.x - 20, d.y, 880, 900)))
 
 
-def radio_dial(svg, world, name):
+def radio_dial(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     d = Box((120, 500, 840, 600))
     svg.rect(*d, rx=20, fill=P.WOOD_DARK, **O)
@@ -743,12 +750,12 @@ def radio_dial(svg, world, name):
              inner.bottom - 30, stroke=P.RED, stroke_width=10)
 
 
-def wall_clock(svg, world, name):
+def wall_clock(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     _wall_clock(svg, Box((190, 280, 700, 1180)))
 
 
-def futons(svg, world, name):
+def futons(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     b = Box((120, 300, 840, 1050))
     svg.rect(*b, fill=P.WOOD_DARK, **O)
@@ -760,18 +767,18 @@ def futons(svg, world, name):
         svg.circle(inner.x + 120 + k * 60, inner.bottom - 60, 22, fill=P.WHITE, **T)
 
 
-def basket(svg, world, name):
+def basket(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     _floor_mat(svg, 900)
     _basket(svg, Box((170, 640, 740, 700)))
 
 
-def lantern(svg, world, name):
+def lantern(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     _lantern(svg, Box((240, 200, 600, 1150)))
 
 
-def inkstone(svg, world, name):
+def inkstone(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     svg.rect(0, 500, 1080, 1090, fill=P.WOOD)
     _inkstone(svg, Box((290, 560, 500, 760)))

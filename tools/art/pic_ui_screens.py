@@ -2,8 +2,11 @@
 screens, the menu's panels and dialogs, the music window, the covers of the ads and the app
 icon. Every place where a scene writes text gets a plain pale ground (the game's text is dark
 ink), taken from the scenes' own layout below; decoration stays outside those areas."""
+from __future__ import annotations
+
 import math
 
+from art_types import Rect, Svg, World
 import furniture
 import palette as P
 import registry
@@ -13,18 +16,19 @@ from pic_ui import down
 W, H = 1080, 1920
 
 
-def centred(cx, cy, w, h):
+def centred(cx: float, cy: float, w: float, h: float) -> tuple[float, float, float, float]:
     """A scene object's box (centre position, y up, on the 1080 × 1920 screen) on the picture."""
     return (W / 2 + cx - w / 2, H / 2 - cy - h / 2, w, h)
 
 
 # ---- shared pieces ---------------------------------------------------------------------------
-def seigaiha(svg, x, y, w, h, colour, r=60, opacity=0.18):
+def seigaiha(svg: Svg, x: float, y: float, w: float, h: float, colour: str, r: float = 60,
+             opacity: float = 0.18) -> None:
     """Overlapping wave scales, the old pattern of bathhouse curtains, inside a box: one path
     per ring, so the pattern stays small and quick to draw."""
     n = max(1, round(w / (2 * r)))
     r = w / (2 * n)
-    rings = {0.9: [], 0.5: []}
+    rings: dict[float, list[str]] = {0.9: [], 0.5: []}
     row, yy = 0, y + h
     while yy - r * 0.9 >= y:
         centres = ([x + r + 2 * r * k for k in range(n)] if row % 2 == 0
@@ -39,7 +43,8 @@ def seigaiha(svg, x, y, w, h, colour, r=60, opacity=0.18):
         svg.path(" ".join(part), stroke=colour, stroke_width=5, stroke_opacity=opacity)
 
 
-def onsen_mark(svg, cx, cy, size, colour, detail=None):
+def onsen_mark(svg: Svg, cx: float, cy: float, size: float, colour: str,
+               detail: str | None = None) -> None:
     """The hot-spring sign: a round basin with three wisps of steam rising."""
     s = size / 100
     with svg.group(f"translate({cx - 50 * s:.1f} {cy - 50 * s:.1f}) scale({s:.3f})"):
@@ -51,13 +56,15 @@ def onsen_mark(svg, cx, cy, size, colour, detail=None):
                      stroke=colour, stroke_width=9, stroke_linecap="round")
 
 
-def logo_word(svg, text, box, fill=P.GOLD, edge=P.INK, weight=1.2):
+def logo_word(svg: Svg, text: str, box: tuple[float, float, float, float], fill: str = P.GOLD,
+              edge: str = P.INK, weight: float = 1.2) -> None:
     """Shape letters with a dark edge and a lighter highlight, readable on any ground."""
     symbols.word(svg, text, box, edge, weight=weight * 1.9)
     symbols.word(svg, text, box, fill, weight=weight)
 
 
-def card(svg, box, fill=P.PAPER, edge=P.WOOD_DARK, rx=36, shadow=True):
+def card(svg: Svg, box: tuple[float, float, float, float], fill: str = P.PAPER,
+         edge: str = P.WOOD_DARK, rx: float = 36, shadow: bool = True) -> None:
     """A paper sheet in a wooden frame. One filled shape and two outlines: every large
     filled layer costs the reader time when the picture is decoded."""
     x, y, w, h = box
@@ -68,7 +75,8 @@ def card(svg, box, fill=P.PAPER, edge=P.WOOD_DARK, rx=36, shadow=True):
     svg.rect(x, y, w, h, rx=rx, stroke=P.INK, stroke_width=P.OUTLINE)
 
 
-def dim_around(svg, box, rx, opacity=0.6):
+def dim_around(svg: Svg, box: tuple[float, float, float, float], rx: float,
+               opacity: float = 0.6) -> None:
     """Darkens the game around a sheet (the sheet is drawn over the strips' inner edges)."""
     x, y, w, h = box
     for r in ((0, 0, W, y + rx), (0, y + h - rx, W, H - y - h + rx),
@@ -76,7 +84,7 @@ def dim_around(svg, box, rx, opacity=0.6):
         svg.rect(*r, fill=P.INK, fill_opacity=opacity)
 
 
-def heading_band(svg, y=110, h=180):
+def heading_band(svg: Svg, y: float = 110, h: float = 180) -> None:
     """The pale band the panel headings are written on, blue-edged: centred on the heading's
     text box (y 140-260) with room for the two lines a long heading wraps to."""
     svg.rect(110, y, W - 220, h, rx=24, fill=P.WHITE, stroke=P.NOREN_BLUE, stroke_width=5)
@@ -84,7 +92,7 @@ def heading_band(svg, y=110, h=180):
 
 # ---- boot, splash --------------------------------------------------------------------------
 @registry.draws("boot_logo")
-def boot_logo(svg, world, name):
+def boot_logo(svg: Svg, world: World, name: str) -> None:
     """The maker's logo on a plain white screen, shown from the first frame."""
     svg.rect(0, 0, W, H, fill=P.WHITE)
     cx, cy = W / 2, 820
@@ -98,7 +106,7 @@ def boot_logo(svg, world, name):
 
 
 @registry.draws("splash")
-def splash(svg, world, name):
+def splash(svg: Svg, world: World, name: str) -> None:
     svg.rect(0, 0, W, H, fill=down(svg, [(0, "#fbf3df"), (1, P.PAPER_SHADE)]))
     seigaiha(svg, 0, 190, W, 330, P.NOREN_BLUE, opacity=0.16)
     seigaiha(svg, 0, 1400, W, 520, P.NOREN_BLUE, opacity=0.16)
@@ -111,19 +119,19 @@ def splash(svg, world, name):
 
 
 @registry.draws("kuro")
-def kuro(svg, world, name):
+def kuro(svg: Svg, world: World, name: str) -> None:
     svg.rect(0, 0, W, H, fill="#000000")
 
 
 @registry.draws("load1")
-def load1(svg, world, name):
+def load1(svg: Svg, world: World, name: str) -> None:
     """The short cover while an ad starts: the dark screen with the steam mark."""
     svg.rect(0, 0, W, H, fill=P.NIGHT)
     onsen_mark(svg, W / 2, H / 2, 220, P.STEAM)
 
 
 # ---- the title -----------------------------------------------------------------------------
-def bathhouse_front(svg):
+def bathhouse_front(svg: Svg) -> None:
     """Kogane-yu at night, seen from the street: the tall chimney, the curved gable roof, the
     lit entrance with its blue curtain."""
     # sky, moon, stars
@@ -201,7 +209,7 @@ def bathhouse_front(svg):
 
 
 @registry.draws("title")
-def title(svg, world, name):
+def title(svg: Svg, world: World, name: str) -> None:
     bathhouse_front(svg)
     logo_word(svg, "KOGANE-YU", (50, 250, 980, 170), P.GOLD)
     # the signboard the subtitle is written on
@@ -211,7 +219,7 @@ def title(svg, world, name):
 
 
 @registry.draws("title_cover")
-def title_cover(svg, world, name):
+def title_cover(svg: Svg, world: World, name: str) -> None:
     """Lies over the title for its first seconds: steam rolling over the doorway and the
     street; the logo and the roof stay in view, the buttons appear as it clears."""
     svg.rect(0, 1180, W, H - 1180, fill=P.STEAM, fill_opacity=0.97)
@@ -226,12 +234,12 @@ def title_cover(svg, world, name):
 # Where the ending scenes write their caption and story (tools/make_scenes.py), and the
 # signboard and paper they are written on: each text keeps a margin inside its border in
 # every language (the story runs long in Korean and Chinese).
-ENDING_CAPTION = (0, 700, 880, 110)      # centre x, y (y up), width, height
-ENDING_STORY = (0, 150, 840, 640)
+ENDING_CAPTION: Rect = (0, 700, 880, 110)      # centre x, y (y up), width, height
+ENDING_STORY: Rect = (0, 150, 840, 640)
 ENDING_MARGIN = 60
 
 
-def ending_texts(svg):
+def ending_texts(svg: Svg) -> None:
     """The caption's signboard and the story's paper, both opaque, so nothing of the picture
     shows through the words; the buttons stand on the ground below."""
     cx, cy, w, h = ENDING_CAPTION
@@ -243,14 +251,15 @@ def ending_texts(svg):
     svg.rect(x - 7, y - 7, w + 14, h + 14, rx=40, stroke=P.INK, stroke_width=P.THIN)
 
 
-def chain(svg, x, y, links, dx=34, colour=P.IRON_LIGHT):
+def chain(svg: Svg, x: float, y: float, links: int, dx: float = 34,
+          colour: str = P.IRON_LIGHT) -> None:
     for k in range(links):
         svg.ellipse(x + k * dx, y - (k % 2) * 6, 20, 11, stroke=P.INK, stroke_width=11)
         svg.ellipse(x + k * dx, y - (k % 2) * 6, 20, 11, stroke=colour, stroke_width=6)
 
 
 @registry.draws("ending1")
-def ending1(svg, world, name):
+def ending1(svg: Svg, world: World, name: str) -> None:
     """The real escape: from the lobby, the front door slid open onto the street at first
     light, the chain on the floor, a bottle of coffee milk and a note waiting on the step."""
     svg.rect(0, 0, W, 1330, fill=down(svg, [(0, "#f2a97e"), (0.6, "#f9d29a"), (1, "#fff1c8")]))
@@ -296,7 +305,7 @@ def ending1(svg, world, name):
 
 
 @registry.draws("ending2")
-def ending2(svg, world, name):
+def ending2(svg: Svg, world: World, name: str) -> None:
     """The early way out: down from the roof into the cold street at night, sooty, with the
     chimney still smoking behind and the front door still chained."""
     svg.rect(0, 0, W, H, fill=down(svg, [(0, "#10162a"), (0.7, "#2d3858"), (1, "#46537a")]))
@@ -327,7 +336,7 @@ def ending2(svg, world, name):
 
 
 # ---- the menu's panels ---------------------------------------------------------------------
-def full_panel(svg, body=None):
+def full_panel(svg: Svg, body: tuple[float, float, float, float] | None = None) -> None:
     """A full-screen panel: the game dimmed behind a paper sheet framed in dark wood, a pale
     band for the heading and a pale area for the body text."""
     sheet = (24, 56, 1032, 1810)
@@ -341,17 +350,17 @@ def full_panel(svg, body=None):
 
 
 @registry.draws("storywindow", "howtowindow")
-def text_panel(svg, world, name):
+def text_panel(svg: Svg, world: World, name: str) -> None:
     full_panel(svg, centred(0, 0, 980, 1320))
 
 
 @registry.draws("hintwindow")
-def hint_panel(svg, world, name):
+def hint_panel(svg: Svg, world: World, name: str) -> None:
     full_panel(svg, centred(0, 63, 1000, 1196))   # from under the heading band to the buttons
 
 
 @registry.draws("menuwindow", "snswindow")
-def button_panel(svg, world, name):
+def button_panel(svg: Svg, world: World, name: str) -> None:
     full_panel(svg)
     # the menu's "saved" notice brings its own strip (notice_strip), shown only with it
     if name != "menuwindow":
@@ -359,7 +368,7 @@ def button_panel(svg, world, name):
 
 
 @registry.draws("titlebackwindow", "quitwindow", "quit_window")
-def dialog(svg, world, name):
+def dialog(svg: Svg, world: World, name: str) -> None:
     sheet = centred(0, -60, 1020, 720)
     dim_around(svg, sheet, 40)
     card(svg, sheet, fill="#efe4c8", rx=40, shadow=False)
@@ -367,7 +376,7 @@ def dialog(svg, world, name):
 
 
 @registry.draws("bgm_window")
-def bgm_window(svg, world, name):
+def bgm_window(svg: Svg, world: World, name: str) -> None:
     w, h = svg.width, svg.height
     svg.rect(10, 16, w - 12, h - 18, rx=40, fill=P.SHADOW, fill_opacity=0.35)
     svg.rect(4, 4, w - 12, h - 18, rx=40, fill=P.WOOD_DARK, stroke=P.INK,
@@ -389,7 +398,7 @@ def bgm_window(svg, world, name):
 
 # ---- the app icon --------------------------------------------------------------------------
 @registry.draws("app_icon")
-def app_icon(svg, world, name):
+def app_icon(svg: Svg, world: World, name: str) -> None:
     s = svg.width
     svg.rect(0, 0, s, s, rx=s * 0.2, fill=P.NOREN_BLUE)
     for k in range(2):
