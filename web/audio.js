@@ -9,13 +9,15 @@ export class Audio {
     this.buffers = new Map();  // url -> Promise<AudioBuffer|null>
     this.voices = new Map();   // voice id -> {url, loop, volume, gain, node, token}
     this.oneShots = 0;
+    this.unplayable = [];  // clips that could not be fetched or decoded
   }
 
   // For the tests: what plays now.
   report() {
     let playing = 0;
     for (const v of this.voices.values()) if (v.node) playing++;
-    return {unlocked: this.unlocked, state: this.ctx ? this.ctx.state : 'none', playing, oneShots: this.oneShots};
+    return {unlocked: this.unlocked, state: this.ctx ? this.ctx.state : 'none', playing, oneShots: this.oneShots,
+      unplayable: this.unplayable};
   }
 
   get unlocked() { return this.ctx !== null && this.ctx.state !== 'closed'; }
@@ -46,6 +48,7 @@ export class Audio {
         return r.arrayBuffer();
       }).then(bytes => this.ctx.decodeAudioData(bytes)).catch(e => {
         console.error(`sound clip ${url} cannot be played: ${e.message || e}`);
+        this.unplayable.push(url);
         return null;
       });
       this.buffers.set(url, b);

@@ -42,7 +42,7 @@ export class Painter {
     const pictures = this.pictures;
     pictures.beginFrame(heap[at + 2], heap[at + 3]);
     const end = at + HEADER + count * STRIDE;
-    for (let p = at + HEADER; p < end; p += STRIDE) if (heap[p] === Kind.Picture) pictures.want(heap[p + 13]);
+    for (let p = at + HEADER; p < end; p += STRIDE) if (heap[p] === Kind.Picture) pictures.show(heap[p + 13]);
     for (let i = 0; i < upcoming; i++) pictures.want(heap[end + i * UPCOMING]);
     const drawn = this.unchanged(heap, at, end) ? this.complete : this.draw(heap, at, count);
     for (let i = 0, p = end; i < upcoming; i++, p += UPCOMING) pictures.prefetch(heap[p], heap[p + 1], heap[p + 2]);

@@ -5,6 +5,9 @@
 // against the list of the site's files, and a missing one has no address.
 // A decoded picture is also drawn once into a bitmap of the size it is shown at, so that a
 // frame copies pixels rather than scaling (or, for SVG, drawing) the picture again.
+// Neither that drawing nor the freeing of dropped bitmaps happens inside a frame: both cost
+// milliseconds of the main thread for a full-screen picture (createImageBitmap draws an SVG
+// there and then), so they run in a task of their own after it.
 
 // Full screens' worth of pictures held, as on the desktop: the view shown and the views and
 // close-ups its buttons lead to (seven at most in the bundled level).
@@ -22,12 +25,13 @@ export class Pictures {
     this.decodes = 0;  // pictures decoded and bitmaps sized, in all
     this.changes = 0;  // moves whenever what a frame would draw may differ
     this.scale = 0;  // canvas pixels per picture pixel, as last drawn
+    this.closing = [];  // dropped bitmaps, freed after the frame
     addEventListener('online', () => this.retryBroken());
   }
 
   define(id, url) {
     this.entries[id] = {url, state: url ? 'absent' : 'missing', image: null, bytes: 0, used: 0, shown: 0,
-      sized: [], sizing: false};
+      sized: [], sizing: false, wanted: null};
   }
 
   // Starts a frame whose design screen is w x h canvas pixels: the budget follows it.
@@ -47,6 +51,16 @@ export class Pictures {
     if (e) e.used = this.frame;
   }
 
+  // Marks a picture as on screen in this frame, drawn again or not. One that could not be
+  // read is asked for again when it is shown anew, not while it stays on screen (a frame
+  // that draws nothing new still shows it).
+  show(id) {
+    const e = this.entries[id];
+    if (!e) return;
+    if (e.state === 'broken' && e.shown < this.frame - 1) e.state = 'absent';
+    e.used = e.shown = this.frame;
+  }
+
   // The connection is back: every picture that failed is fetched again when next needed.
   retryBroken() {
     for (const e of this.entries) if (e && e.state === 'broken') e.state = 'absent';
@@ -54,29 +68,43 @@ export class Pictures {
   }
 
   // The picture to draw at w x h canvas pixels, or null: none yet (it is fetched), or none
-  // exists ('missing') or could be read ('broken'). One that could not be read is asked for
-  // again when it is shown anew.
+  // exists ('missing') or could be read ('broken').
   get(id, w, h) {
     const e = this.entries[id];
     if (!e) return null;
-    if (e.state === 'broken' && e.shown < this.frame - 1) e.state = 'absent';
     e.used = e.shown = this.frame;
+    const bw = Math.max(1, Math.round(w)), bh = Math.max(1, Math.round(h));
+    e.wanted = [bw, bh];  // what it is sized at when it comes in
     if (e.state === 'absent') this.load(e, true, 0, 0);
     if (e.state !== 'ready') return null;
-    const bw = Math.max(1, Math.round(w)), bh = Math.max(1, Math.round(h));
     if (e.image.naturalWidth) this.scale = bw / e.image.naturalWidth;
     const fit = e.sized.find(b => Math.abs(b.bitmap.width - bw) <= 1 && Math.abs(b.bitmap.height - bh) <= 1);
     if (fit) {
       fit.used = this.frame;
       return fit.bitmap;
     }
-    if (!e.sizing && bw * bh <= 4096 * 4096) this.size(e, bw, bh);
-    return e.image;
+    if (bw * bh > 4096 * 4096) return e.image;
+    if (!e.sizing) this.size(e, bw, bh, true);
+    // Meanwhile a bitmap of another size scales cheaply, and so does a raster picture; an
+    // SVG with none waits the few milliseconds for its own rather than being drawn here.
+    if (e.sized.length) {
+      e.sized[0].used = this.frame;
+      return e.sized[0].bitmap;
+    }
+    return e.url.endsWith('.svg') ? null : e.image;
   }
 
-  // Sizes kept: the two last made, and any more that this frame draws.
-  size(e, w, h) {
+  // Sizes kept: the two last made, and any more that this frame draws. `later`: from within
+  // a frame, made in a task after it.
+  size(e, w, h, later = false) {
     e.sizing = true;
+    if (later) {
+      setTimeout(() => {
+        e.sizing = false;
+        if (e.state === 'ready') this.size(e, w, h);
+      }, 0);
+      return;
+    }
     createImageBitmap(e.image, {resizeWidth: w, resizeHeight: h, resizeQuality: 'high'}).then(bitmap => {
       e.sizing = false;
       if (e.state !== 'ready') { bitmap.close(); return; }
@@ -132,13 +160,15 @@ export class Pictures {
       this.decodes++;
       this.changes++;
       this.makeRoom(0);
-      // Sized now for its first frame: at the size it will be shown at when the game knows
-      // it, else at the scale the last pictures were shown at.
-      if (!needed && !(w > 0 && h > 0) && this.scale > 0) {
+      // Sized now for its first frame: at the size the frame that needed it asked for, else
+      // at the size it will be shown at when the game knows it, else at the scale the last
+      // pictures were shown at.
+      if (needed && e.wanted) [w, h] = e.wanted;
+      if (!(w > 0 && h > 0) && this.scale > 0) {
         w = (image.naturalWidth || 1080) * this.scale;
         h = (image.naturalHeight || 1920) * this.scale;
       }
-      if (!needed && w > 0 && h > 0) this.size(e, Math.max(1, Math.round(w)), Math.max(1, Math.round(h)));
+      if (w > 0 && h > 0) this.size(e, Math.max(1, Math.round(w)), Math.max(1, Math.round(h)));
     }, () => {
       this.loading--;
       e.incoming = null;
@@ -157,7 +187,7 @@ export class Pictures {
     for (const e of held) {
       if (this.bytes + incoming <= this.budget) break;
       this.bytes -= e.bytes;
-      for (const b of e.sized) b.bitmap.close();
+      this.closeLater(e.sized);
       e.sized = [];
       e.image = null;
       e.bytes = 0;
@@ -165,5 +195,14 @@ export class Pictures {
       this.changes++;
     }
     return this.bytes + incoming <= this.budget;
+  }
+
+  // Frees dropped bitmaps in a task after the frame that dropped them.
+  closeLater(sized) {
+    if (!sized.length) return;
+    if (!this.closing.length) setTimeout(() => {
+      for (const b of this.closing.splice(0)) b.bitmap.close();
+    }, 0);
+    this.closing.push(...sized);
   }
 }

@@ -8,10 +8,15 @@ const kept = new Set([...build.shell, ...build.assets]);
 
 const pathOf = request => new URL(request.url).pathname.slice(new URL(registration.scope).pathname.length);
 
+// A name with its content's hash never changes: the copy in the browser's cache, where the
+// page has just fetched it, is the one (nothing is fetched twice). The page itself is asked
+// for afresh: the browser may hold an older build's.
+const kHashed = /\.[0-9a-f]{12}\.\w+$/;
+const fetchOnce = path => fetch(path, {cache: kHashed.test(path) ? 'force-cache' : 'no-cache'});
+
 self.addEventListener('install', event => {
-  // From the browser's cache where the page has just fetched them: nothing twice.
   event.waitUntil(caches.open(kCache)
-    .then(cache => Promise.all(build.shell.map(path => fetch(path, {cache: 'force-cache'}).then(r => {
+    .then(cache => Promise.all(build.shell.map(path => fetchOnce(path).then(r => {
       if (!r.ok) throw new Error(`${path}: HTTP ${r.status}`);
       return cache.put(path, r);
     }))))
@@ -52,7 +57,7 @@ self.addEventListener('message', event => {
     const worker = async () => {
       for (let path; (path = queue.shift()) !== undefined;) {
         try {
-          const response = await fetch(path, {cache: 'force-cache'});
+          const response = await fetchOnce(path);
           if (response.ok) await cache.put(path, response);
           else missing++;
         } catch (e) {

@@ -28,10 +28,10 @@ function progress(share, text) {
   if (text) loadingText.textContent = text;
 }
 
-// The build's content-hashed names: the core's (in the page), the assets' (in
-// asset-files.json, path to address); a site laid out by hand keeps plain names.
+// The build's content-hashed names: the core's and the page's own (in the page), the
+// assets' (in asset-files.json, path to address); a site laid out by hand keeps plain names.
 const siteFiles = JSON.parse(document.getElementById('site-files').textContent);
-const coreFile = name => siteFiles.core[name] || name;
+const named = name => siteFiles.names[name] || name;
 let assetAddresses = {};
 const addressOf = path => assetAddresses[path] || path;
 
@@ -154,10 +154,10 @@ async function loadCore(printLine) {
     })();
     return new Response(mine, {headers: response.headers});
   };
-  const wasm = counted(coreFile('vexa-core.wasm'), 'wasm');
+  const wasm = counted(named('vexa-core.wasm'), 'wasm');
   const [data, listed] = await Promise.all([
-    counted(coreFile('vexa-core.data'), 'data').then(r => r.arrayBuffer()),
-    fetch('asset-files.json').then(r => r.json()),
+    counted(named('vexa-core.data'), 'data').then(r => r.arrayBuffer()),
+    fetch(named('asset-files.json')).then(r => r.json()),
   ]);
   // A list of paths, or each path with the address it is served at.
   const files = Array.isArray(listed) ? listed : Object.keys(listed);
@@ -362,6 +362,16 @@ function keepOffline() {
   };
 }
 
+// A script line's words: blanks part them, "quoted text" is one, # starts a comment.
+function scriptWords(line) {
+  const words = [];
+  for (const m of line.matchAll(/"((?:[^"\\]|\\.)*)"|(#)|(\S+)/g)) {
+    if (m[2]) break;
+    words.push(m[1] !== undefined ? m[1].replace(/\\(.)/g, '$1') : m[3]);
+  }
+  return words;
+}
+
 async function play() {
   const core = await loadCore(line => console.log(line));
   progress(0.8, 'Loading pictures');
@@ -396,6 +406,27 @@ async function play() {
     pictures: () => ({bytes: pictures.bytes, decodes: pictures.decodes, budget: pictures.budget,
       pending: pictures.loading + pictures.entries.filter(e => e && e.sizing).length}),
     pictureStates: () => painter.shownPictureStates(),
+    time: () => core._vexa_time(),
+    // A play script (its file's name and text) played in this game step by step: the test
+    // does the taps, waits and frames the page's own way and has the game play every other
+    // step.
+    script: {
+      load(file, text) {
+        const count = core.ccall('vexa_script_load', 'number', ['string', 'string'], [file, text]);
+        if (count < 0) return {error: this.report()};
+        const lines = text.split('\n');
+        const steps = [];
+        for (let i = 0; i < count; i++) {
+          const verb = core.ccall('vexa_script_verb', 'string', ['number'], [i]);
+          const line = core._vexa_script_line(i);
+          const words = scriptWords(lines[line - 1] || '').slice(verb.split(' ').length);
+          steps.push({verb, line, words});
+        }
+        return {steps};
+      },
+      run: step => core._vexa_script_run(step),
+      report: () => core.ccall('vexa_script_report', 'string', [], []),
+    },
   };
 
   const origin = performance.now();

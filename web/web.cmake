@@ -39,7 +39,7 @@ set_target_properties(vexa_web PROPERTIES OUTPUT_NAME vexa-core SUFFIX ".js"
 target_link_options(vexa_web PRIVATE ${VEXA_WEB_FLAGS}
   -sMODULARIZE=1 -sEXPORT_NAME=createVexaCore -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16777216
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_vexa_start,_vexa_run_script,_vexa_resize,_vexa_frame,_vexa_pointer,_vexa_back,_vexa_visible,_vexa_scene,_vexa_flag,_vexa_where,_vexa_ad_close_at,_vexa_paused,_vexa_call,_vexa_quit_requested,_vexa_language,_vexa_store_changed
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_vexa_start,_vexa_run_script,_vexa_resize,_vexa_frame,_vexa_pointer,_vexa_back,_vexa_visible,_vexa_scene,_vexa_flag,_vexa_where,_vexa_ad_close_at,_vexa_paused,_vexa_call,_vexa_quit_requested,_vexa_language,_vexa_store_changed,_vexa_script_load,_vexa_script_verb,_vexa_script_line,_vexa_script_run,_vexa_script_report,_vexa_time
   -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scenes@/assets/scenes"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/settings.json@/assets/settings.json")

@@ -13,13 +13,13 @@ not drawn in a heavy marker."""
 from __future__ import annotations
 
 import math
-from typing import Sequence
+from typing import Callable, Sequence
 
 from art_types import Box, Point, Style, Svg
 import palette as P
 
 
-def draw_item(svg: Svg, item: int, form: float | str, b: Box, shadow: bool = True) -> None:
+def draw_item(svg: Svg, item: int, form: int | str, b: Box, shadow: bool = True) -> None:
     """Item `item` in form `form` fitted in box b; shadow=False leaves out the floor shadow
     under it (for a thing held up in the air)."""
     x, y, w, h = b
@@ -335,7 +335,8 @@ def _music_box(p: _Pen, open_: bool) -> None:
     closeups_items.music_box(p, open_)
 
 
-_DRAWERS = {
+# (item, form) -> its drawing; a form may also be a named part (the wing key's teeth).
+_DRAWERS: dict[tuple[int, int | str], Callable[[_Pen], None]] = {
     (1, 1): _pull, (1, 2): _crank,
     (2, 1): _fan_folded, (2, 2): _mallet,
     (3, 1): _boiler_key, (3, 2): _bell,

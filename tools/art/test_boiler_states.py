@@ -8,16 +8,20 @@ until someone reaches that state in the game:
 - the state changes nothing: the player's deed leaves no mark.
 
 Both are found by drawing the view and its state side by side and comparing shapes."""
+from __future__ import annotations
+
 import difflib
 import pathlib
 import re
 import sys
 import unittest
 import xml.etree.ElementTree as ET
+from typing import Callable
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
+from art_types import Point, World  # noqa: E402
 import boiler_states  # noqa: E402
 import make_art  # noqa: E402
 import registry  # noqa: E402
@@ -25,15 +29,17 @@ import svg as svgmod  # noqa: E402
 import world as worldmod  # noqa: E402
 from test_kesi import NS, _mul, _points, _transform  # noqa: E402
 
+# A drawn shape: its markup with gradient ids left out, and its corner points on the screen.
+Shape = tuple[str, list[Point]]
 SLACK = 8   # an outline's half width may stand past the region's edge
 
 
-def shapes(text):
+def shapes(text: str) -> list[Shape]:
     """Every drawn shape as (its markup with gradient ids left out, its corner points on
     the screen), in drawing order."""
-    out = []
+    out: list[Shape] = []
 
-    def walk(node, m):
+    def walk(node: ET.Element, m: tuple[float, ...]) -> None:
         for el in node:
             tag = el.tag.replace(NS, "")
             if tag == "defs":
@@ -51,19 +57,21 @@ def shapes(text):
     return out
 
 
-def draw(fn, world, *args):
+def draw(fn: Callable[..., None], world: World, *args: str) -> list[Shape]:
     pic = svgmod.Svg(1080, 1920)
     fn(pic, world, *args)
     return shapes(pic.to_string())
 
 
 class BoilerAndLobbyStates(unittest.TestCase):
+    world: World
+
     @classmethod
-    def setUpClass(cls):
+    def setUpClass(cls) -> None:
         cls.world = worldmod.World()
         make_art.load_drawers()
 
-    def test_every_state_of_these_rooms_is_drawn(self):
+    def test_every_state_of_these_rooms_is_drawn(self) -> None:
         for n in sorted(self.world.views):
             if self.world.views[n].room not in ("boiler", "lobby"):
                 continue
@@ -71,13 +79,13 @@ class BoilerAndLobbyStates(unittest.TestCase):
                 with self.subTest(view=n, state=st["name"]):
                     self.assertIn((n, st["name"]), boiler_states.STATES)
 
-    def test_a_state_changes_its_view_inside_its_region_only(self):
+    def test_a_state_changes_its_view_inside_its_region_only(self) -> None:
         for (n, name), draw_state in sorted(boiler_states.STATES.items()):
             with self.subTest(view=n, state=name):
                 r = boiler_states.region(self.world, n, name)
                 base = draw(registry.DRAWERS[f"view{n:03d}"], self.world, f"view{n:03d}")
                 state = draw(draw_state, self.world)
-                changed = []
+                changed: list[Shape] = []
                 ops = difflib.SequenceMatcher(None, [k for k, _ in base], [k for k, _ in state],
                                               autojunk=False).get_opcodes()
                 for op, i1, i2, j1, j2 in ops:

@@ -3,6 +3,8 @@
 stroke that SDL2_image's reader draws as a line across the whole screen, ending texts over
 see-through paper or against its border, and a menu button that leaves the game lying where
 a player's thumb taps to step back."""
+from __future__ import annotations
+
 import json
 import pathlib
 import shutil
@@ -13,6 +15,7 @@ import tempfile
 import unittest
 import zlib
 import xml.etree.ElementTree as ET
+from typing import Sequence
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
@@ -22,48 +25,51 @@ import palette as P  # noqa: E402
 import registry  # noqa: E402
 import svg as svgmod  # noqa: E402
 import world as worldmod  # noqa: E402
+from world import Json  # noqa: E402
 
 NS = "{http://www.w3.org/2000/svg}"
 MARGIN = 30   # the least room between a text's box and the border of what it is written on
 
 
-def scene(name):
+def scene(name: str) -> Json:
     return json.loads((worldmod.SCENES / f"{name}.json").read_text(encoding="utf-8"))
 
 
-def screen_box(obj):
+def screen_box(obj: Json) -> list[float]:
     """A scene object's box (centre position, y up) as [x, y, w, h] on the screen."""
     (cx, cy), (w, h) = obj.get("position", [0, 0]), obj["size"]
     return [540 + cx - w / 2, 960 - cy - h / 2, w, h]
 
 
-def inside(inner, outer, margin):
+def inside(inner: Sequence[float], outer: Sequence[float], margin: int) -> bool:
     return (inner[0] >= outer[0] + margin and inner[1] >= outer[1] + margin
             and inner[0] + inner[2] <= outer[0] + outer[2] - margin
             and inner[1] + inner[3] <= outer[1] + outer[3] - margin)
 
 
-def overlap(a, b):
+def overlap(a: Sequence[float], b: Sequence[float]) -> bool:
     return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
-def child(obj, name):
+def child(obj: Json, name: str) -> Json:
     return next(c for c in obj.get("children", []) if c["name"] == name)
 
 
 class CloseUpsAndScreens(unittest.TestCase):
+    world: worldmod.World
+
     @classmethod
-    def setUpClass(cls):
+    def setUpClass(cls) -> None:
         cls.world = worldmod.World()
         make_art.load_drawers()
 
-    def draw(self, name):
+    def draw(self, name: str) -> ET.Element:
         w, h = self.world.sizes[name]
         pic = svgmod.Svg(w, h)
         registry.DRAWERS[name](pic, self.world, name)
         return ET.fromstring(pic.to_string())
 
-    def test_no_close_up_draws_a_dashed_stroke(self):
+    def test_no_close_up_draws_a_dashed_stroke(self) -> None:
         names = [n for n in self.world.sizes
                  if n.startswith("closeup_") or n.startswith("state_item")]
         for name in names:
@@ -73,7 +79,7 @@ class CloseUpsAndScreens(unittest.TestCase):
                 self.assertEqual(dashed, [])
         self.assertIn("state_item9_2_hot", names)   # the close-ups' state pictures too
 
-    def test_a_lens_marks_only_a_tap_that_looks_closer(self):
+    def test_a_lens_marks_only_a_tap_that_looks_closer(self) -> None:
         """The bell's own hotspot shares its name with the felt fish's bell detail, and only
         answers with a line: a lens there covered the bell and led nowhere."""
         import pic_closeups
@@ -83,10 +89,10 @@ class CloseUpsAndScreens(unittest.TestCase):
         self.assertEqual(marked["ITEM7_2"], ["Bell"])
         self.assertEqual(marked["ITEM10_1"], ["Back", "Drawer"])
 
-    def test_ending_texts_lie_on_opaque_paper_inside_its_border(self):
+    def test_ending_texts_lie_on_opaque_paper_inside_its_border(self) -> None:
         for number in (1, 2):
             canvas = scene(f"vexaending{number}")["objects"][0]
-            papers = [[float(el.get(k)) for k in ("x", "y", "width", "height")]
+            papers = [[float(el.attrib[k]) for k in ("x", "y", "width", "height")]
                       for el in self.draw(f"ending{number}").iter(f"{NS}rect")
                       if el.get("fill") == P.PAPER and el.get("fill-opacity") is None
                       and el.get("opacity") is None]
@@ -96,7 +102,7 @@ class CloseUpsAndScreens(unittest.TestCase):
                     self.assertTrue(any(inside(box, p, MARGIN) for p in papers),
                                     f"{box} on none of the opaque sheets {papers}")
 
-    def test_menu_buttons_keep_off_the_arrows_places(self):
+    def test_menu_buttons_keep_off_the_arrows_places(self) -> None:
         """Only "Back to the game" may lie where a room's arrow is: a habitual tap there
         steps back, which is what it does."""
         arrows = self.world.level["screen"]["arrows"]
@@ -113,7 +119,7 @@ class CloseUpsAndScreens(unittest.TestCase):
         self.assertEqual([c["op"] for c in back["button"]["calls"]], ["MenuClose"])
 
 
-def rendered(svg_text, width):
+def rendered(svg_text: str, width: float) -> list[list[tuple[int, ...]]]:
     """The picture as SDL2_image's reader would draw it, near enough: rows of (r, g, b)
     from rsvg-convert's PNG (8-bit RGB or RGBA, not interlaced)."""
     with tempfile.TemporaryDirectory() as tmp:
@@ -131,7 +137,8 @@ def rendered(svg_text, width):
         elif kind == b"IDAT":
             idat += body
         pos += 12 + n
-    raw, stride, rows = zlib.decompress(idat), w * px, []
+    raw, stride = zlib.decompress(idat), w * px
+    rows: list[list[tuple[int, ...]]] = []
     prev = bytearray(stride)
     for y in range(h):
         f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
@@ -159,21 +166,23 @@ class CloseUpsInTheirPlace(unittest.TestCase):
     of the range apart count as one), and a state picture redrawing part of a close-up
     shows the same ground as the close-up around it."""
 
+    world: worldmod.World
+
     @classmethod
-    def setUpClass(cls):
+    def setUpClass(cls) -> None:
         cls.world = worldmod.World()
         make_art.load_drawers()
 
-    def svg(self, name):
+    def svg(self, name: str) -> str:
         w, h = self.world.sizes[name]
         pic = svgmod.Svg(w, h)
         registry.DRAWERS[name](pic, self.world, name)
         return pic.to_string()
 
-    def test_no_close_up_is_mostly_one_colour(self):
+    def test_no_close_up_is_mostly_one_colour(self) -> None:
         for name in sorted(n for n in self.world.sizes if n.startswith("closeup_")):
             with self.subTest(picture=name):
-                counts = {}
+                counts: dict[tuple[int, int, int], int] = {}
                 for row in rendered(self.svg(name), 108):
                     for r, g, b in row:
                         key = (r >> 4, g >> 4, b >> 4)
@@ -181,7 +190,7 @@ class CloseUpsInTheirPlace(unittest.TestCase):
                 share = max(counts.values()) / sum(counts.values())
                 self.assertLess(share, 0.5)
 
-    def test_a_state_picture_shows_its_close_ups_ground(self):
+    def test_a_state_picture_shows_its_close_ups_ground(self) -> None:
         """The playing music box redraws its close-up's middle: outside the box itself it
         must be the close-up's own ground, not a cloth or another room's."""
         import pic_closeups

@@ -2,6 +2,8 @@
 """Each thing on the walls of the changing room, the bath hall, the lobby and the yard is
 drawn from its hotspot: with one hotspot moved in a copy of the level data, what was drawn
 inside it is drawn again moved by as much."""
+from __future__ import annotations
+
 import collections
 import copy
 import pathlib
@@ -11,10 +13,12 @@ import unittest
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
+from art_types import Box, Point, World  # noqa: E402
 import make_art  # noqa: E402
 import registry  # noqa: E402
 import shape_bounds  # noqa: E402
 import world as worldmod  # noqa: E402
+from world import Json  # noqa: E402
 
 ROOMS = ("changing", "bath", "lobby", "yard")
 MOVE = (40, 30)
@@ -29,7 +33,7 @@ PARTS = {1: {"DoorwayBelow"}, 4: {"LobbyDoorRight"}, 31: {"Basin"}, 32: {"Pail"}
 WIDE = {(179, "WallTop")}
 
 
-def moved_level(level, view, spot, d):
+def moved_level(level: Json, view: int, spot: str, d: Point) -> Json:
     level = copy.deepcopy(level)
     for v in level["views"]:
         if v["view"] == view:
@@ -41,13 +45,13 @@ def moved_level(level, view, spot, d):
     raise KeyError((view, spot))
 
 
-def boxes(world, n):
+def boxes(world: World, n: int) -> collections.Counter[tuple[float, ...]]:
     name = f"view{n:03d}"
     return collections.Counter(tuple(round(v, 1) for v in b[:4]) for b in shape_bounds.record(
         registry.DRAWERS[name], world, name, world.sizes[name]))
 
 
-def inside(b, r, slack=40):
+def inside(b: tuple[float, ...], r: Box, slack: float = 40) -> bool:
     """Box b (x0, y0, x1, y1) within region r (x, y, w, h), give or take `slack`."""
     return (b[0] >= r[0] - slack and b[1] >= r[1] - slack and b[2] <= r[0] + r[2] + slack
             and b[3] <= r[1] + r[3] + slack)
@@ -57,11 +61,11 @@ class HotspotPlaces(unittest.TestCase):
     world: worldmod.World
 
     @classmethod
-    def setUpClass(cls):
+    def setUpClass(cls) -> None:
         cls.world = worldmod.World()
         make_art.load_drawers()
 
-    def test_moving_a_hotspot_moves_its_drawing(self):
+    def test_moving_a_hotspot_moves_its_drawing(self) -> None:
         for n, look in sorted(self.world.views.items()):
             if look.room not in ROOMS or not look.wall:
                 continue

@@ -4,6 +4,8 @@ storehouse: every form of every item has a drawing of its own, every picture of 
 rooms (and every item close-up) has a drawer rather than the fallback, and none of them
 draws outside its picture; the bath hall's and the boiler room's views and the item
 close-ups keep off the top strip and the bar, and the bath hall's floor panel is one."""
+from __future__ import annotations
+
 import pathlib
 import re
 import sys
@@ -13,6 +15,7 @@ import xml.etree.ElementTree as ET
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
+from art_types import Point  # noqa: E402
 import items  # noqa: E402
 import make_art  # noqa: E402
 import registry  # noqa: E402
@@ -24,7 +27,7 @@ NS = "{http://www.w3.org/2000/svg}"
 SLACK = 12  # an outline may stand a little past the edge
 
 
-def _points(el):
+def _points(el: ET.Element) -> list[Point]:
     """The corners of a shape drawn outside any group, in picture units."""
     tag = el.tag[len(NS):]
     f = lambda k: float(el.get(k, 0))
@@ -38,14 +41,17 @@ def _points(el):
     if tag == "line":
         return [(f("x1"), f("y1")), (f("x2"), f("y2"))]
     if tag in ("polygon", "polyline"):
-        nums = [float(v) for v in re.split(r"[ ,]+", el.get("points").strip())]
+        nums = [float(v) for v in re.split(r"[ ,]+", el.attrib["points"].strip())]
         return list(zip(nums[::2], nums[1::2]))
     return []
 
 
 class ItemsAndRooms(unittest.TestCase):
+    world: worldmod.World
+    mine: list[str]   # the pictures of these rooms and the item close-ups
+
     @classmethod
-    def setUpClass(cls):
+    def setUpClass(cls) -> None:
         cls.world = worldmod.World()
         make_art.load_drawers()
         cls.mine = sorted(
@@ -53,17 +59,17 @@ class ItemsAndRooms(unittest.TestCase):
             + [f"closeup_{n}" for n in cls.world.closeups]
             + ["kesi8"] + [f"sequence_panel{k}" for k in range(1, 10)])
 
-    def test_every_form_of_every_item_has_its_drawing(self):
+    def test_every_form_of_every_item_has_its_drawing(self) -> None:
         for number, item in self.world.items.items():
             for form in range(1, len(item["forms"]) + 1):
                 with self.subTest(item=number, form=form):
                     self.assertIn((number, form), items._DRAWERS)
 
-    def test_every_picture_of_these_rooms_has_a_drawer(self):
+    def test_every_picture_of_these_rooms_has_a_drawer(self) -> None:
         missing = [n for n in self.mine if n not in registry.DRAWERS]
         self.assertEqual(missing, [])
 
-    def test_no_picture_draws_outside_itself(self):
+    def test_no_picture_draws_outside_itself(self) -> None:
         for name in self.mine:
             w, h = self.world.sizes[name]
             pic = svgmod.Svg(w, h)
@@ -75,7 +81,7 @@ class ItemsAndRooms(unittest.TestCase):
                         self.assertTrue(-SLACK <= x <= w + SLACK and -SLACK <= y <= h + SLACK,
                                         f"({x}, {y}) lies outside {w} x {h}")
 
-    def test_the_bath_hall_boiler_room_and_item_close_ups_keep_off_the_strips(self):
+    def test_the_bath_hall_boiler_room_and_item_close_ups_keep_off_the_strips(self) -> None:
         """Nothing but the backdrop's own bands (shapes the full width of the screen) reaches
         into the top strip or the bar: a flue through the ceiling beam or a door's shadow
         over the slots once did."""
@@ -95,7 +101,7 @@ class ItemsAndRooms(unittest.TestCase):
                     self.assertTrue(backdrop.TOP <= min(ys) and max(ys) <= backdrop.BAR,
                                     f"{el.tag[len(NS):]} spans y {min(ys)}..{max(ys)}")
 
-    def test_the_floor_panel_is_one_panel_with_its_crack_inside_one_tile(self):
+    def test_the_floor_panel_is_one_panel_with_its_crack_inside_one_tile(self) -> None:
         """The wall view and both close views of the bath hall's floor: four by two tiles,
         the crack within the top-left one."""
         import palette as P
@@ -104,7 +110,7 @@ class ItemsAndRooms(unittest.TestCase):
             pic = svgmod.Svg(1080, 1920)
             registry.DRAWERS[name](pic, self.world, name)
             root = ET.fromstring(pic.to_string())
-            tiles = [[float(el.get(k)) for k in ("x", "y", "width", "height")]
+            tiles = [[float(el.attrib[k]) for k in ("x", "y", "width", "height")]
                      for el in root.iter(f"{NS}rect") if el.get("stroke") == P.TILE_DARK
                      and el.get("width") == el.get("height")]
             cracks = [_points(el) for el in root.iter(f"{NS}polyline")
@@ -118,11 +124,13 @@ class ItemsAndRooms(unittest.TestCase):
                     self.assertTrue(x + w * .05 < px < x + w * .95 and
                                     y + h * .05 < py < y + h * .95, (px, py, top_left))
 
-    def test_an_item_stays_in_its_box(self):
+    def test_an_item_stays_in_its_box(self) -> None:
         for (number, form), _ in items._DRAWERS.items():
             pic = svgmod.Svg(200, 200)
             items.draw_item(pic, number, form, worldmod.Box((50, 50, 100, 100)))
             group = ET.fromstring(pic.to_string()).find(f"{NS}g")
+            if group is None:
+                self.fail(f"item {number} form {form} draws no group")
             for el in group.iter():
                 for x, y in _points(el):
                     with self.subTest(item=number, form=form):

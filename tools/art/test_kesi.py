@@ -7,6 +7,8 @@
 - a room whose views have drawers but one state view left to the fallback (a view added to
   the level, or a state forgotten) shows a plain box in the middle of drawn art.
 """
+from __future__ import annotations
+
 import math
 import pathlib
 import re
@@ -17,6 +19,7 @@ import xml.etree.ElementTree as ET
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
+from art_types import Point, World  # noqa: E402
 import make_art  # noqa: E402
 import registry  # noqa: E402
 import svg as svgmod  # noqa: E402
@@ -25,16 +28,17 @@ import world as worldmod  # noqa: E402
 NS = "{http://www.w3.org/2000/svg}"
 
 
-def _mul(a, b):
+def _mul(a: tuple[float, ...], b: tuple[float, ...]) -> tuple[float, ...]:
     return (a[0] * b[0] + a[2] * b[1], a[1] * b[0] + a[3] * b[1],
             a[0] * b[2] + a[2] * b[3], a[1] * b[2] + a[3] * b[3],
             a[0] * b[4] + a[2] * b[5] + a[4], a[1] * b[4] + a[3] * b[5] + a[5])
 
 
-def _transform(text):
-    m = (1, 0, 0, 1, 0, 0)
+def _transform(text: str | None) -> tuple[float, ...]:
+    m: tuple[float, ...] = (1, 0, 0, 1, 0, 0)
     for op, args in re.findall(r"(\w+)\(([^)]*)\)", text or ""):
         v = [float(x) for x in re.split(r"[ ,]+", args.strip())]
+        t: tuple[float, ...]
         if op == "translate":
             t = (1, 0, 0, 1, v[0], v[1] if len(v) > 1 else 0)
         elif op == "scale":
@@ -50,7 +54,7 @@ def _transform(text):
     return m
 
 
-def _points(el):
+def _points(el: ET.Element) -> list[Point]:
     """Corner points of a shape's geometry (paths are left out: their outline is rough)."""
     tag = el.tag.replace(NS, "")
     f = lambda k: float(el.get(k, 0))  # noqa: E731
@@ -65,15 +69,17 @@ def _points(el):
     if tag == "line":
         return [(f("x1"), f("y1")), (f("x2"), f("y2"))]
     if tag in ("polygon", "polyline"):
-        return [tuple(map(float, p.split(","))) for p in el.get("points").split()]
+        pairs = [p.split(",") for p in el.get("points", "").split()]
+        return [(float(x), float(y)) for x, y in pairs]
     return []
 
 
-def drawn_bounds(text):
+def drawn_bounds(text: str) -> tuple[float, float, float, float] | None:
     """The box around every shape of an SVG, in the picture's own units."""
-    xs, ys = [], []
+    xs: list[float] = []
+    ys: list[float] = []
 
-    def walk(node, m):
+    def walk(node: ET.Element, m: tuple[float, ...]) -> None:
         for el in node:
             tag = el.tag.replace(NS, "")
             if tag == "defs":
@@ -90,7 +96,7 @@ def drawn_bounds(text):
     return (min(xs), min(ys), max(xs), max(ys)) if xs else None
 
 
-def draw(world, name):
+def draw(world: World, name: str) -> str:
     w, h = world.sizes[name]
     pic = svgmod.Svg(w, h)
     registry.DRAWERS[name](pic, world, name)
@@ -98,12 +104,14 @@ def draw(world, name):
 
 
 class KesiTest(unittest.TestCase):
+    world: World
+
     @classmethod
-    def setUpClass(cls):
+    def setUpClass(cls) -> None:
         cls.world = worldmod.World()
         make_art.load_drawers()
 
-    def test_each_drawn_kesi_lies_in_its_own_frame(self):
+    def test_each_drawn_kesi_lies_in_its_own_frame(self) -> None:
         for k in sorted(self.world.kesi):
             name = f"kesi{k}"
             if name not in registry.DRAWERS:
@@ -111,7 +119,8 @@ class KesiTest(unittest.TestCase):
             with self.subTest(name):
                 w, h = self.world.sizes[name]
                 bounds = drawn_bounds(draw(self.world, name))
-                self.assertIsNotNone(bounds, f"{name} draws nothing")
+                if bounds is None:
+                    self.fail(f"{name} draws nothing")
                 x0, y0, x1, y1 = bounds
                 slack = 0.25      # a shadow or an outline may reach a little past the frame
                 self.assertLess(x0, w, f"{name} is drawn right of its frame")
@@ -123,8 +132,8 @@ class KesiTest(unittest.TestCase):
                 self.assertLess(x1, w * (1 + slack), f"{name} spills far right: {bounds}")
                 self.assertLess(y1, h * (1 + slack), f"{name} spills far down: {bounds}")
 
-    def test_a_drawn_room_has_every_view_drawn(self):
-        rooms = {}
+    def test_a_drawn_room_has_every_view_drawn(self) -> None:
+        rooms: dict[str, list[str]] = {}
         for n, look in self.world.views.items():
             rooms.setdefault(look.room, []).append(f"view{n:03d}")
         for room, names in sorted(rooms.items()):
@@ -134,7 +143,7 @@ class KesiTest(unittest.TestCase):
                     self.assertEqual(sorted(set(names) - set(drawn)), [],
                                      f"{room}: views left to the fallback")
 
-    def test_bounds_follow_the_transforms(self):
+    def test_bounds_follow_the_transforms(self) -> None:
         text = ('<svg xmlns="http://www.w3.org/2000/svg"><g transform="translate(-100 -50)">'
                 '<g transform="translate(110 60) scale(2)"><rect x="0" y="0" width="10" '
                 'height="5"/></g></g></svg>')

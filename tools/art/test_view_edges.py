@@ -5,13 +5,17 @@ Every shape of those views (the backdrop aside) keeps off the top strip and the 
 clear of the arrows the view has; a surface as wide as the view (a drawer front filling a
 close look) lies under its arrow as the wall does. The bounds themselves are checked on
 small pictures whose answer is known."""
+from __future__ import annotations
+
 import pathlib
 import sys
 import unittest
+from typing import Callable, Sequence
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
+from art_types import Svg  # noqa: E402
 import make_art  # noqa: E402
 import registry  # noqa: E402
 import shape_bounds  # noqa: E402
@@ -21,7 +25,7 @@ ROOMS = ("changing", "lobby")
 SLACK = 0.5
 
 
-def overlaps(b, r):
+def overlaps(b: shape_bounds.Bounds, r: Sequence[float]) -> bool:
     return b[0] < r[0] + r[2] - SLACK and b[2] > r[0] + SLACK and \
         b[1] < r[1] + r[3] - SLACK and b[3] > r[1] + SLACK
 
@@ -30,12 +34,12 @@ class Bounds(unittest.TestCase):
     """The recorder finds a shape where it is drawn: through groups, along arcs and curves,
     widened by its stroke."""
 
-    def drawn(self, draw):
+    def drawn(self, draw: Callable[[shape_bounds.RecordingSvg], None]) -> list[tuple[int, ...]]:
         svg = shape_bounds.RecordingSvg(1080, 1920)
         draw(svg)
         return [tuple(round(v) for v in b[:4]) for b in svg.boxes]
 
-    def test_shapes_and_transforms(self):
+    def test_shapes_and_transforms(self) -> None:
         cases = [
             ("rect with stroke", lambda s: s.rect(100, 200, 50, 60, stroke="#000",
                                                   stroke_width=10), (95, 195, 155, 265)),
@@ -59,27 +63,32 @@ class Bounds(unittest.TestCase):
             with self.subTest(what):
                 self.assertEqual(self.drawn(draw), [want])
 
-    def _in(self, svg, transform, draw):
+    def _in(self, svg: Svg, transform: str, draw: Callable[..., None]) -> None:
         with svg.group(transform):
             draw()
 
 
 class ViewEdges(unittest.TestCase):
+    world: worldmod.World
+    top: list[float]       # the screen's top strip, its item bar and its arrows: x, y, w, h
+    bar: list[float]
+    arrows: dict[str, list[float]]
+
     @classmethod
-    def setUpClass(cls):
+    def setUpClass(cls) -> None:
         cls.world = worldmod.World()
         make_art.load_drawers()
         screen = cls.world.level["screen"]
         cls.top, cls.bar, cls.arrows = screen["top"], screen["bar"], screen["arrows"]
 
-    def test_no_shape_on_the_top_strip_the_bar_or_an_arrow(self):
+    def test_no_shape_on_the_top_strip_the_bar_or_an_arrow(self) -> None:
         for n, look in sorted(self.world.views.items()):
             if look.room not in ROOMS:
                 continue
             name = f"view{n:03d}"
             w, h = self.world.sizes[name]
             with self.subTest(name):
-                wrong = []
+                wrong: list[tuple[str, shape_bounds.Bounds]] = []
                 for b in shape_bounds.record(registry.DRAWERS[name], self.world, name, (w, h)):
                     if overlaps(b, self.top) or overlaps(b, self.bar):
                         wrong.append(("strip or bar", b))

@@ -9,6 +9,8 @@ prints the table (shapes, share) with the median, so a drawer can see where a ro
 
 Rendered by rsvg-convert at a fifth of the design size; skipped where it or ImageMagick's
 convert is missing."""
+from __future__ import annotations
+
 import collections
 import pathlib
 import re
@@ -22,6 +24,7 @@ import unittest
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
+from art_types import World  # noqa: E402
 import world as worldmod  # noqa: E402
 
 GENERATED = worldmod.ROOT / "assets" / "pictures" / "generated"
@@ -30,11 +33,11 @@ W, H = 216, 384
 LIMIT = 0.5
 
 
-def shapes(text):
+def shapes(text: str) -> int:
     return len(SHAPE.findall(text))
 
 
-def largest_colour_share(svg_file):
+def largest_colour_share(svg_file: pathlib.Path) -> float:
     """The share of the picture's pixels that have its commonest colour, exactly."""
     png = subprocess.run(["rsvg-convert", "-w", str(W), "-h", str(H), str(svg_file)],
                          check=True, capture_output=True).stdout
@@ -44,9 +47,9 @@ def largest_colour_share(svg_file):
     return counts.most_common(1)[0][1] / (len(raw) // 3)
 
 
-def measure(world):
+def measure(world: World) -> dict[int, tuple[int, float]]:
     """{view number: (shapes, largest colour share)} of every view picture."""
-    out = {}
+    out: dict[int, tuple[int, float]] = {}
     for n in sorted(world.views):
         f = GENERATED / f"view{n:03d}.svg"
         out[n] = (shapes(f.read_text(encoding="utf-8")), largest_colour_share(f))
@@ -54,12 +57,12 @@ def measure(world):
 
 
 class Measure(unittest.TestCase):
-    def test_share_counts_the_commonest_colour_of_the_rendered_picture(self):
+    def test_share_counts_the_commonest_colour_of_the_rendered_picture(self) -> None:
         # half a flat red, a quarter blue and a quarter a gradient: red's half is the most
         with tempfile.TemporaryDirectory() as d:
             self._half(pathlib.Path(d) / "half.svg")
 
-    def _half(self, tmp):
+    def _half(self, tmp: pathlib.Path) -> None:
         tmp.write_text(
             '<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920">'
             '<defs><linearGradient id="g"><stop offset="0" stop-color="#000"/>'
@@ -70,7 +73,7 @@ class Measure(unittest.TestCase):
         self.assertAlmostEqual(largest_colour_share(tmp), 0.5, delta=0.01)
         self.assertEqual(shapes(tmp.read_text()), 3)
 
-    def test_no_view_is_half_one_colour(self):
+    def test_no_view_is_half_one_colour(self) -> None:
         table = measure(worldmod.World())
         if "--table" in sys.argv:
             for n, (count, share) in table.items():
@@ -84,7 +87,7 @@ class Measure(unittest.TestCase):
         self.assertEqual(flat, {}, "views with one colour over half of the picture")
 
     @classmethod
-    def setUpClass(cls):
+    def setUpClass(cls) -> None:
         if not (shutil.which("rsvg-convert") and shutil.which("convert")):
             raise unittest.SkipTest("needs rsvg-convert and ImageMagick's convert")
 

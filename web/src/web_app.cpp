@@ -9,6 +9,7 @@
 #include "game_components.hpp"
 #include "game_script_verbs.hpp"
 #include "page.hpp"
+#include "page_script.hpp"
 #include "platform/ads/ad_placeholders.hpp"
 #include "platform/draw/draw_list.hpp"
 #include "platform/draw/letterbox.hpp"
@@ -45,6 +46,8 @@ struct Game {
     draw::DrawList list;
     web::DrawBuffer buffer{std::string(kAssets) + "/pictures"};
     web::WebAudio audio{std::string(kAssets) + "/sounds"};
+    web::PageScript script;
+    std::string scriptReport;  // the last report handed to the page
 };
 
 std::unique_ptr<Game> gGame;
@@ -207,6 +210,37 @@ EMSCRIPTEN_KEEPALIVE int vexa_call(const char* cls, const char* op) {
     const ClassInfo* info = Registry::global().find(cls);
     Component* c = info ? gGame->engine->findFirstActive(*info) : nullptr;
     return c && gGame->engine->call(*c, op) ? 1 : 0;
+}
+
+// A play script played in this game step by step (web/test drives it): its number of steps,
+// or -1 when a line is malformed (the report says which).
+EMSCRIPTEN_KEEPALIVE int vexa_script_load(const char* file, const char* text) {
+    if (!gGame) return -1;
+    return gGame->script.load(*gGame->engine, text, file) ? gGame->script.steps() : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vexa_script_verb(int step) {
+    return gGame ? gGame->script.verb(step).c_str() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE int vexa_script_line(int step) {
+    return gGame ? gGame->script.line(step) : 0;
+}
+
+// Plays one step in the game; the failures so far.
+EMSCRIPTEN_KEEPALIVE int vexa_script_run(int step) {
+    return gGame ? gGame->script.run(step) : 1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vexa_script_report() {
+    if (!gGame) return "";
+    gGame->scriptReport = gGame->script.report();
+    return gGame->scriptReport.c_str();
+}
+
+// The game's clock, in seconds: what a script's `wait` counts.
+EMSCRIPTEN_KEEPALIVE double vexa_time() {
+    return gGame ? gGame->engine->time() : 0;
 }
 
 // The object's centre in canvas pixels in `out`; false when it is not active.

@@ -1,11 +1,14 @@
 // The page as an app: installable (Chromium finds no installability errors, in a persistent
 // profile as a phone's browser has), named and in the player's language, playable offline
-// after one visit, and a note for a phone held sideways.
+// after one visit to both endings, and a note for a phone held sideways.
 import {mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {join, resolve} from 'node:path';
 import {chromium} from 'playwright-core';
 import {findChromium, kChromiumFlags} from './browser.mjs';
+import {playInPage} from './play_in_page.mjs';
+
+const repo = resolve(new URL('../..', import.meta.url).pathname);
 
 const atTitle = page => page.waitForFunction(
   () => window.vexa && window.vexa.scene() === 'vexatitle' && window.vexa.where('Canvas/Kakushi') === null,
@@ -106,6 +109,39 @@ export async function appTests({check, browser, localContext, url, tapObject, cl
     }
   });
 
+  // One visit with the title shown, then the network cut: a reload plays the whole game to
+  // each ending as a player would, every tap a real one, with every picture drawn and every
+  // sound played on the way.
+  const ending = n => check(`page.plays_offline_to_ending_${n}`, async () => {
+    const viewport = {width: 270, height: 480};
+    const context = await localContext(browser, {viewport});
+    try {
+      const page = await context.newPage();
+      await page.goto(url);
+      await atTitle(page);
+      await page.waitForFunction(() => window.vexaStats.kept, null, {timeout: 60000, polling: 200});
+      const kept = await page.evaluate(() => window.vexaStats.kept);
+      if (kept.missing) return `the service worker could not keep ${kept.missing} files`;
+      await context.setOffline(true);
+      const errors = [];
+      page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
+      page.on('pageerror', e => errors.push(e.message));
+      await page.reload();
+      await page.waitForFunction(() => window.vexa && window.vexa.scene() !== '', null, {timeout: 30000, polling: 20});
+      const played = await playInPage(page, repo, `walkthrough_ending${n}`);
+      if (played.failed) return `the walkthrough failed offline:\n${played.report}`;
+      if (played.problems.length) return `offline, ${played.problems.slice(0, 5).join('; ')}`;
+      const sound = await page.evaluate(() => window.vexa.audio());
+      if (!sound.unlocked || sound.oneShots < 10) return `sound was not heard on the way: ${JSON.stringify(sound)}`;
+      if (sound.unplayable.length) return `sound clips that could not be played: ${sound.unplayable.slice(0, 5).join(', ')}`;
+      if (errors.length) return `errors in the page: ${errors.slice(0, 5).join('; ')}`;
+      return null;
+    } finally {
+      await context.setOffline(false);
+      await context.close();
+    }
+  });
+
   // The note shows on a touch screen held sideways, not upright, not on a wide desktop.
   const turned = check('page.turn_your_phone_on_a_landscape_touch_screen', async () => {
     const seen = [];
@@ -126,5 +162,5 @@ export async function appTests({check, browser, localContext, url, tapObject, cl
     }
     return seen.length ? seen.join('; ') : null;
   });
-  await Promise.all([installable, languages, offline, turned]);
+  await Promise.all([installable, languages, offline, ending(1), ending(2), turned]);
 }

@@ -111,7 +111,7 @@ try {
       changes.push(c);
     }
   }
-  row(`full-screen picture change (${changes.length} of ${shown} views)`, `work ${median(changes.map(c => c.work)).toFixed(2)} ms median, longest gap ${median(changes.map(c => c.gap)).toFixed(1)} ms median / ${Math.max(...changes.map(c => c.gap)).toFixed(1)} ms max`, '');
+  row(`full-screen picture change (${changes.length} of ${shown} views)`, `work ${median(changes.map(c => c.work)).toFixed(2)} ms median, longest gap ${median(changes.map(c => c.gap)).toFixed(1)} ms median / ${Math.max(...changes.map(c => c.gap)).toFixed(1)} ms max`, '<= 3 ms');
   await page.waitForTimeout(1000);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Performance.enable');
@@ -144,15 +144,23 @@ try {
     const e1 = await page.evaluate(() => window.vexa.pictures().decodes), c1 = await busy();
     row('phone, still on view 43 (steam) for 10 s', `${((e1 - e0) / 10).toFixed(1)} decodes a second, main thread busy ${((c1 - c0) / 10 * 100).toFixed(0)}%`, 'as on view 1, 0 decodes');
     let views = 0, decoding = 0;
+    const works = [];
     for (let v = 1; v <= 210; v++) {
+      const before = await page.evaluate(() => window.vexaStats.frames);
       if (!(await page.evaluate(o => window.vexa.call('MovesVexa', o), `STAGE${String(v).padStart(3, '0')}`))) continue;
       views++;
+      await page.waitForFunction(n => window.vexaStats.frames >= n + 4, before, {polling: 16});
+      works.push(await page.evaluate(n => {
+        const s = window.vexaStats, k = Math.min(s.frames - n, s.frameWorkMs.length);
+        return Math.max(...s.frameWorkMs.slice(-k));
+      }, before));
       await page.waitForFunction(() => (window.vexa.pictures().pending ?? 0) === 0, null, {polling: 16, timeout: 10000}).catch(() => {});
       await page.waitForTimeout(150);
       const a = await page.evaluate(() => window.vexa.pictures().decodes);
       await page.waitForTimeout(250);
       if (await page.evaluate(() => window.vexa.pictures().decodes) !== a) decoding++;
     }
+    row(`phone, full-screen picture change (${works.length} views)`, `work ${median(works).toFixed(2)} ms median, 95th ${percentile(works, 0.95).toFixed(2)} ms`, '<= 3 ms');
     row(`phone, views that decode while still`, `${decoding} of ${views}`, '0');
     await page.waitForTimeout(1000);
     const metrics = Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map(m => [m.name, m.value]));

@@ -14,7 +14,7 @@ import {appTests} from './app.mjs';
 import {loadingTests} from './loading.mjs';
 import {picturesTests} from './pictures.mjs';
 import {savesTests} from './saves.mjs';
-import {siteWithStandIns} from './stand_ins.mjs';
+import {assetListFile, siteWithStandIns} from './stand_ins.mjs';
 
 const repo = resolve(new URL('../..', import.meta.url).pathname);
 const args = process.argv.slice(2);
@@ -280,7 +280,7 @@ async function backLeaves(browser, url) {
     const context = await localContext(browser, {viewport});
     try {
       const page = await context.newPage();
-      await page.goto(`${url}asset-files.json`);
+      await page.goto(`${url}sw.js`);
       await page.goto(url);
       await waitFor(page, () => window.vexa && window.vexa.scene() === 'vexatitle', null);
       await waitFor(page, () => window.vexa.where('Canvas/Kakushi') === null, null);
@@ -296,7 +296,7 @@ async function backLeaves(browser, url) {
       await tapObject(page, 'Canvas/QuitWindow/QuitYes');
       await Promise.race([seen, page.waitForTimeout(5000)]);
       await page.waitForTimeout(300);
-      if (page.url() !== `${url}asset-files.json`) return `Yes did not leave the page: at ${page.url()}`;
+      if (page.url() !== `${url}sw.js`) return `Yes did not leave the page: at ${page.url()}`;
       return null;
     } finally {
       await context.close();
@@ -432,7 +432,7 @@ function siteWithPictures() {
   mkdirSync(join(dir, 'assets/sounds/generated'), {recursive: true});
   writeFileSync(join(dir, 'assets/sounds/generated/bgm_title.wav'), tone(0.5));
   writeFileSync(join(dir, 'assets/sounds/se08.wav'), tone(0.1));
-  writeFileSync(join(dir, 'asset-files.json'), JSON.stringify([
+  writeFileSync(assetListFile(dir), JSON.stringify([
     'assets/pictures/generated/music_button.svg', 'assets/pictures/generated/title_cover.svg',
     'assets/pictures/title_cover.svg', 'assets/sounds/generated/bgm_title.wav',
     'assets/sounds/se08.wav']));

@@ -5,6 +5,15 @@ import {cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, w
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 
+// Where a built site keeps its list of assets: the name index.html gives it (the build's
+// carries its content's hash), else the plain one.
+export function assetListFile(dir) {
+  const page = readFileSync(join(dir, 'index.html'), 'utf8');
+  const files = page.match(/<script type="application\/json" id="site-files">([^<]*)<\/script>/);
+  const names = files ? (JSON.parse(files[1]).names || {}) : {};
+  return join(dir, names['asset-files.json'] || 'asset-files.json');
+}
+
 export function siteWithStandIns(repo, site) {
   const dir = mkdtempSync(join(tmpdir(), 'vexa-web-bench-'));
   cpSync(site, dir, {recursive: true});
@@ -23,7 +32,7 @@ export function siteWithStandIns(repo, site) {
   for (const f of readdirSync(join(repo, 'assets/scenes')))
     if (f.endsWith('.json')) walk(JSON.parse(readFileSync(join(repo, 'assets/scenes', f), 'utf8')));
   // Each path with its address (the build's), or a list of paths.
-  const read = JSON.parse(readFileSync(join(dir, 'asset-files.json'), 'utf8'));
+  const read = JSON.parse(readFileSync(assetListFile(dir), 'utf8'));
   const addresses = Array.isArray(read) ? Object.fromEntries(read.map(p => [p, p])) : read;
   const listed = new Set(Object.keys(addresses));
   mkdirSync(join(dir, 'assets/pictures/generated'), {recursive: true});
@@ -38,7 +47,7 @@ export function siteWithStandIns(repo, site) {
     listed.add(path);
     addresses[path] = path;
   }
-  writeFileSync(join(dir, 'asset-files.json'), JSON.stringify(addresses));
+  writeFileSync(assetListFile(dir), JSON.stringify(addresses));
   return {dir, pictures: names.size};
 }
 

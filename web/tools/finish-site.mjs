@@ -82,23 +82,27 @@ const files = dir => readdirSync(dir).flatMap(f => {
 for (const f of readdirSync(site))
   if (/\.[0-9a-f]{12}\.\w+$|\.(br|gz)$/.test(f)) rmSync(join(site, f));
 
-// The core, the pictures and the sounds get names that carry their content's hash, served
-// as never changing; index.html names the core's, asset-files.json maps each asset's path
-// (the game's file system keeps the plain one) to its address. The linker's outputs stay
-// under their plain names too, for the build and the figures.
+// Everything but the page itself and the service worker gets a name that carries its
+// content's hash, served as never changing: the core, the page's modules and style, the
+// manifest and its icons, the list of assets, every picture and sound. index.html names the
+// page's files (and, in <script id="site-files">, the ones the page fetches itself);
+// asset-files.json maps each asset's path (the game's file system keeps the plain one) to
+// its address. The linker's outputs stay under their plain names too, for the build and
+// the figures; the page's own plain files go.
 const hashOf = bytes => createHash('sha256').update(bytes).digest('hex').slice(0, 12);
-const hashed = path => {
-  const bytes = readFileSync(join(site, path));
+const hashedName = (path, bytes) => {
   const dot = path.lastIndexOf('.');
   return `${path.slice(0, dot)}.${hashOf(bytes)}${path.slice(dot)}`;
 };
+const hashed = path => hashedName(path, readFileSync(join(site, path)));
+const renamed = {};
 const sizes = {};
-const core = {};
 for (const f of ['vexa-core.js', 'vexa-core.wasm', 'vexa-core.data']) {
-  core[f] = hashed(f);
-  copyFileSync(join(site, f), join(site, core[f]));
-  sizes[core[f]] = statSync(join(site, f)).size;
+  renamed[f] = hashed(f);
+  copyFileSync(join(site, f), join(site, renamed[f]));
+  sizes[renamed[f]] = statSync(join(site, f)).size;
 }
+const core = new Set(Object.values(renamed));
 const listed = JSON.parse(readFileSync(join(site, 'asset-files.json'), 'utf8'));
 if (!Array.isArray(listed)) fail(`${join(site, 'asset-files.json')}: not the list that web/assemble.cmake writes`);
 const assets = {};
@@ -107,11 +111,36 @@ for (const path of listed) {
   renameSync(join(site, path), join(site, assets[path]));
 }
 writeFileSync(join(site, 'asset-files.json'), `${JSON.stringify(assets, null, 1)}\n`);
-let page = readFileSync(indexFile, 'utf8');
-for (const [plain, named] of Object.entries(core)) page = page.split(`"${plain}"`).join(`"${named}"`);
+
+// A file renamed for its content, which first names the files it refers to by their new
+// names (a module its imports, the manifest its icons): those are renamed before it.
+const rename = (file, text) => {
+  if (text !== undefined) writeFileSync(join(site, file), text);
+  renamed[file] = hashed(file);
+  renameSync(join(site, file), join(site, renamed[file]));
+};
+const refersTo = text => Object.entries(renamed).reduce((t, [plain, named]) =>
+  t.replace(new RegExp(`(["'])(\\./)?${plain.replace(/[.]/g, '\\.')}\\1`, 'g'), `$1$2${named}$1`), text);
+for (const icon of ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png', 'asset-files.json', 'vexa.css']) rename(icon);
+rename('manifest.webmanifest', refersTo(readFileSync(join(site, 'manifest.webmanifest'), 'utf8')));
+const kNotModules = new Set(['sw.js', 'vexa-core.js']);
+const modules = new Map(readdirSync(site).filter(f => f.endsWith('.js') && !kNotModules.has(f) && !(f in renamed) && !core.has(f))
+  .map(f => [f, readFileSync(join(site, f), 'utf8')]));
+const importsOf = text => [...text.matchAll(/\bfrom\s+['"]\.\/([\w.-]+\.js)['"]|\bimport\s*\(\s*['"]\.\/([\w.-]+\.js)['"]/g)].map(m => m[1] || m[2]);
+while (modules.size) {
+  const ready = [...modules].filter(([, text]) => importsOf(text).every(f => f in renamed));
+  if (!ready.length) fail(`the page's modules ${[...modules.keys()].join(', ')} import each other in a circle, or a file that is not there`);
+  for (const [f, text] of ready) {
+    rename(f, text.replace(/(\bfrom\s+|\bimport\s*\(\s*)(['"])\.\/([\w.-]+\.js)\2/g, (_, how, q, name) => `${how}${q}./${renamed[name]}${q}`));
+    modules.delete(f);
+  }
+}
+let page = refersTo(readFileSync(indexFile, 'utf8'));
+const plainLeft = Object.keys(renamed).filter(f => new RegExp(`["']${f.replace(/[.]/g, '\\.')}["']`).test(page));
+if (plainLeft.length) fail(`${indexFile}: still names ${plainLeft.join(', ')} by the plain name`);
 page = page.replace(/(<script type="application\/json" id="site-files">)[^<]*(<\/script>)/,
-  `$1${JSON.stringify({core, sizes})}$2`);
-if (!page.includes(core['vexa-core.wasm'])) fail(`${indexFile}: no <script id="site-files"> to fill`);
+  `$1${JSON.stringify({names: renamed, sizes})}$2`);
+if (!page.includes(renamed['vexa-core.wasm'])) fail(`${indexFile}: no <script id="site-files"> to fill`);
 writeFileSync(indexFile, page);
 
 // --- precompressed files -----------------------------------------------------------------
@@ -121,7 +150,7 @@ writeFileSync(indexFile, page);
 const kCompressed = /\.(html|js|css|json|webmanifest|wasm|data|svg|play)$/;
 let plainBytes = 0, brBytes = 0;
 for (const f of files(site)) {
-  if (!kCompressed.test(f) || f in core) continue;
+  if (!kCompressed.test(f) || f in renamed) continue;
   const bytes = readFileSync(join(site, f));
   const br = brotliCompressSync(bytes, {params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length}});
   const gz = gzipSync(bytes, {level: 9});
@@ -133,9 +162,8 @@ for (const f of files(site)) {
 
 // --- the service worker ------------------------------------------------------------------
 
-const kPlainCore = new Set(Object.keys(core));
 const shell = files(site).filter(f => !f.startsWith('assets/') && !f.startsWith('scripts/') && f !== 'sw.js' &&
-  !kPlainCore.has(f) && !/\.(br|gz)$/.test(f)).sort();
+  !(f in renamed) && !/\.(br|gz)$/.test(f)).sort();
 const kept = Object.values(assets).sort();
 const version = createHash('sha256').update(JSON.stringify([shell.map(f => [f, hashOf(readFileSync(join(site, f)))]), kept])).digest('hex').slice(0, 16);
 const workerFile = join(site, 'sw.js');
