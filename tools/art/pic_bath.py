@@ -11,6 +11,7 @@ import backdrop
 import changing_states
 import furniture as F
 import items
+import materials as M
 import palette as P
 import props
 import registry
@@ -603,16 +604,15 @@ def frosted_window(svg: Svg, b: Box) -> None:
     their own size."""
     F.window(svg, b, frosted=True)
     inner = b.inset(18)
-    svg.rect(*inner, fill=svg.radial([(0, NIGHT_BLUR), (1, P.STEAM)], r=0.6))
     svg.line(inner.cx, inner.y, inner.cx, inner.bottom, stroke=P.WOOD_DARK,
              stroke_width=max(P.OUTLINE * 2, b.w * .024))
     svg.line(inner.x, inner.cy, inner.right, inner.cy, stroke=P.WOOD_DARK,
              stroke_width=max(P.OUTLINE, b.w * .012))
-    props.moth(svg, b.x + b.w * MOTH_AT[0], b.y + b.h * MOTH_AT[1], b.w * .23)
+    # pale, lit by the room against the dark glass
+    props.moth(svg, b.x + b.w * MOTH_AT[0], b.y + b.h * MOTH_AT[1], b.w * .23, P.STONE_LIGHT)
 
 
-MOTH_AT = (.28, .145)
-NIGHT_BLUR = "#aab4bd"     # the dark night seen through the frosted glass      # where on the window the moth sits, as a share of its box
+MOTH_AT = (.28, .145)      # where on the window the moth sits, as a share of its box
 
 
 def window_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
@@ -830,13 +830,15 @@ def moth_close(svg: Svg, world: World, name: str, shown: Shown = frozenset()) ->
     """The window's upper-left pane, nearer: its frame at the top and left, the cross bars
     at the right and below, the one moth on the frosted glass."""
     near(svg)
-    svg.rect(0, 180, 1080, 1410, fill=svg.radial([(0, NIGHT_BLUR), (1, P.STEAM)], cx=1,
-                                                  cy=1, r=1.1))
+    # the night through the glass, frost grown in from the frame's corner
+    svg.rect(0, 180, 1080, 1410, fill=svg.linear(
+        [(0, M.mix(P.ICE, P.NIGHT_GLASS, 0.35)), (0.3, M.mix(P.ICE, P.NIGHT_GLASS, 0.8)),
+         (0.6, P.NIGHT_GLASS), (1, P.NIGHT)], x2=1, y2=1))
     svg.rect(0, 180, 1080, 90, fill=P.WOOD_DARK)
     svg.rect(0, 180, 90, 1410, fill=P.WOOD_DARK)
     svg.rect(1010, 180, 70, 1410, fill=P.WOOD_DARK)
     svg.rect(0, 1480, 1080, 40, fill=P.WOOD_DARK)
-    props.moth(svg, 540, 800, 700)
+    props.moth(svg, 540, 800, 700, P.STONE_LIGHT)
 
 
 def duck_under(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
