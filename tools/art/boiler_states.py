@@ -15,7 +15,9 @@ from art_types import Svg, World
 import registry
 from world import Box
 
-STATES = {}   # (view, state name) -> draw(svg, world): the whole view in that state
+# draws the whole view in one state
+StateDrawer = Callable[[Svg, World], None]
+STATES: dict[tuple[int, str], StateDrawer] = {}   # (view, state name) -> its drawer
 
 
 def region(world: World, view: int, name: str) -> Box:
@@ -25,7 +27,7 @@ def region(world: World, view: int, name: str) -> Box:
     raise KeyError(f"view {view} has no state {name!r} in the level data")
 
 
-def state(view: int, name: str, draw_view: Callable[..., None]) -> None:
+def state(view: int, name: str, draw_view: StateDrawer) -> None:
     STATES[(view, name)] = draw_view
 
     def draw(svg: Svg, world: World, _picture: str) -> None:

@@ -4,9 +4,9 @@ what lies inside that region. So the drawing around the change is the view's own
 for stroke, and the view and its state cannot drift apart."""
 from __future__ import annotations
 
-from typing import Callable, Iterable, Mapping
+from typing import Iterable, Mapping
 
-from art_types import Drawer, Shown, Svg, World
+from art_types import Drawer, Shown, Svg, ViewDrawer, World
 import registry
 from world import Box
 
@@ -18,7 +18,7 @@ def state_region(world: World, view: int, name: str) -> Box:
     raise KeyError(f"view {view} has no state {name!r} in the level data")
 
 
-def register(view_drawers: Mapping[int, Callable[..., None]],
+def register(view_drawers: Mapping[int, ViewDrawer],
              table: Iterable[tuple[int, str, Shown]]) -> None:
     """table: (view, state name, words the view is drawn with); view_drawers: view number ->
     drawer(svg, world, name, shown=frozenset())."""

@@ -6,7 +6,7 @@ from __future__ import annotations
 
 from typing import Callable, Sequence
 
-from art_types import Box, Point, Shown, Svg, World
+from art_types import Box, Point, Shown, Svg, ViewDrawer, World
 import backdrop
 import changing_states
 import furniture as F
@@ -128,7 +128,7 @@ DUCK_AT, DUCK_AFLOAT, DUCK_SIZE = (740, 900), (740, 932), 170
 
 
 def tub(svg: Svg, b: Box, water: str | None = None, lid: bool | str = False, steam: bool = False,
-        afloat: Callable[..., None] | None = None) -> None:
+        afloat: Callable[[], None] | None = None) -> None:
     """A tiled tub seen from the front: its rim and its front wall; `water` shows a strip
     of water surface above the rim's back, `afloat()` draws what floats on it (behind the
     rim); `lid` its wooden boards laid across it, or 'aside' for the boards slid together
@@ -428,7 +428,7 @@ def shelf_board(svg: Svg, x: float, y: float, w: float) -> None:
     svg.rect(x, y, w, 26, rx=6, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.THIN)
 
 
-def floating_box_view(state: str) -> Callable[..., None]:
+def floating_box_view(state: str) -> ViewDrawer:
     """The floating box on the basin's water: locked (its dial face, the lid's words),
     open with the boiler key, open and empty."""
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
@@ -580,7 +580,7 @@ def west(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     boiler_door(svg, world, shown)
 
 
-def tap_near(colour: str, state: str) -> Callable[..., None]:
+def tap_near(colour: str, state: str) -> ViewDrawer:
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset(),
              state: str = state) -> None:
         if "tap_off" in shown:
@@ -620,7 +620,7 @@ def window_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -
     frosted_window(svg, box(110, 220, 860, 1170))
 
 
-def mural_near(strip: str) -> Callable[..., None]:
+def mural_near(strip: str) -> ViewDrawer:
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
         fuji(svg, box(40, 200, 1000, 1210), strip="tiny")
@@ -651,7 +651,7 @@ HANDLE_NEAR = (730, 830, 80)
 KEYHOLE_NEAR = (730, 1110, 46)
 
 
-def boiler_door_near(unlocked: bool) -> Callable[..., None]:
+def boiler_door_near(unlocked: bool) -> ViewDrawer:
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
         iron_door(svg, DOOR_NEAR, ajar=unlocked, handle=HANDLE_NEAR, keyhole=KEYHOLE_NEAR,
@@ -703,7 +703,7 @@ def drain_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) ->
     grate(svg, box(190, 420, 700, 760), pins=True)
 
 
-def cold_tub_near(koi: bool) -> Callable[..., None]:
+def cold_tub_near(koi: bool) -> ViewDrawer:
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
         water = box(140, 420, 800, 820)
@@ -808,7 +808,7 @@ def staff_sign_near(svg: Svg, world: World, name: str, shown: Shown = frozenset(
     F.plaque(svg, world.views[60].writing[0].inset(-36))   # a margin round the wrapped text
 
 
-def basin_near(full: bool) -> Callable[..., None]:
+def basin_near(full: bool) -> ViewDrawer:
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
         b, hollow = box(80, 440, 920, 900), box(180, 540, 720, 700)
@@ -865,7 +865,7 @@ def second_hand(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -
     round_clock(svg, 540, 900, 500, numbers=False)
 
 
-VIEWS: dict[int, Callable[..., None]] = {
+VIEWS: dict[int, ViewDrawer] = {
     30: north, 31: east, 32: south, 33: west,
     34: tap_near(P.NOREN_BLUE, "running"), 126: tap_near(P.NOREN_BLUE, "off"),
     42: tap_near(P.RED, "hot"),

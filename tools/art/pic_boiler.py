@@ -346,7 +346,7 @@ def _bowl(svg: Svg, b: Box) -> None:
     svg.circle(cx, cy + r * 0.3, r * 0.1, fill=P.RED_DARK)
 
 
-def _crate(svg: Svg, b: Box, open_: bool, inside: Callable[..., None] | None = None,
+def _crate(svg: Svg, b: Box, open_: bool, inside: Callable[[], None] | None = None,
            lid: float = 1.0) -> None:
     """The wooden crate seen from the front; open, its lid leans against the wall behind
     (lid < 1: seen lower, as from across the room)."""
@@ -878,8 +878,9 @@ boiler_states.state(40, "GaugeUp", lambda svg, world: wall_north(svg, world, gau
 boiler_states.state(40, "LeverPulled", lambda svg, world: wall_north(svg, world, lever_pulled=True))
 boiler_states.state(55, "DoorShut", lambda svg, world: firebox(svg, world, "view055", shut=True))
 for _n in (57, 59):
-    boiler_states.state(_n, "LeverPulled", lambda svg, world, n=_n: firebox(
-        svg, world, f"view{n:03d}", pulled=True))
+    def _pulled(svg: Svg, world: World, n: int = _n) -> None:
+        firebox(svg, world, f"view{n:03d}", pulled=True)
+    boiler_states.state(_n, "LeverPulled", _pulled)
 boiler_states.state(75, "LockerOpen", lambda svg, world: wall_east(svg, world, locker_open=True))
 boiler_states.state(75, "CharcoalTaken", lambda svg, world: wall_east(svg, world, bag=False))
 boiler_states.state(76, "CrateOpenFan", lambda svg, world: wall_south(svg, world, crate="fan"))

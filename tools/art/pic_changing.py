@@ -5,9 +5,7 @@ one function; VIEWS at the end says which view is which state."""
 from __future__ import annotations
 
 import math
-from typing import Callable
-
-from art_types import Box, Point, Shown, Svg, World
+from art_types import Box, Point, Shown, Svg, ViewDrawer, World
 import backdrop
 import changing_states
 import furniture as F
@@ -788,7 +786,7 @@ def bench_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) ->
     sandal(svg, 330, 540, 380)
 
 
-def valuables_near(state: str) -> Callable[..., None]:
+def valuables_near(state: str) -> ViewDrawer:
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
         valuables_box(svg, box(130, 240, 820, 1150), open_=state != "locked",
@@ -838,7 +836,7 @@ def cubby(svg: Svg) -> None:
              stroke_width=P.OUTLINE)
 
 
-def melody_near(state: str) -> Callable[..., None]:
+def melody_near(state: str) -> ViewDrawer:
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         cubby(svg)
         melody_box(svg, in_cubby(S_MELODY, S_RIGHT), open_=state != "closed",
@@ -896,7 +894,7 @@ def hairdryer_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()
     hairdryer(svg, box(190, 260, 700, 1160))
 
 
-def left_shelf(music: bool) -> Callable[..., None]:
+def left_shelf(music: bool) -> ViewDrawer:
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         cubby(svg)
         oil_bottle(svg, in_cubby(S_BOTTLE, S_LEFT))
@@ -911,7 +909,7 @@ def left_shelf(music: bool) -> Callable[..., None]:
 LOCKER_OPEN = box(150, 230, 780, 1190)    # locker 8 open close up: its door clear of the top
 
 
-def locker_open(key: bool) -> Callable[..., None]:
+def locker_open(key: bool) -> ViewDrawer:
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
         locker_inside(svg, LOCKER_OPEN,
@@ -920,7 +918,7 @@ def locker_open(key: bool) -> Callable[..., None]:
     return draw
 
 
-def false_bottom(key: bool) -> Callable[..., None]:
+def false_bottom(key: bool) -> ViewDrawer:
     """Locker 8's floor board lifted and leant against the locker's back wall, the hollow
     under it seen from above; the second half key (the toothed end) lies in it."""
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
@@ -982,7 +980,7 @@ def sandal_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -
     sandal(svg, 540, 1000, 820)
 
 
-VIEWS: dict[int, Callable[..., None]] = {
+VIEWS: dict[int, ViewDrawer] = {
     1: north, 2: east, 3: south, 4: west,
     5: lockers_near, 6: calendar_near, 7: locker_open(key=True), 8: locker_open(key=False),
     9: scales_near, 10: poster_near, 11: bench_near,

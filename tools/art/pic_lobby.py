@@ -5,9 +5,9 @@ one place share one function; VIEWS at the end says which view is which state.""
 from __future__ import annotations
 
 import math
-from typing import Callable, ContextManager, Sequence
+from typing import ContextManager, Sequence
 
-from art_types import Box, Svg, World
+from art_types import Box, Drawer, Svg, World
 import backdrop
 import boiler_states
 import furniture as F
@@ -621,7 +621,7 @@ def notice_near(svg: Svg, world: World, name: str) -> None:
     svg.circle(540, w.y - 40, 12, fill=P.RED)
 
 
-def clock_near(open_: bool) -> Callable[..., None]:
+def clock_near(open_: bool) -> Drawer:
     """Views 171 (doors shut) and 70 (the playing music box held up to it, set in front of
     its winding hole: the doors open, the dolls out)."""
     def draw(svg: Svg, world: World, name: str) -> None:
@@ -653,7 +653,7 @@ def noren_near(svg: Svg, world: World, name: str) -> None:
     split_noren(svg, box(80, 260, 920, 1100))
 
 
-def front_door(state: str) -> Callable[..., None]:
+def front_door(state: str) -> Drawer:
     """The front door close up: locked (chain, fish padlock, handle), rattled (the same,
     shaking), open (the leaves apart, the street at first light)."""
     def draw(svg: Svg, world: World, name: str) -> None:
@@ -687,14 +687,14 @@ def scale_near(svg: Svg, world: World, name: str) -> None:
     platform_scale(svg, box(140, 360, 800, 1000))
 
 
-def owner_door(state: str) -> Callable[..., None]:
+def owner_door(state: str) -> Drawer:
     def draw(svg: Svg, world: World, name: str) -> None:
         near(svg)
         paper_door(svg, box(150, 220, 780, 1190), state)
     return draw
 
 
-def drawer(state: str) -> Callable[..., None]:
+def drawer(state: str) -> Drawer:
     def draw(svg: Svg, world: World, name: str) -> None:
         near(svg)
         if state == "locked":
@@ -753,7 +753,7 @@ def coin_near(svg: Svg, world: World, name: str) -> None:
         svg.line(400, y, 680, y, stroke=P.BRASS_DARK, stroke_width=8)
 
 
-VIEWS: dict[int, Callable[..., None]] = {
+VIEWS: dict[int, Drawer] = {
     166: north, 167: east, 168: south, 169: west,
     65: price_near, 208: price_print, 66: fridge_near, 194: cap_near, 67: lockers_near,
     68: umbrella_near, 69: notice_near, 171: clock_near(False), 70: clock_near(True),

@@ -5,9 +5,9 @@ the words on it in dark ink, so faces are light); buttons without a caption carr
 from __future__ import annotations
 
 import math
-from typing import Callable, Sequence
+from typing import Sequence
 
-from art_types import Point, Stops, Svg, World
+from art_types import Drawer, Point, Stops, Svg, World
 import items
 import palette as P
 import registry
@@ -44,7 +44,7 @@ def face(svg: Svg, fill: str, edge: str = P.WOOD_DARK) -> None:
     svg.rect(22, 16, w - 44, (h - 30) * 0.32, rx=r * 0.5, fill=P.WHITE, fill_opacity=0.45)
 
 
-def plain_button(fill: str) -> Callable[..., None]:
+def plain_button(fill: str) -> Drawer:
     def draw(svg: Svg, world: World, name: str) -> None:
         face(svg, fill)
     return draw
@@ -180,7 +180,7 @@ def zoom(svg: Svg, world: World, name: str) -> None:
              f"{cx - r * 0.1:.0f} {cy - r * 0.55:.0f}", stroke=P.WHITE, stroke_width=7)
 
 
-def _item_icon(item: int, form: int) -> Callable[..., None]:
+def _item_icon(item: int, form: int) -> Drawer:
     def draw(svg: Svg, world: World, name: str) -> None:
         items.draw_item(svg, item, form, Box((0, 0, svg.width, svg.height)))
     return draw
@@ -205,7 +205,7 @@ def _dial_tile(svg: Svg) -> Box:
 
 
 def _dial(sign: str, colour: str, detail: str = P.WHITE,
-          weight: float = 1.3) -> Callable[..., None]:
+          weight: float = 1.3) -> Drawer:
     def draw(svg: Svg, world: World, name: str) -> None:
         symbols.draw(svg, sign, _dial_tile(svg), colour, detail, weight=weight)
     return draw

@@ -16,7 +16,7 @@ from pic_ui import down
 W, H = 1080, 1920
 
 
-def centred(cx: float, cy: float, w: float, h: float) -> tuple[float, float, float, float]:
+def centred(cx: float, cy: float, w: float, h: float) -> Rect:
     """A scene object's box (centre position, y up, on the 1080 × 1920 screen) on the picture."""
     return (W / 2 + cx - w / 2, H / 2 - cy - h / 2, w, h)
 
@@ -56,14 +56,14 @@ def onsen_mark(svg: Svg, cx: float, cy: float, size: float, colour: str,
                      stroke=colour, stroke_width=9, stroke_linecap="round")
 
 
-def logo_word(svg: Svg, text: str, box: tuple[float, float, float, float], fill: str = P.GOLD,
+def logo_word(svg: Svg, text: str, box: Rect, fill: str = P.GOLD,
               edge: str = P.INK, weight: float = 1.2) -> None:
     """Shape letters with a dark edge and a lighter highlight, readable on any ground."""
     symbols.word(svg, text, box, edge, weight=weight * 1.9)
     symbols.word(svg, text, box, fill, weight=weight)
 
 
-def card(svg: Svg, box: tuple[float, float, float, float], fill: str = P.PAPER,
+def card(svg: Svg, box: Rect, fill: str = P.PAPER,
          edge: str = P.WOOD_DARK, rx: float = 36, shadow: bool = True) -> None:
     """A paper sheet in a wooden frame. One filled shape and two outlines: every large
     filled layer costs the reader time when the picture is decoded."""
@@ -75,8 +75,7 @@ def card(svg: Svg, box: tuple[float, float, float, float], fill: str = P.PAPER,
     svg.rect(x, y, w, h, rx=rx, stroke=P.INK, stroke_width=P.OUTLINE)
 
 
-def dim_around(svg: Svg, box: tuple[float, float, float, float], rx: float,
-               opacity: float = 0.6) -> None:
+def dim_around(svg: Svg, box: Rect, rx: float, opacity: float = 0.6) -> None:
     """Darkens the game around a sheet (the sheet is drawn over the strips' inner edges)."""
     x, y, w, h = box
     for r in ((0, 0, W, y + rx), (0, y + h - rx, W, H - y - h + rx),
@@ -336,7 +335,7 @@ def ending2(svg: Svg, world: World, name: str) -> None:
 
 
 # ---- the menu's panels ---------------------------------------------------------------------
-def full_panel(svg: Svg, body: tuple[float, float, float, float] | None = None) -> None:
+def full_panel(svg: Svg, body: Rect | None = None) -> None:
     """A full-screen panel: the game dimmed behind a paper sheet framed in dark wood, a pale
     band for the heading and a pale area for the body text."""
     sheet = (24, 56, 1032, 1810)

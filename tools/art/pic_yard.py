@@ -5,9 +5,8 @@ one function; VIEWS at the end says which view is which state."""
 from __future__ import annotations
 
 import math
-from typing import Callable
 
-from art_types import Box, Svg, World
+from art_types import Box, Drawer, Rect, Svg, World
 import backdrop
 import furniture as F
 import items
@@ -120,7 +119,7 @@ def storehouse(svg: Svg, b: Box) -> None:
 
 
 def kura_door(svg: Svg, b: Box, open_: bool = False,
-              bolt: tuple[float, float, float, float] | None = None, rust: bool = False) -> None:
+              bolt: Rect | None = None, rust: bool = False) -> None:
     """The storehouse's heavy wooden door, iron-studded; `bolt` = (x, y, w, h) of its bar:
     shot home across the frame, or slid back when the door is open."""
     svg.rect(b.x - 24, b.y - 24, b.w + 48, b.h + 24, fill=moonlit(P.STONE_LIGHT, 0.3),
@@ -165,7 +164,7 @@ def rust_patches(svg: Svg, b: Box) -> None:
                     fill="#7e3a1a")
 
 
-def bolt_176(r: Box) -> tuple[float, float, float, float]:
+def bolt_176(r: Box) -> Rect:
     """The bolt's bar on view 176, under its rust (kesi 5)."""
     return (r.x, r.y + 40, r.w - 10, 50)
 
@@ -548,7 +547,7 @@ def bicycle_near(svg: Svg, world: World, name: str) -> None:
     bicycle(svg, box(80, 560, 920, 760))
 
 
-def storehouse_door(open_: bool) -> Callable[..., None]:
+def storehouse_door(open_: bool) -> Drawer:
     def draw(svg: Svg, world: World, name: str) -> None:
         near(svg)
         wall = box(0, 180, 1080, 1410)
@@ -559,7 +558,7 @@ def storehouse_door(open_: bool) -> Callable[..., None]:
     return draw
 
 
-def shed_shelf(can: bool) -> Callable[..., None]:
+def shed_shelf(can: bool) -> Drawer:
     def draw(svg: Svg, world: World, name: str) -> None:
         near(svg)
         shelf(svg, box(80, 220, 920, 1200))
@@ -604,7 +603,7 @@ def towels_near(svg: Svg, world: World, name: str) -> None:
         svg.line(laundry.x + 30, y, laundry.right - 30, y + 20, stroke=P.ICE, stroke_width=8)
 
 
-VIEWS: dict[int, Callable[..., None]] = {
+VIEWS: dict[int, Drawer] = {
     176: north, 177: east, 178: south, 179: west,
     127: well_near, 198: rope_near, 128: chimney_near, 129: laundry_near, 205: towels_near,
     130: lantern_near, 136: wall_top, 137: morning_glories, 139: latch_near, 140: night_sky,
