@@ -171,10 +171,19 @@ def notice(svg: Svg, b: Box) -> None:
     svg.circle(b.cx, b.y + 12, 8, fill=P.RED)
 
 
+LAMP_GLOW = "#ffc865"        # the lantern's light where it falls
+
+
 def lamp(svg: Svg, cx: float, top: float, r: float) -> None:
+    """The paper lantern, burning: its glow on the wall round it and the paper brightest
+    round the flame."""
+    cy = top + r * 2
+    svg.ellipse(cx, cy, r * 2.9, r * 2.1, fill=svg.radial(
+        [(0, LAMP_GLOW, 0.5), (0.45, LAMP_GLOW, 0.2), (1, LAMP_GLOW, 0)]))
     svg.line(cx, top, cx, top + r, stroke=P.INK, stroke_width=P.THIN)
-    svg.ellipse(cx, top + r * 2, r, r * 1.1, fill="#f5dfa0", stroke=P.INK,
-                stroke_width=P.OUTLINE)
+    svg.ellipse(cx, cy, r, r * 1.1, fill=svg.radial(
+        [(0, "#fff6d8"), (0.6, "#f8d98a"), (1, "#e9b35e")], cy=0.55), stroke=P.INK,
+        stroke_width=P.OUTLINE)
     for k in (-.5, 0, .5):
         svg.line(cx - r * .95, top + r * (2 + k), cx + r * .95, top + r * (2 + k),
                  stroke=P.WOOD, stroke_width=2)
@@ -520,6 +529,9 @@ def north(svg: Svg, world: World, name: str | None = None, open_: bool = False) 
     wall(svg)
     notice(svg, props.at(s("Notice"), 50, 40, 260, 300))
     lamp(svg, s("Lantern").cx, s("Lantern").y + 10, 90)
+    # the lantern's warm pool on the floor boards below it
+    svg.ellipse(s("Lantern").cx, backdrop.FLOOR + 40, 330, 60, fill=svg.radial(
+        [(0, LAMP_GLOW, 0.4), (0.6, LAMP_GLOW, 0.15), (1, LAMP_GLOW, 0)]))
     glass_doors(svg, door, outside=svg.linear(DAWN) if open_ else P.NIGHT,
                 apart=1.0 if open_ else 0.0)
     r = props.region(world, 6)

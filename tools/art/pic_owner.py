@@ -379,8 +379,9 @@ def _lantern(svg: Svg, b: Box, lit: bool = False) -> None:
     svg.line(cx, b.y, cx, b.y + b.h * 0.12, stroke=P.INK, stroke_width=4)
     body = Box((cx - b.w * 0.3, b.y + b.h * 0.18, b.w * 0.6, b.h * 0.7))
     svg.rect(cx - b.w * 0.16, b.y + b.h * 0.12, b.w * 0.32, b.h * 0.07, fill=P.COAL, **T)
-    svg.ellipse(body.cx, body.cy, body.w / 2, body.h / 2, fill=P.FIRE_LIGHT if lit else P.WHITE,
-                **O)
+    # unlit, its paper takes the room's dim light, not a glow of its own
+    svg.ellipse(body.cx, body.cy, body.w / 2, body.h / 2, fill=P.FIRE_LIGHT if lit else svg.linear(
+        [(0, "#e4dccb"), (1, "#a89c86")], x1=0.2, y1=0, x2=0.8, y2=1), **O)
     for k in range(1, 6):
         y = body.y + body.h * k / 6
         half = body.w / 2 * math.sqrt(max(0, 1 - ((y - body.cy) / (body.h / 2)) ** 2))

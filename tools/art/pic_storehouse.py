@@ -219,6 +219,12 @@ def _doorway(svg: Svg, b: Box, hinges_only: bool = False) -> None:
     for k in range(4):
         svg.circle(leaf.cx + 6, leaf.y + leaf.h * (k + 0.5) / 4, max(5, leaf.w * 0.06),
                    fill=P.IRON_LIGHT, **T)
+    # the jamb's depth in shade along the top and the left, and the worn threshold
+    svg.rect(b.x, b.y, b.w, 40, fill=svg.linear([(0, P.INK, 0.55), (1, P.INK, 0)]))
+    svg.rect(b.x, b.y, 34, b.h, fill=svg.linear([(0, P.INK, 0.45), (1, P.INK, 0)], x2=1,
+                                                 y2=0))
+    svg.rect(b.x - 30, b.bottom - 26, b.w + 60, 26, fill=P.WOOD_DARK, **T)
+    svg.rect(b.x - 30, b.bottom - 26, b.w + 60, 6, fill=pic_yard.FROST, fill_opacity=0.35)
     svg.rect(b.x, b.y, b.w, b.h, **O)
     for y in (b.y + b.h * 0.15, b.bottom - b.h * 0.15):   # the hinges on the jamb
         svg.rect(b.right - 10, y - 26, 70, 52, rx=8, fill=P.IRON, **T)
@@ -233,7 +239,12 @@ def wall_south(svg: Svg, world: World, name: str) -> None:
     backdrop.wall_view(svg, ROOM)
     _beams(svg)
     d = look.spot("Door")
-    _doorway(svg, Box((d.x + 30, d.y + 40, d.w - 60, backdrop.FLOOR - d.y - 40)))
+    door = Box((d.x + 30, d.y + 40, d.w - 60, backdrop.FLOOR - d.y - 40))
+    _doorway(svg, door)
+    # moonlight through the open door, laid on the floor boards towards the viewer
+    svg.polygon([(door.x, door.bottom), (door.right, door.bottom),
+                 (door.right + 90, door.bottom + 230), (door.x - 40, door.bottom + 230)],
+                fill=svg.linear([(0, pic_yard.FROST, 0.4), (1, pic_yard.FROST, 0)]))
     _hand_lantern(svg, look.spot("HandLantern").inset(40))
 
 
@@ -246,9 +257,11 @@ def _hand_lantern(svg: Svg, b: Box) -> None:
     body = Box((cx - b.w * 0.25, b.y + b.h * 0.3, b.w * 0.5, b.h * 0.55))
     svg.polygon([(body.x - 10, body.y), (body.right + 10, body.y), (cx, b.y + b.h * 0.18)],
                 fill=P.IRON, **O)
-    svg.rect(*body, rx=8, fill=P.STEAM, **O)
-    svg.rect(body.cx - body.w * 0.1, body.y + body.h * 0.3, body.w * 0.2, body.h * 0.5,
-             fill=P.WHITE, **T)
+    # cold sooty glass round a black, dry wick: it has not burned in years
+    svg.rect(*body, rx=8, fill=svg.linear([(0, "#5c6269"), (0.5, "#8b949a"), (1, "#6a7076")],
+                                          x2=1, y2=0), **O)
+    svg.rect(body.cx - body.w * 0.06, body.y + body.h * 0.55, body.w * 0.12, body.h * 0.25,
+             fill=P.INK)
     for x in (body.x, body.right):
         svg.line(x, body.y, x, body.bottom, stroke=P.IRON, stroke_width=max(8, b.w * 0.03))
     svg.rect(body.x - 10, body.bottom, body.w + 20, b.h * 0.08, rx=6, fill=P.IRON, **O)
