@@ -452,9 +452,15 @@ def lobby_door(svg: Svg, b: Box) -> None:
 
 def lost_and_found(svg: Svg, b: Box) -> float:
     """A cardboard box with its flaps up, a sock hanging over the front."""
-    F.shadow(svg, b, 12)
     card, dark = "#c8a16e", "#a57f4f"
     top = b.y + b.h * .25
+    # its shade falls from the box itself, not from the air between its flaps
+    body = box(b.x, top, b.w, b.bottom - top)
+    F.shadow(svg, body, 12)
+    props.floor_shadow(svg, body)
+    # the dark inside, seen over the front's edge between the flaps
+    svg.rect(b.x + b.w * .04, top - b.h * .07, b.w * .92, b.h * .07 + 4, fill=P.WOOD_DEEP,
+             stroke=P.INK, stroke_width=P.THIN)
     svg.polygon([(b.x, top), (b.x - b.w * .12, b.y), (b.x + b.w * .3, b.y + b.h * .05),
                  (b.x + b.w * .35, top)], fill=dark, stroke=P.INK, stroke_width=P.OUTLINE)
     svg.polygon([(b.right, top), (b.right + b.w * .1, b.y + b.h * .02),
