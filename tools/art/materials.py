@@ -339,10 +339,10 @@ def tatami(svg: Svg, b: Area, lt: Light, seed: str, colour: str = "#c9b27a",
     """A tatami mat: rush weave as fine lines across it, a cloth border along its long
     sides."""
     rng = seeded(seed)
-    svg.rect(b.x, b.y, b.w, b.h, fill=svg.linear([(0, lit(colour, lt, 0.15)),
-                                                   (1, shaded(colour, lt, 0.15))],
-                                                  x2=1 if not vertical else 0,
-                                                  y2=0 if not vertical else 1))
+    # shaded from the far edge to the near one, the same on every mat: shaded across, each
+    # mat's dark edge beside its neighbour's lit one reads as a stripe
+    svg.rect(b.x, b.y, b.w, b.h, fill=svg.linear([(0, shaded(colour, lt, 0.15)),
+                                                   (1, lit(colour, lt, 0.12))]))
     weave = shaded(colour, lt, 0.6)
     gap = 14
     if vertical:

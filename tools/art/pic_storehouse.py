@@ -134,8 +134,42 @@ def wall_north(svg: Svg, world: World, name: str, ice_box: str = "frozen") -> No
     and empty once the door key is taken."""
     backdrop.wall_view(svg, ROOM)
     _beams(svg)
+    _clutter_181(svg)
     props.floor_shadow(svg, ICE_BOX_181)
     _ice_box(svg, ICE_BOX_181, ice_box)
+
+
+def _clutter_181(svg: Svg) -> None:
+    """What is stored round the ice box: two old crates stacked on the right, a sack and a
+    heap of straw on the left (nothing to take or open)."""
+    lt = M.light(svg.room)
+    floor = backdrop.FLOOR
+    for k, (x, y, w, h) in enumerate(((850, floor - 170, 190, 170),
+                                      (866, floor - 300, 160, 130))):   # the top one on it
+        c = Box((x, y, w, h))
+        if not k:
+            props.floor_shadow(svg, c)
+        else:
+            M.shade_under(svg, Box((c.x, c.bottom - 36, c.w, 36)), lt, 14)
+        M.planks(svg, c, lt, f"store.crate{k}", P.WOOD, width=45)
+        svg.rect(*c, stroke=P.INK, stroke_width=P.THIN)
+        svg.line(c.x + 6, c.y + 6, c.right - 6, c.bottom - 6, stroke=P.WOOD_DARK,
+                 stroke_width=10)                         # its brace
+    # the sack, slumped against the wall, and the straw spilt round it
+    sack = Box((70, floor - 190, 170, 190))
+    props.floor_shadow(svg, sack)
+    svg.path(f"M {sack.x + 20} {sack.bottom} Q {sack.x - 6} {sack.y + 60} {sack.x + 40} "
+             f"{sack.y + 20} L {sack.x + 70} {sack.y} L {sack.x + 110} {sack.y + 8} Q "
+             f"{sack.right + 10} {sack.y + 70} {sack.right - 10} {sack.bottom} Z",
+             fill=svg.linear([(0, "#b49a6c"), (1, "#80694a")], x2=1, y2=0.3), **T)
+    svg.line(sack.x + 50, sack.y + 26, sack.x + 110, sack.y + 22, stroke=P.WOOD_DEEP,
+             stroke_width=6)                              # its tie
+    rng = M.seeded("store.straw")
+    for _ in range(40):
+        sx, sy = rng.uniform(20, 250), floor + rng.uniform(-6, 36)
+        a, length = rng.uniform(-0.5, 0.5), rng.uniform(20, 46)
+        svg.line(sx, sy, sx + length * math.cos(a), sy + length * math.sin(a),
+                 stroke="#d8c07a", stroke_width=3, opacity=0.8)
 
 
 def wall_east(svg: Svg, world: World, name: str) -> None:
