@@ -4,6 +4,8 @@ one room share these, so walking around reads as one place; each is lit by the r
 light (materials.LIGHTS) and textured in the room's materials."""
 from __future__ import annotations
 
+import re
+
 from art_types import Light, Svg
 import materials as M
 import palette as P
@@ -41,6 +43,13 @@ def top_band(svg: Svg, room: str) -> None:
     svg.rect(0, TOP - 26, W, 4, fill=lt.tint, fill_opacity=round(0.35 * lt.strength, 3))
 
 
+def view_seed(svg: Svg, room: str) -> str:
+    """What a view's flecks and cracks are seeded by: its own view (a state picture takes
+    its view's), so two views of a room differ and a state matches the view under it."""
+    m = re.search(r"view\d+", svg.name)
+    return m.group(0) if m else room
+
+
 def _wall(svg: Svg, room: str, b: Box) -> None:
     wall, shade, _, _ = P.ROOMS[room]
     lt = M.light(room)
@@ -50,24 +59,26 @@ def _wall(svg: Svg, room: str, b: Box) -> None:
         return
     M.wall(svg, b, wall, lt, room)
     if stuff == "plaster":
-        M.plaster(svg, b, lt, f"{room}.wall.{b.y}", wall)
+        M.plaster(svg, b, lt, f"{room}.wall.{view_seed(svg, room)}", wall)
     elif stuff == "brick":
         _bricks(svg, b, lt, room, shade)
 
 
 def _bricks(svg: Svg, b: Box, lt: Light, room: str, shade: str) -> None:
-    """Courses of brick: mortar lines, each course's joints offset by half a brick, a few
-    bricks a shade off the rest."""
-    rng = M.seeded(f"{room}.bricks")
+    """Courses of brick: mortar lines, each course's joints offset by half a brick, and each
+    brick its own shade, a little lighter or darker than its neighbours."""
+    rng = M.seeded(f"{view_seed(svg, room)}.bricks")
     course, brick = 60, 150
     y, k = b.y, 0
     while y < b.bottom:
         x = b.x - (brick / 2 if k % 2 else 0)
         while x < b.right:
-            if rng.random() < 0.18:
-                svg.rect(max(b.x, x), y, min(brick, b.right - max(b.x, x)),
-                         min(course, b.bottom - y), fill=lt.shade if rng.random() < 0.6
-                         else lt.tint, fill_opacity=0.08)
+            x0, x1 = max(b.x, x), min(b.right, x + brick)
+            t = rng.random()
+            if t < 0.8:     # a few bricks keep the wall's own tone
+                svg.rect(x0, y, x1 - x0, min(course, b.bottom - y),
+                         fill=lt.shade if t < 0.5 else lt.tint,
+                         fill_opacity=round(rng.uniform(0.03, 0.11), 3))
             if x > b.x:
                 svg.line(x, y, x, min(b.bottom, y + course), stroke=shade, stroke_width=3)
             x += brick
@@ -90,7 +101,7 @@ def floor(svg: Svg, room: str, b: Box, seed: str = "floor") -> None:
         M.tatami(svg, Box((b.x, b.y, b.w / 2, b.h)), lt, f"{seed}.l", colour)
         M.tatami(svg, Box((b.cx, b.y, b.w / 2, b.h)), lt, f"{seed}.r", colour)
     elif stuff == "concrete":
-        M.plaster(svg, b, lt, f"{room}.{seed}", colour, patches=6)
+        M.plaster(svg, b, lt, f"{room}.{seed}.{view_seed(svg, room)}", colour, patches=6)
     elif stuff == "gravel":
         _gravel(svg, b, lt, f"{room}.{seed}")
     # the shade the wall and the skirting cast along the floor's far edge
@@ -120,7 +131,8 @@ def wall_view(svg: Svg, room: str) -> None:
             svg.line(x, TOP, x, FLOOR, stroke=shade, stroke_width=4)
             svg.line(x + 3, TOP, x + 3, FLOOR, stroke=M.lit(wall, lt, 0.6), stroke_width=2,
                      opacity=0.6)
-    M.ceiling_shade(svg, Box((0, 0, W, TOP)), lt, 50)
+    M.ceiling_shade(svg, Box((0, 0, W, TOP)), lt, 60)
+    M.corners(svg, Box((0, TOP, W, BAR - TOP)), lt)
     floor(svg, room, Box((0, FLOOR, W, BAR - FLOOR)))
     skirting = Box((0, FLOOR - 24, W, 24))
     svg.rect(*skirting, fill=P.WOOD_DARK)  # skirting
@@ -142,9 +154,10 @@ def near_view(svg: Svg, room: str) -> None:
         if WALL_STUFF[room] == "brick":
             _bricks(svg, b, lt, room, shade)
         elif WALL_STUFF[room] == "plaster":
-            M.plaster(svg, b, lt, f"{room}.near", wall)
+            M.plaster(svg, b, lt, f"{room}.near.{view_seed(svg, room)}", wall)
+        M.corners(svg, b, lt)
     top_band(svg, room)
-    M.ceiling_shade(svg, Box((0, 0, W, TOP)), lt, 50)
+    M.ceiling_shade(svg, Box((0, 0, W, TOP)), lt, 60)
     bar_band(svg)
 
 

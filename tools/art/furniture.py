@@ -91,11 +91,23 @@ def window(svg: Svg, b: Box, frosted: bool = False, outside: str = P.SKY,
            open_: bool = False) -> None:
     shadow(svg, b, 10)
     svg.rect(b.x, b.y, b.w, b.h, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
-    glass = P.STEAM if frosted else outside
     inner = b.inset(18)
     lt = M.light(svg.room)
-    svg.rect(inner.x, inner.y, inner.w, inner.h, fill=svg.linear(
-        [(0, M.lit(glass, lt, 0.3)), (1, M.shaded(glass, lt, 0.15))], x2=1, y2=1))
+    if frosted:
+        # the night outside, blue-black through the glass, frost grown up from the sill
+        # and in from the frame
+        svg.rect(inner.x, inner.y, inner.w, inner.h, fill=svg.linear(
+            [(0, P.NIGHT_GLASS), (0.6, M.mix(P.NIGHT_GLASS, P.NIGHT, 0.6)), (1, P.NIGHT)],
+            x2=0.3, y2=1))
+        svg.rect(inner.x, inner.y, inner.w, inner.h, fill=svg.linear(
+            [(0, P.ICE, 0.05), (0.55, P.ICE, 0.12), (0.85, P.ICE, 0.42), (1, P.ICE, 0.7)]))
+        edge = min(inner.w, inner.h) * 0.14
+        for x, x2 in ((inner.x, 1), (inner.right - edge, 0)):
+            svg.rect(x, inner.y, edge, inner.h, fill=svg.linear(
+                [(0, P.ICE, 0.4 if x2 else 0), (1, P.ICE, 0 if x2 else 0.4)], x2=1, y2=0))
+    else:
+        svg.rect(inner.x, inner.y, inner.w, inner.h, fill=svg.linear(
+            [(0, M.lit(outside, lt, 0.3)), (1, M.shaded(outside, lt, 0.15))], x2=1, y2=1))
     # the light's reflection across the pane
     svg.polygon([(inner.x + inner.w * 0.15, inner.bottom), (inner.x + inner.w * 0.45, inner.y),
                  (inner.x + inner.w * 0.58, inner.y), (inner.x + inner.w * 0.28, inner.bottom)],

@@ -62,6 +62,7 @@ def main() -> int:
     for name in names:
         w, h = sizes[name]
         pic = svgmod.Svg(w, h)
+        pic.name = name
         drawer = registry.DRAWERS.get(name)
         try:
             if drawer:

@@ -142,17 +142,27 @@ def wall(svg: Svg, b: Area, colour: str, lt: Light, seed: str = "wall") -> None:
 
 def floor(svg: Svg, b: Area, colour: str, lt: Light) -> None:
     """A floor seen from the front: darker far off under the wall, lighter towards the
-    viewer and on the light's side."""
-    cx = 0.25 if lt.dx > 0 else 0.75
-    svg.rect(b.x, b.y, b.w, b.h, fill=svg.radial(
-        [(0, lit(colour, lt, 0.3)), (0.5, colour), (1, shaded(colour, lt, 0.45))],
-        cx=cx, cy=1.0, r=1.0))
+    viewer. Linear and even across, so no side of the floor reads as a smear."""
+    svg.rect(b.x, b.y, b.w, b.h, fill=svg.linear(
+        [(0, shaded(colour, lt, 0.4)), (0.45, colour), (1, lit(colour, lt, 0.2))]))
 
 
 def ceiling_shade(svg: Svg, b: Area, lt: Light, depth: float = 40) -> None:
-    """The band of shade a beam or a shelf board casts on the wall just under it."""
-    svg.rect(b.x, b.bottom, b.w, depth, fill=svg.linear([(0, lt.shade), (1, lt.shade)]),
-             opacity=round(0.22 * lt.strength, 2))
+    """The shade a beam or a shelf board casts on the wall just under it: darkest where it
+    meets the board, fading out to nothing."""
+    a = round(0.3 * lt.strength, 2)
+    svg.rect(b.x, b.bottom, b.w, depth * 2, fill=svg.linear(
+        [(0, lt.shade, a), (0.35, lt.shade, round(a * 0.4, 3)), (1, lt.shade, 0)]))
+
+
+def corners(svg: Svg, b: Area, lt: Light, reach: float = 150) -> None:
+    """The room's far corners and edges a little darker than its middle: a strip down each
+    side fading inwards (narrow strips, not a picture-sized layer, to keep decoding quick)."""
+    a = round(0.32 * lt.strength, 2)
+    svg.rect(b.x, b.y, reach, b.h, fill=svg.linear(
+        [(0, lt.shade, a), (1, lt.shade, 0)], x2=1, y2=0))
+    svg.rect(b.right - reach, b.y, reach, b.h, fill=svg.linear(
+        [(0, lt.shade, 0), (1, lt.shade, a)], x2=1, y2=0))
 
 
 # --- shade and shadows --------------------------------------------------------------------
@@ -161,11 +171,14 @@ def cast_shadow(svg: Svg, b: Area, lt: Light, depth: float = 18, rx: float = 12)
     """The shadow a thing hung on or standing against the wall casts on it: away from the
     light, in three soft steps that touch the thing, so it does not float."""
     # each step reaches no further than `depth` from the thing, and none past the picture
-    for reach, pad, alpha in ((0.45, 0.0, 0.16), (0.6, 0.15, 0.09), (0.75, 0.25, 0.05)):
+    for reach, pad, alpha in ((0.45, 0.0, 0.24), (0.6, 0.15, 0.12), (0.75, 0.25, 0.06)):
         ox, oy = lt.offset(depth * reach)
+        # grown only on its far sides: grown all round it would ring the thing as a halo
         p = depth * pad
-        x0, y0 = max(0.0, b.x + ox - p), max(0.0, b.y + oy - p)
-        x1, y1 = min(svg.width, b.right + ox + p), min(svg.height, b.bottom + oy + p)
+        px0, px1 = (0.0, p) if lt.dx > 0 else (p, 0.0)
+        py0, py1 = (0.0, p) if lt.dy > 0 else (p, 0.0)
+        x0, y0 = max(0.0, b.x + ox - px0), max(0.0, b.y + oy - py0)
+        x1, y1 = min(svg.width, b.right + ox + px1), min(svg.height, b.bottom + oy + py1)
         if x1 > x0 and y1 > y0:
             svg.rect(x0, y0, x1 - x0, y1 - y0, rx=rx + p, fill=lt.shade,
                      fill_opacity=round(alpha * lt.strength + 0.02, 3))
@@ -174,16 +187,23 @@ def cast_shadow(svg: Svg, b: Area, lt: Light, depth: float = 18, rx: float = 12)
 def contact_shadow(svg: Svg, b: Area, lt: Light, spread: float = 0.52) -> None:
     """The shadow on the floor under a thing standing on it: a dark core right under its
     foot and a soft wider shadow drawn out away from the light."""
-    foot = b.bottom
-    ry = max(10, b.h * 0.06)
-    ox, _ = lt.offset(b.w * 0.03)
-    cx = b.cx + ox
-    rx = min(b.w * spread, cx, svg.width - cx)      # no wider than the picture
-    svg.ellipse(cx, foot, rx, ry, fill=lt.shade, fill_opacity=round(0.12 * lt.strength, 3))
-    svg.ellipse(cx - ox * 0.5, foot, rx * 0.85, ry * 0.6, fill=lt.shade,
-                fill_opacity=round(0.2 * lt.strength, 3))
-    svg.rect(b.x + b.w * 0.04, foot - 3, b.w * 0.92, 8, rx=4, fill=lt.shade,
-             fill_opacity=round(0.35 * lt.strength, 3))
+    foot_shadow(svg, b.cx, b.bottom, min(b.w * spread, b.w / 2 + 30), lt,
+                min(24.0, max(10.0, b.h * 0.05)))
+
+
+def foot_shadow(svg: Svg, cx: float, foot: float, half: float, lt: Light,
+                depth: float = 14) -> None:
+    """The shadow on the floor under a foot or a base `half` wide each side of cx: a thin
+    dark line where it touches, a softer shade hugging it and drawn out away from the
+    light. Its top edge lies just above the foot, so the thing never floats over it."""
+    ox, _ = lt.offset(half * 0.12)
+    rx = min(half * 1.08, cx + ox, svg.width - cx - ox)      # no wider than the picture
+    svg.ellipse(cx + ox, foot + depth * 0.15, rx, depth * 0.85, fill=lt.shade,
+                fill_opacity=round(0.16 * lt.strength + 0.04, 3))
+    svg.ellipse(cx + ox * 0.5, foot + depth * 0.1, rx * 0.9, depth * 0.55, fill=lt.shade,
+                fill_opacity=round(0.22 * lt.strength + 0.04, 3))
+    svg.rect(cx - half * 0.96, foot - 3, half * 1.92, 7, rx=3.5, fill=lt.shade,
+             fill_opacity=round(0.38 * lt.strength, 3))
 
 
 def shade_under(svg: Svg, b: Area, lt: Light, depth: float = 36) -> None:
@@ -294,12 +314,6 @@ def grout(svg: Svg, b: Area, lt: Light, seed: str, step: float = 90, tile: str =
     rng = seeded(seed)
     cols = max(1, int(b.w // step))
     rows = max(1, int(b.h // step))
-    for _ in range(max(1, cols * rows // 8)):
-        i, j = rng.randrange(cols), rng.randrange(rows)
-        svg.rect(b.x + i * step, b.y + j * step, min(step, b.right - b.x - i * step),
-                 min(step, b.bottom - b.y - j * step),
-                 fill=shaded(tile, lt, 1.0) if rng.random() < 0.6 else lt.tint,
-                 fill_opacity=round(rng.uniform(0.03, 0.07), 3))
     x = b.x + step
     while x < b.right - 1:
         svg.line(x, b.y, x, b.bottom, stroke=line, stroke_width=3)
@@ -325,10 +339,10 @@ def tatami(svg: Svg, b: Area, lt: Light, seed: str, colour: str = "#c9b27a",
     """A tatami mat: rush weave as fine lines across it, a cloth border along its long
     sides."""
     rng = seeded(seed)
-    svg.rect(b.x, b.y, b.w, b.h, fill=svg.linear([(0, lit(colour, lt, 0.15)),
-                                                   (1, shaded(colour, lt, 0.15))],
-                                                  x2=1 if not vertical else 0,
-                                                  y2=0 if not vertical else 1))
+    # shaded from the far edge to the near one, the same on every mat: shaded across, each
+    # mat's dark edge beside its neighbour's lit one reads as a stripe
+    svg.rect(b.x, b.y, b.w, b.h, fill=svg.linear([(0, shaded(colour, lt, 0.15)),
+                                                   (1, lit(colour, lt, 0.12))]))
     weave = shaded(colour, lt, 0.6)
     gap = 14
     if vertical:

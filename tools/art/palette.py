@@ -37,6 +37,7 @@ GREEN = "#6f9a52"
 GREEN_DARK = "#4b6e37"
 SKY = "#b9d8ee"
 NIGHT = "#2a3550"
+NIGHT_GLASS = "#141c2e"     # a window at night, darker than the sky over the yard
 SNOW = "#f3f6f8"
 ICE = "#cfe9f2"
 FIRE = "#f08a2c"

@@ -11,6 +11,7 @@ import backdrop
 import changing_states
 import furniture as F
 import items
+import materials as M
 import palette as P
 import props
 import registry
@@ -167,11 +168,27 @@ def koi_afloat(svg: Svg, cx: float, cy: float, w: float) -> None:
 
 
 def basin(svg: Svg, b: Box, hollow: Box) -> None:
-    """The stone basin: a grey block with a rounded hollow; the water or the dry bottom is
-    drawn into `hollow` by the caller."""
+    """The stone basin: a tub of dressed stone blocks under a thick lit rim (no tap: it is
+    filled by hand), and a rounded hollow; the water or the dry bottom is drawn into
+    `hollow` by the caller."""
+    lt = M.light(svg.room)
     props.floor_shadow(svg, b)
-    svg.rect(*b, rx=b.h * .2, fill=P.STONE, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(b.x + 16, b.y + 12, b.w - 32, b.h * .2, rx=b.h * .1, fill=P.STONE_LIGHT)
+    svg.rect(*b, rx=10, fill=svg.linear([(0, M.lit(P.STONE, lt, 0.3)),
+                                          (1, M.shaded(P.STONE, lt, 0.45))]),
+             stroke=P.INK, stroke_width=P.OUTLINE)
+    # the blocks of its front: two courses, the joints offset
+    front = box(b.x, hollow.bottom + 8, b.w, b.bottom - hollow.bottom - 8)
+    svg.line(front.x + 8, front.cy, front.right - 8, front.cy, stroke=P.STONE_DARK,
+             stroke_width=3)
+    for k, y0, y1 in ((1, front.y, front.cy), (2, front.cy, front.bottom)):
+        for j in range(1, 4):
+            x = front.x + front.w * (j - (0.5 if k == 2 else 0)) / 3
+            if front.x + 20 < x < front.right - 20:
+                svg.line(x, y0, x, y1, stroke=P.STONE_DARK, stroke_width=3)
+    M.side_shade(svg, b, lt, 0.18, rx=10)
+    # the thick rim round the hollow, its top catching the light
+    svg.rect(b.x + 10, b.y + 8, b.w - 20, b.h * .16, rx=8, fill=P.STONE_LIGHT)
+    M.top_light(svg, box(b.x, b.y + 4, b.w, 10), lt, 5)
     svg.rect(*hollow, rx=hollow.h * .3, fill=P.STONE_DARK, stroke=P.INK,
              stroke_width=P.OUTLINE)
 
@@ -223,28 +240,36 @@ def floor_pail(svg: Svg, r: Box) -> None:
 
 def pail(svg: Svg, cx: float, bottom: float, w: float, h: float, fill: str = P.WOOD_LIGHT,
          line: int = P.OUTLINE) -> None:
-    """One wooden pail upside down, a clear band, so a stack can be counted."""
+    """One wooden pail, wider at its mouth, a brass hoop high on it and a lit rim, so that
+    in a nested stack each one's top shows as a band to count."""
     svg.polygon([(cx - w * .42, bottom), (cx + w * .42, bottom), (cx + w * .5, bottom - h),
                  (cx - w * .5, bottom - h)], fill=fill, stroke=P.INK, stroke_width=line)
-    svg.line(cx - w * .46, bottom - h * .5, cx + w * .46, bottom - h * .5, stroke=P.BRASS_DARK,
-             stroke_width=max(3, h * .1))
+    svg.line(cx - w * .48, bottom - h * .78, cx + w * .48, bottom - h * .78,
+             stroke=P.BRASS_DARK, stroke_width=max(3, h * .08))
+    svg.line(cx - w * .47, bottom - h + max(2, h * .05), cx + w * .47,
+             bottom - h + max(2, h * .05), stroke=P.WOOD_LIGHT, stroke_width=max(2, h * .05),
+             opacity=0.8)
 
 
 def pail_stacks(svg: Svg, b: Box, counts: Sequence[int] = (3, 7, 2, 5),
                 pail_h: float | None = None, line: int = P.OUTLINE, base: bool = True) -> None:
-    """Stacks of pails standing on b's bottom; small ones (seen across the hall) drawn
-    with a thin outline and a gap between pails, so each one can still be counted."""
+    """Stacks of pails standing on b's bottom, each nested in the one under it: the
+    lowest whole, over it the rim of each one above, so the rims can be counted."""
     pail_h = pail_h or b.h / 7.4
     w = b.w / len(counts)
     if base:
         svg.rect(b.x - 20, b.bottom, b.w + 40, pail_h * .4, fill=P.WOOD, stroke=P.INK,
                  stroke_width=P.OUTLINE)
-    gap = .92 if line == P.OUTLINE else .8
+    lt = M.light(svg.room)
+    step, whole = pail_h * .9, pail_h * 1.5    # a rim's band; a whole pail's height
     for k, n in enumerate(counts):
         cx = b.x + w * (k + .5)
-        for j in range(n):
-            pail(svg, cx, b.bottom - j * pail_h, w * (.72 if line == P.OUTLINE else .84),
-                 pail_h * gap, fill=P.WOOD_LIGHT if j % 2 == 0 else "#b9834c", line=line)
+        pw = w * (.72 if line == P.OUTLINE else .84)
+        M.foot_shadow(svg, cx, b.bottom, pw * .44, lt, max(4, pail_h * .12))
+        # the top one first: each lower pail is drawn over the foot of the one in it
+        for j in reversed(range(n)):
+            pail(svg, cx, b.bottom - j * step, pw * .98 ** j, whole,
+                 fill=P.WOOD_LIGHT if j % 2 == 0 else "#b9834c", line=line)
 
 
 # A round thing's place: (cx, cy, r).
@@ -603,16 +628,15 @@ def frosted_window(svg: Svg, b: Box) -> None:
     their own size."""
     F.window(svg, b, frosted=True)
     inner = b.inset(18)
-    svg.rect(*inner, fill=svg.radial([(0, NIGHT_BLUR), (1, P.STEAM)], r=0.6))
     svg.line(inner.cx, inner.y, inner.cx, inner.bottom, stroke=P.WOOD_DARK,
              stroke_width=max(P.OUTLINE * 2, b.w * .024))
     svg.line(inner.x, inner.cy, inner.right, inner.cy, stroke=P.WOOD_DARK,
              stroke_width=max(P.OUTLINE, b.w * .012))
-    props.moth(svg, b.x + b.w * MOTH_AT[0], b.y + b.h * MOTH_AT[1], b.w * .23)
+    # pale, lit by the room against the dark glass
+    props.moth(svg, b.x + b.w * MOTH_AT[0], b.y + b.h * MOTH_AT[1], b.w * .23, P.STONE_LIGHT)
 
 
-MOTH_AT = (.28, .145)
-NIGHT_BLUR = "#aab4bd"     # the dark night seen through the frosted glass      # where on the window the moth sits, as a share of its box
+MOTH_AT = (.28, .145)      # where on the window the moth sits, as a share of its box
 
 
 def window_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
@@ -830,13 +854,15 @@ def moth_close(svg: Svg, world: World, name: str, shown: Shown = frozenset()) ->
     """The window's upper-left pane, nearer: its frame at the top and left, the cross bars
     at the right and below, the one moth on the frosted glass."""
     near(svg)
-    svg.rect(0, 180, 1080, 1410, fill=svg.radial([(0, NIGHT_BLUR), (1, P.STEAM)], cx=1,
-                                                  cy=1, r=1.1))
+    # the night through the glass, frost grown in from the frame's corner
+    svg.rect(0, 180, 1080, 1410, fill=svg.linear(
+        [(0, M.mix(P.ICE, P.NIGHT_GLASS, 0.35)), (0.3, M.mix(P.ICE, P.NIGHT_GLASS, 0.8)),
+         (0.6, P.NIGHT_GLASS), (1, P.NIGHT)], x2=1, y2=1))
     svg.rect(0, 180, 1080, 90, fill=P.WOOD_DARK)
     svg.rect(0, 180, 90, 1410, fill=P.WOOD_DARK)
     svg.rect(1010, 180, 70, 1410, fill=P.WOOD_DARK)
     svg.rect(0, 1480, 1080, 40, fill=P.WOOD_DARK)
-    props.moth(svg, 540, 800, 700)
+    props.moth(svg, 540, 800, 700, P.STONE_LIGHT)
 
 
 def duck_under(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:

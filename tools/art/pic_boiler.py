@@ -12,6 +12,7 @@ import backdrop
 import boiler_states
 import furniture
 import items
+import materials as M
 import palette as P
 import props
 import registry
@@ -165,6 +166,7 @@ def wall_north(svg: Svg, world: World, name: str | None = None, burning: bool = 
     _hatch(svg, HATCH_40, open_=hatch_open)
     # the boiler: the firebox body, the drum with its gauge
     body = Box((190, 1000, 700, 400))
+    M.contact_shadow(svg, Box((170, 1020, 740, 400)), M.light(svg.room))   # under the plinth
     _plate(svg, body)
     _rivets(svg, body)
     drum = Box((560, 660, 330, 360))

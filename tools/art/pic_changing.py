@@ -10,6 +10,7 @@ import backdrop
 import changing_states
 import furniture as F
 import items
+import materials as M
 import palette as P
 import props
 import registry
@@ -358,8 +359,14 @@ def paper_fan(svg: Svg, cx: float, cy: float, r: float) -> None:
 def hairdryer(svg: Svg, b: Box, taped: bool = True, label: bool = True) -> None:
     """A coin hood dryer on its stand."""
     hood = box(b.x + b.w * .1, b.y, b.w * .8, b.h * .42)
+    lt = M.light(svg.room)
+    F.shadow(svg, box(hood.x + hood.w * .1, hood.y + hood.h * .2, hood.w * .8, hood.h * .8))
+    # a dome: lit on the light's side, its far side turned away
+    dome = svg.linear([(0, M.lit("#e5b7a4", lt, 0.5)), (0.5, "#e5b7a4"),
+                       (1, M.shaded("#e5b7a4", lt, 0.6))],
+                      x1=0 if lt.dx > 0 else 1, y1=0.2, x2=1 if lt.dx > 0 else 0, y2=0.6)
     svg.path(f"M {hood.x} {hood.bottom} A {hood.w / 2} {hood.h} 0 0 1 {hood.right} "
-             f"{hood.bottom} Z", fill="#e5b7a4", stroke=P.INK, stroke_width=P.OUTLINE)
+             f"{hood.bottom} Z", fill=dome, stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(hood.x - 6, hood.bottom - 18, hood.w + 12, 24, rx=12, fill=P.WHITE,
              stroke=P.INK, stroke_width=P.THIN)
     svg.rect(b.cx - b.w * .04, hood.bottom, b.w * .08, b.bottom - b.h * .04 - hood.bottom,
@@ -376,8 +383,17 @@ def hairdryer(svg: Svg, b: Box, taped: bool = True, label: bool = True) -> None:
         svg.rect(*lab, rx=4, fill=P.PAPER)
         symbols.word(svg, "20", box(lab.cx - lab.w * .1, lab.y, lab.w * .6, lab.h), P.RED)
         svg.circle(lab.x + lab.w * .2, lab.cy, lab.h * .36, stroke=P.INK, stroke_width=2)
-    svg.rect(b.cx - b.w * .3, b.bottom - b.h * .04, b.w * .6, b.h * .04, rx=6, fill=P.IRON,
-             stroke=P.INK, stroke_width=P.THIN)
+    # three splayed legs on casters, the outer two reaching past whatever stands in front
+    lt = M.light(svg.room)
+    hub = b.bottom - b.h * .1
+    M.foot_shadow(svg, b.cx, b.bottom, b.w * .5, lt, 10)
+    for dx in (-.5, .5):
+        x = b.cx + b.w * dx
+        svg.line(b.cx, hub, x - dx * 14, b.bottom - 14, stroke=P.INK, stroke_width=14)
+        svg.line(b.cx, hub, x - dx * 14, b.bottom - 14, stroke=P.IRON_LIGHT, stroke_width=7)
+        svg.circle(x - dx * 14, b.bottom - 9, 9, fill=P.IRON, stroke=P.INK,
+                   stroke_width=P.THIN)
+    svg.circle(b.cx, hub, 10, fill=P.IRON, stroke=P.INK, stroke_width=P.THIN)
 
 
 def bench(svg: Svg, b: Box) -> None:
@@ -390,8 +406,9 @@ def bench(svg: Svg, b: Box) -> None:
 
 
 def scales(svg: Svg, b: Box, sticker: bool = True) -> None:
-    """Old bathroom scales: a dial in a window over a ribbed platform."""
-    F.shadow(svg, b, 10)
+    """Old bathroom scales: a dial in a window over a ribbed platform, standing on the
+    floor."""
+    props.floor_shadow(svg, b)
     svg.rect(b.x, b.y, b.w, b.h, rx=b.w * .12, fill=P.WHITE, stroke=P.INK,
              stroke_width=P.OUTLINE)
     r = b.w * .26
@@ -435,9 +452,15 @@ def lobby_door(svg: Svg, b: Box) -> None:
 
 def lost_and_found(svg: Svg, b: Box) -> float:
     """A cardboard box with its flaps up, a sock hanging over the front."""
-    F.shadow(svg, b, 12)
     card, dark = "#c8a16e", "#a57f4f"
     top = b.y + b.h * .25
+    # its shade falls from the box itself, not from the air between its flaps
+    body = box(b.x, top, b.w, b.bottom - top)
+    F.shadow(svg, body, 12)
+    props.floor_shadow(svg, body)
+    # the dark inside, seen over the front's edge between the flaps
+    svg.rect(b.x + b.w * .04, top - b.h * .07, b.w * .92, b.h * .07 + 4, fill=P.WOOD_DEEP,
+             stroke=P.INK, stroke_width=P.THIN)
     svg.polygon([(b.x, top), (b.x - b.w * .12, b.y), (b.x + b.w * .3, b.y + b.h * .05),
                  (b.x + b.w * .35, top)], fill=dark, stroke=P.INK, stroke_width=P.OUTLINE)
     svg.polygon([(b.right, top), (b.right + b.w * .1, b.y + b.h * .02),
@@ -655,8 +678,11 @@ def doorway(svg: Svg, door: Box, k: float, sign: Box | None = None) -> None:
     svg.rect(door.x, door.y, door.w, door.h, fill=P.STEAM, fill_opacity=0.45)
     props.noren(svg, box(door.x + 10 * k, door.y + 30 * k, door.w - 20 * k, 360 * k))
     sign = sign or box(door.x + 400 * k, door.y + 460 * k, 260 * k, 300 * k)
-    F.shadow(svg, sign, 10 * k)
+    # the board's shade falls on the noren behind it; the legs stand on the floor
+    lt = M.light(svg.room)
+    F.shadow(svg, box(sign.x, sign.y, sign.w, 220 * k), 10 * k)
     for x in (sign.x + 30 * k, sign.right - 50 * k):
+        M.foot_shadow(svg, x + 10 * k, sign.y + 340 * k, 22 * k, lt, 6 * k)
         svg.rect(x, sign.y + 200 * k, 20 * k, 140 * k, fill=P.WOOD_DARK, stroke=P.INK,
                  stroke_width=P.THIN)
     svg.rect(sign.x, sign.y, sign.w, 220 * k, rx=14 * k, fill=P.NOREN_BLUE, stroke=P.INK,

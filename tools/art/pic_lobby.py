@@ -171,10 +171,19 @@ def notice(svg: Svg, b: Box) -> None:
     svg.circle(b.cx, b.y + 12, 8, fill=P.RED)
 
 
+LAMP_GLOW = "#ffc865"        # the lantern's light where it falls
+
+
 def lamp(svg: Svg, cx: float, top: float, r: float) -> None:
+    """The paper lantern, burning: its glow on the wall round it and the paper brightest
+    round the flame."""
+    cy = top + r * 2
+    svg.ellipse(cx, cy, r * 2.9, r * 2.1, fill=svg.radial(
+        [(0, LAMP_GLOW, 0.5), (0.45, LAMP_GLOW, 0.2), (1, LAMP_GLOW, 0)]))
     svg.line(cx, top, cx, top + r, stroke=P.INK, stroke_width=P.THIN)
-    svg.ellipse(cx, top + r * 2, r, r * 1.1, fill="#f5dfa0", stroke=P.INK,
-                stroke_width=P.OUTLINE)
+    svg.ellipse(cx, cy, r, r * 1.1, fill=svg.radial(
+        [(0, "#fff6d8"), (0.6, "#f8d98a"), (1, "#e9b35e")], cy=0.55), stroke=P.INK,
+        stroke_width=P.OUTLINE)
     for k in (-.5, 0, .5):
         svg.line(cx - r * .95, top + r * (2 + k), cx + r * .95, top + r * (2 + k),
                  stroke=P.WOOD, stroke_width=2)
@@ -184,7 +193,7 @@ def karakuri_clock(svg: Svg, open_: bool = False, detail: bool = True) -> None:
     """The karakuri clock in its 780 × 1220 frame: the face ringed by the twelve animals,
     four numbered doors below it (open: the dolls stand in them), the winding hole lower
     left and the pendulum's window lower right."""
-    F.shadow(svg, box(0, 0, 780, 1220))
+    F.shadow(svg, box(0, 50, 780, 1170))      # the case's; the roof's own overhangs it
     svg.polygon([(-20, 60), (390, -10), (800, 60)], fill=P.LACQUER, stroke=P.INK,
                 stroke_width=P.OUTLINE)
     svg.rect(0, 50, 780, 1170, rx=20, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -233,6 +242,7 @@ def karakuri_clock(svg: Svg, open_: bool = False, detail: bool = True) -> None:
 def high_seat(svg: Svg, b: Box) -> None:
     """The attendant's raised seat: a counter top and a panelled front with the drawer."""
     F.shadow(svg, b)
+    props.floor_shadow(svg, b)
     svg.rect(b.x - 16, b.y, b.w + 32, 36, rx=6, fill=P.WOOD_LIGHT, stroke=P.INK,
              stroke_width=P.OUTLINE)
     svg.rect(b.x, b.y + 36, b.w, b.h - 36, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
@@ -271,11 +281,21 @@ def pulled_drawer(svg: Svg, b: Box, dials: Sequence[str]) -> None:
 
 
 def coin_tray(svg: Svg, b: Box, stub: bool = True) -> None:
-    svg.ellipse(b.cx, b.cy, b.w * .5, b.h * .4, fill=P.LACQUER, stroke=P.INK,
+    """A lacquered tray seen from a little above, three coins lying flat in it."""
+    lt = M.light(svg.room)
+    M.foot_shadow(svg, b.cx, b.cy + b.h * .36, b.w * .46, lt, b.h * .1)
+    svg.ellipse(b.cx, b.cy + b.h * .06, b.w * .5, b.h * .36, fill=P.RED_DARK, stroke=P.INK,
+                stroke_width=P.OUTLINE)        # the tray's side
+    svg.ellipse(b.cx, b.cy, b.w * .5, b.h * .34, fill=P.LACQUER, stroke=P.INK,
                 stroke_width=P.OUTLINE)
-    svg.ellipse(b.cx, b.cy, b.w * .42, b.h * .3, fill="#5e1f1f")
+    svg.ellipse(b.cx, b.cy + b.h * .02, b.w * .42, b.h * .25, fill="#5e1f1f")
     for dx, dy in ((-.18, -.02), (.02, .08), (.2, -.04)):
-        props.coin(svg, b.cx + dx * b.w, b.cy + dy * b.h, b.h * .17)
+        cx, cy, r = b.cx + dx * b.w, b.cy + dy * b.h, b.h * .17
+        # foreshortened as the tray is: a coin's edge shows under its face
+        svg.ellipse(cx, cy + r * .14, r, r * .45, fill=P.WOOD_DEEP, fill_opacity=0.7)
+        with svg.group(f"translate({cx:.1f} {cy:.1f}) scale(1 0.42) "
+                       f"translate({-cx:.1f} {-cy:.1f})"):
+            props.coin(svg, cx, cy, r)
 
 
 def ticket_stub(svg: Svg, b: Box, big: bool = False) -> None:
@@ -509,6 +529,9 @@ def north(svg: Svg, world: World, name: str | None = None, open_: bool = False) 
     wall(svg)
     notice(svg, props.at(s("Notice"), 50, 40, 260, 300))
     lamp(svg, s("Lantern").cx, s("Lantern").y + 10, 90)
+    # the lantern's warm pool on the floor boards below it
+    svg.ellipse(s("Lantern").cx, backdrop.FLOOR + 40, 330, 60, fill=svg.radial(
+        [(0, LAMP_GLOW, 0.4), (0.6, LAMP_GLOW, 0.15), (1, LAMP_GLOW, 0)]))
     glass_doors(svg, door, outside=svg.linear(DAWN) if open_ else P.NIGHT,
                 apart=1.0 if open_ else 0.0)
     r = props.region(world, 6)
@@ -539,7 +562,9 @@ def east(svg: Svg, world: World, name: str | None = None, drawer_open: bool = Fa
     tray = s("CoinTray")
     ticket_stub(svg, props.at(tray, 65, 273, 90, 56))   # behind the tray, as close up
     coin_tray(svg, props.at(tray, 50, 300, 260, 110))
-    lucky_cat(svg, props.at(s("LuckyCat"), 90, 140, 180, 240))
+    cat = props.at(s("LuckyCat"), 90, 140, 180, 240)
+    M.foot_shadow(svg, cat.cx, cat.bottom - 4, cat.w * .4, M.light(svg.room), 8)
+    lucky_cat(svg, cat)
 
 
 def south(svg: Svg, world: World, name: str | None = None, owner_open: bool = False) -> None:

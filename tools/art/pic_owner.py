@@ -11,6 +11,7 @@ from art_types import Look, Point, Style, Svg, World
 import backdrop
 import furniture
 import items
+import materials as M
 import owner_states
 import palette as P
 import pic_boiler
@@ -378,8 +379,9 @@ def _lantern(svg: Svg, b: Box, lit: bool = False) -> None:
     svg.line(cx, b.y, cx, b.y + b.h * 0.12, stroke=P.INK, stroke_width=4)
     body = Box((cx - b.w * 0.3, b.y + b.h * 0.18, b.w * 0.6, b.h * 0.7))
     svg.rect(cx - b.w * 0.16, b.y + b.h * 0.12, b.w * 0.32, b.h * 0.07, fill=P.COAL, **T)
-    svg.ellipse(body.cx, body.cy, body.w / 2, body.h / 2, fill=P.FIRE_LIGHT if lit else P.WHITE,
-                **O)
+    # unlit, its paper takes the room's dim light, not a glow of its own
+    svg.ellipse(body.cx, body.cy, body.w / 2, body.h / 2, fill=P.FIRE_LIGHT if lit else svg.linear(
+        [(0, "#e4dccb"), (1, "#a89c86")], x1=0.2, y1=0, x2=0.8, y2=1), **O)
     for k in range(1, 6):
         y = body.y + body.h * k / 6
         half = body.w / 2 * math.sqrt(max(0, 1 - ((y - body.cy) / (body.h / 2)) ** 2))
@@ -550,8 +552,7 @@ def _south_chest(look: Look) -> Box:
 
 
 def _cushion(svg: Svg, b: Box) -> None:
-    svg.ellipse(b.cx + 10, b.bottom - b.h * 0.1, b.w * 0.48, b.h * 0.15, fill=P.SHADOW,
-                fill_opacity=0.2)
+    M.foot_shadow(svg, b.cx, b.bottom - b.h * 0.1, b.w * 0.5, M.light(svg.room), 14)
     svg.polygon([(b.x + b.w * 0.08, b.y + b.h * 0.3), (b.right - b.w * 0.08, b.y + b.h * 0.3),
                  (b.right, b.bottom - b.h * 0.1), (b.x, b.bottom - b.h * 0.1)], fill=P.RED_DARK,
                 **O)
@@ -559,7 +560,8 @@ def _cushion(svg: Svg, b: Box) -> None:
 
 
 def _basket(svg: Svg, b: Box) -> None:
-    svg.ellipse(b.cx + 10, b.bottom, b.w * 0.5, b.h * 0.12, fill=P.SHADOW, fill_opacity=0.2)
+    # the round bottom's lowest point, 0.84 of the way down, is where it meets the floor
+    M.foot_shadow(svg, b.cx, b.y + b.h * 0.84, b.w * 0.32, M.light(svg.room), 14)
     svg.path(f"M {b.x} {b.y + b.h * 0.35} C {b.x} {b.bottom} {b.right} {b.bottom} "
              f"{b.right} {b.y + b.h * 0.35} Z", fill=P.WOOD_LIGHT, **O)
     svg.ellipse(b.cx, b.y + b.h * 0.35, b.w / 2, b.h * 0.15, fill=P.WOOD_DARK, **O)

@@ -134,7 +134,42 @@ def wall_north(svg: Svg, world: World, name: str, ice_box: str = "frozen") -> No
     and empty once the door key is taken."""
     backdrop.wall_view(svg, ROOM)
     _beams(svg)
+    _clutter_181(svg)
+    props.floor_shadow(svg, ICE_BOX_181)
     _ice_box(svg, ICE_BOX_181, ice_box)
+
+
+def _clutter_181(svg: Svg) -> None:
+    """What is stored round the ice box: two old crates stacked on the right, a sack and a
+    heap of straw on the left (nothing to take or open)."""
+    lt = M.light(svg.room)
+    floor = backdrop.FLOOR
+    for k, (x, y, w, h) in enumerate(((850, floor - 170, 190, 170),
+                                      (866, floor - 300, 160, 130))):   # the top one on it
+        c = Box((x, y, w, h))
+        if not k:
+            props.floor_shadow(svg, c)
+        else:
+            M.shade_under(svg, Box((c.x, c.bottom - 36, c.w, 36)), lt, 14)
+        M.planks(svg, c, lt, f"store.crate{k}", P.WOOD, width=45)
+        svg.rect(*c, stroke=P.INK, stroke_width=P.THIN)
+        svg.line(c.x + 6, c.y + 6, c.right - 6, c.bottom - 6, stroke=P.WOOD_DARK,
+                 stroke_width=10)                         # its brace
+    # the sack, slumped against the wall, and the straw spilt round it
+    sack = Box((70, floor - 190, 170, 190))
+    props.floor_shadow(svg, sack)
+    svg.path(f"M {sack.x + 20} {sack.bottom} Q {sack.x - 6} {sack.y + 60} {sack.x + 40} "
+             f"{sack.y + 20} L {sack.x + 70} {sack.y} L {sack.x + 110} {sack.y + 8} Q "
+             f"{sack.right + 10} {sack.y + 70} {sack.right - 10} {sack.bottom} Z",
+             fill=svg.linear([(0, "#b49a6c"), (1, "#80694a")], x2=1, y2=0.3), **T)
+    svg.line(sack.x + 50, sack.y + 26, sack.x + 110, sack.y + 22, stroke=P.WOOD_DEEP,
+             stroke_width=6)                              # its tie
+    rng = M.seeded("store.straw")
+    for _ in range(40):
+        sx, sy = rng.uniform(20, 250), floor + rng.uniform(-6, 36)
+        a, length = rng.uniform(-0.5, 0.5), rng.uniform(20, 46)
+        svg.line(sx, sy, sx + length * math.cos(a), sy + length * math.sin(a),
+                 stroke="#d8c07a", stroke_width=3, opacity=0.8)
 
 
 def wall_east(svg: Svg, world: World, name: str) -> None:
@@ -218,6 +253,12 @@ def _doorway(svg: Svg, b: Box, hinges_only: bool = False) -> None:
     for k in range(4):
         svg.circle(leaf.cx + 6, leaf.y + leaf.h * (k + 0.5) / 4, max(5, leaf.w * 0.06),
                    fill=P.IRON_LIGHT, **T)
+    # the jamb's depth in shade along the top and the left, and the worn threshold
+    svg.rect(b.x, b.y, b.w, 40, fill=svg.linear([(0, P.INK, 0.55), (1, P.INK, 0)]))
+    svg.rect(b.x, b.y, 34, b.h, fill=svg.linear([(0, P.INK, 0.45), (1, P.INK, 0)], x2=1,
+                                                 y2=0))
+    svg.rect(b.x - 30, b.bottom - 26, b.w + 60, 26, fill=P.WOOD_DARK, **T)
+    svg.rect(b.x - 30, b.bottom - 26, b.w + 60, 6, fill=pic_yard.FROST, fill_opacity=0.35)
     svg.rect(b.x, b.y, b.w, b.h, **O)
     for y in (b.y + b.h * 0.15, b.bottom - b.h * 0.15):   # the hinges on the jamb
         svg.rect(b.right - 10, y - 26, 70, 52, rx=8, fill=P.IRON, **T)
@@ -232,7 +273,12 @@ def wall_south(svg: Svg, world: World, name: str) -> None:
     backdrop.wall_view(svg, ROOM)
     _beams(svg)
     d = look.spot("Door")
-    _doorway(svg, Box((d.x + 30, d.y + 40, d.w - 60, backdrop.FLOOR - d.y - 40)))
+    door = Box((d.x + 30, d.y + 40, d.w - 60, backdrop.FLOOR - d.y - 40))
+    _doorway(svg, door)
+    # moonlight through the open door, laid on the floor boards towards the viewer
+    svg.polygon([(door.x, door.bottom), (door.right, door.bottom),
+                 (door.right + 90, door.bottom + 230), (door.x - 40, door.bottom + 230)],
+                fill=svg.linear([(0, pic_yard.FROST, 0.4), (1, pic_yard.FROST, 0)]))
     _hand_lantern(svg, look.spot("HandLantern").inset(40))
 
 
@@ -245,9 +291,11 @@ def _hand_lantern(svg: Svg, b: Box) -> None:
     body = Box((cx - b.w * 0.25, b.y + b.h * 0.3, b.w * 0.5, b.h * 0.55))
     svg.polygon([(body.x - 10, body.y), (body.right + 10, body.y), (cx, b.y + b.h * 0.18)],
                 fill=P.IRON, **O)
-    svg.rect(*body, rx=8, fill=P.STEAM, **O)
-    svg.rect(body.cx - body.w * 0.1, body.y + body.h * 0.3, body.w * 0.2, body.h * 0.5,
-             fill=P.WHITE, **T)
+    # cold sooty glass round a black, dry wick: it has not burned in years
+    svg.rect(*body, rx=8, fill=svg.linear([(0, "#5c6269"), (0.5, "#8b949a"), (1, "#6a7076")],
+                                          x2=1, y2=0), **O)
+    svg.rect(body.cx - body.w * 0.06, body.y + body.h * 0.55, body.w * 0.12, body.h * 0.25,
+             fill=P.INK)
     for x in (body.x, body.right):
         svg.line(x, body.y, x, body.bottom, stroke=P.IRON, stroke_width=max(8, b.w * 0.03))
     svg.rect(body.x - 10, body.bottom, body.w + 20, b.h * 0.08, rx=6, fill=P.IRON, **O)

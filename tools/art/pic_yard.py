@@ -4,6 +4,8 @@ their close views, with the kesi overlay of the rust on the bolt. States of one 
 one function; VIEWS at the end says which view is which state."""
 from __future__ import annotations
 
+import math
+
 from art_types import Box, Drawer, Rect, Svg, World
 import backdrop
 import furniture as F
@@ -19,6 +21,9 @@ ROOM = "yard"
 GROUND = 1150          # where the frosty ground begins in the yard's wall views
 NIGHT_SKY = ((0, P.NIGHT), (1, "#5d6c8c"))
 FROST = "#dfe7ea"
+MOON_BLUE = "#5d7193"       # what the moon turns plaster and gravel towards
+MOONLIT_GRAVEL = "#6c7486"
+LAMPLIGHT = "#ffcf7a"       # the warm light out of a lit window
 
 
 def sky(svg: Svg, b: Box) -> None:
@@ -53,15 +58,33 @@ def wall(svg: Svg) -> None:
 def ground(svg: Svg, b: Box) -> None:
     """Frosted gravel: the frost brighter where the moon falls, stones poking through."""
     lt = M.light(ROOM)
-    frosty = M.mix("#8c8574", FROST, 0.45)
+    frosty = M.mix(MOONLIT_GRAVEL, FROST, 0.3)
     M.floor(svg, b, frosty, lt)
     rng = M.seeded(M.seed_of("ground", b))
     for k in range(max(14, int(b.w * b.h / 9000))):
         x = b.x + rng.uniform(0.02, 0.98) * b.w
         y = b.y + rng.uniform(0.02, 0.98) * b.h
         r = rng.uniform(8, 22)
-        svg.ellipse(x, y, r, r * 0.4, fill=P.STONE_DARK if k % 3 else P.WHITE,
-                    opacity=0.45 if k % 3 else 0.35)
+        svg.ellipse(x, y, r, r * 0.4, fill=M.mix(P.STONE_DARK, P.NIGHT, 0.4) if k % 3
+                    else FROST, opacity=0.45 if k % 3 else 0.35)
+
+
+def moonlit(colour: str, amount: float = 0.4) -> str:
+    """`colour` as the moon shows it: greyed towards its cold blue."""
+    return M.mix(colour, MOON_BLUE, amount)
+
+
+def spill(svg: Svg, window: Box, ground_y: float, reach: float = 380) -> None:
+    """The lamplight of a lit window falling out on the ground below it: a warm trapezoid
+    widening away from the wall and fading out, and a glow on the wall under the sill."""
+    svg.rect(window.x - 20, window.bottom, window.w + 40, ground_y - window.bottom,
+             fill=svg.linear([(0, LAMPLIGHT, 0.28), (0.5, LAMPLIGHT, 0.07),
+                              (1, LAMPLIGHT, 0)]))
+    svg.polygon([(window.x, ground_y), (window.right, ground_y),
+                 (window.right + window.w * .35, ground_y + reach),
+                 (window.x - window.w * .25, ground_y + reach)],
+                fill=svg.linear([(0, LAMPLIGHT, 0.42), (0.6, LAMPLIGHT, 0.14),
+                                 (1, LAMPLIGHT, 0)]))
 
 
 def near(svg: Svg) -> None:
@@ -77,9 +100,14 @@ def near_ground(svg: Svg, y: float = 900) -> None:
 # --- things -------------------------------------------------------------------------------
 
 def storehouse(svg: Svg, b: Box) -> None:
-    """The white plastered storehouse: a heavy tiled roof, thick walls, a black base."""
-    svg.rect(b.x, b.y + b.h * .1, b.w, b.h * .9, fill=P.ROOMS["storehouse"][0], stroke=P.INK,
-             stroke_width=P.OUTLINE)
+    """The white plastered storehouse: a heavy tiled roof, thick walls, a black base; by
+    moonlight, its shadow on the ground."""
+    lt = M.light(ROOM)
+    M.foot_shadow(svg, b.cx, b.bottom, b.w * .5, lt, 30)
+    plaster = moonlit(P.ROOMS["storehouse"][0], 0.45)
+    svg.rect(b.x, b.y + b.h * .1, b.w, b.h * .9, fill=svg.linear(
+        [(0, M.lit(plaster, lt, 0.3)), (1, M.shaded(plaster, lt, 0.45))], x2=1, y2=0.4),
+        stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(b.x, b.bottom - b.h * .16, b.w, b.h * .16, fill=P.IRON, stroke=P.INK,
              stroke_width=P.OUTLINE)
     for k in range(1, 4):
@@ -94,8 +122,8 @@ def kura_door(svg: Svg, b: Box, open_: bool = False,
               bolt: Rect | None = None, rust: bool = False) -> None:
     """The storehouse's heavy wooden door, iron-studded; `bolt` = (x, y, w, h) of its bar:
     shot home across the frame, or slid back when the door is open."""
-    svg.rect(b.x - 24, b.y - 24, b.w + 48, b.h + 24, fill=P.STONE_LIGHT, stroke=P.INK,
-             stroke_width=P.OUTLINE)
+    svg.rect(b.x - 24, b.y - 24, b.w + 48, b.h + 24, fill=moonlit(P.STONE_LIGHT, 0.3),
+             stroke=P.INK, stroke_width=P.OUTLINE)
     if open_:
         svg.rect(*b, fill="#141210")
         leaf = [(b.x, b.y), (b.x - b.w * .24, b.y - b.h * .04), (b.x - b.w * .24,
@@ -268,22 +296,53 @@ def plant_pots(svg: Svg, b: Box, n: int = 2) -> None:
 
 
 def bicycle(svg: Svg, b: Box, flat: bool = True) -> None:
+    """An old bicycle side on: spoked wheels (the front one flat), the red frame, saddle,
+    handlebar and pedal crank, its shadow on the ground under the wheels."""
+    lt = M.light(ROOM)
     r = b.h * .3
     y = b.bottom - r
+    tyre = max(6, r * .14)
+    M.foot_shadow(svg, b.cx, b.bottom, b.w * .5, lt, max(8, r * .2))
     for cx, squash in ((b.x + r, 1.0), (b.right - r, .8 if flat else 1.0)):
-        svg.ellipse(cx, y + r * (1 - squash), r, r * squash, stroke=P.INK,
-                    stroke_width=max(6, r * .14))
-        svg.circle(cx, y, r * .12, fill=P.IRON)
+        wy = y + r * (1 - squash)
+        for k in range(8):         # spokes, hub to rim
+            a = math.pi * k / 8
+            svg.line(cx - math.cos(a) * r * .9, wy - math.sin(a) * r * .9 * squash,
+                     cx + math.cos(a) * r * .9, wy + math.sin(a) * r * .9 * squash,
+                     stroke=P.IRON_LIGHT, stroke_width=max(1.5, r * .025))
+        svg.ellipse(cx, wy, r * .9, r * .9 * squash, stroke=P.IRON_LIGHT,
+                    stroke_width=max(2, r * .04))                       # the rim
+        svg.ellipse(cx, wy, r, r * squash, stroke=P.INK, stroke_width=tyre)
+        svg.circle(cx, y, r * .12, fill=P.IRON, stroke=P.INK, stroke_width=2)
     fx1, fx2 = b.x + r, b.right - r
-    svg.polyline([(fx1, y), (b.cx - r * .2, y - r * 1.1), (fx2 - r * .5, y - r * 1.1),
-                  (fx2, y)], stroke=P.RED, stroke_width=max(6, r * .14))
-    svg.line(b.cx - r * .2, y - r * 1.1, b.cx, y, stroke=P.RED, stroke_width=max(6, r * .14))
+    seat_x, bar_x = b.cx - r * .2, fx2 - r * .5
+    frame = max(6, r * .14)
+    svg.polyline([(fx1, y), (seat_x, y - r * 1.1), (bar_x, y - r * 1.1), (fx2, y)],
+                 stroke=P.RED, stroke_width=frame)
+    svg.line(seat_x, y - r * 1.1, b.cx, y, stroke=P.RED, stroke_width=frame)
     svg.line(b.cx, y, fx1, y, stroke=P.RED, stroke_width=max(6, r * .12))
-    svg.rect(b.cx - r * .45, y - r * 1.35, r * .5, r * .16, rx=6, fill=P.INK)
-    svg.line(fx2 - r * .5, y - r * 1.1, fx2 - r * .4, y - r * 1.5, stroke=P.IRON,
+    svg.line(b.cx, y, bar_x, y - r * 1.1, stroke=P.RED, stroke_width=frame)
+    # the crank and its pedals
+    svg.circle(b.cx, y, r * .2, fill=P.IRON_LIGHT, stroke=P.INK, stroke_width=2)
+    svg.line(b.cx - r * .3, y + r * .22, b.cx + r * .3, y - r * .22, stroke=P.IRON,
+             stroke_width=max(4, r * .08))
+    for sx in (-1, 1):
+        svg.rect(b.cx + sx * r * .3 - r * .12, y - sx * r * .22 - r * .05, r * .24, r * .1,
+                 rx=2, fill=P.INK)
+    # seat post and a saddle, narrow at its nose
+    svg.line(seat_x, y - r * 1.1, seat_x - r * .06, y - r * 1.38, stroke=P.IRON,
+             stroke_width=max(4, r * .08))
+    svg.path(f"M {seat_x - r * .38:.1f} {y - r * 1.4:.1f} "
+             f"Q {seat_x - r * .3:.1f} {y - r * 1.56:.1f} {seat_x:.1f} {y - r * 1.48:.1f} "
+             f"L {seat_x + r * .26:.1f} {y - r * 1.44:.1f} "
+             f"Q {seat_x - r * .05:.1f} {y - r * 1.3:.1f} {seat_x - r * .38:.1f} "
+             f"{y - r * 1.4:.1f} Z", fill=P.COAL, stroke=P.INK, stroke_width=2)
+    svg.line(bar_x, y - r * 1.1, bar_x + r * .1, y - r * 1.5, stroke=P.IRON,
              stroke_width=max(5, r * .1))
-    svg.line(fx2 - r * .7, y - r * 1.5, fx2 - r * .1, y - r * 1.5, stroke=P.IRON,
+    svg.line(bar_x - r * .2, y - r * 1.5, bar_x + r * .4, y - r * 1.5, stroke=P.IRON,
              stroke_width=max(5, r * .1))
+    svg.line(bar_x - r * .2, y - r * 1.5, bar_x - r * .34, y - r * 1.44, stroke=P.INK,
+             stroke_width=max(6, r * .12))                              # the grip
 
 
 def chimney(svg: Svg, b: Box, soot: bool = False) -> None:
@@ -327,9 +386,9 @@ def stone_lantern(svg: Svg, b: Box, moss: bool = True) -> None:
 def high_wall(svg: Svg, b: Box, shards: bool = True, shard: float = 1.0) -> None:
     """The yard's plastered wall, its coping on top, glass shards set in it."""
     lt = M.light(ROOM)
-    svg.rect(*b, fill=svg.linear([(0, M.lit(P.STONE_LIGHT, lt, 0.3)),
-                                  (1, M.shaded(P.STONE_LIGHT, lt, 0.35))]))
-    M.plaster(svg, b, lt, M.seed_of("high_wall", b), P.STONE_LIGHT)
+    stone = moonlit(P.STONE_LIGHT, 0.35)
+    svg.rect(*b, fill=svg.linear([(0, M.lit(stone, lt, 0.3)), (1, M.shaded(stone, lt, 0.35))]))
+    M.plaster(svg, b, lt, M.seed_of("high_wall", b), stone)
     svg.rect(*b, stroke=P.INK, stroke_width=P.OUTLINE)
     svg.rect(b.x, b.y, b.w, b.h * .06, fill=P.STONE, stroke=P.INK, stroke_width=P.THIN)
     M.shade_under(svg, box(b.x, b.y, b.w, b.h * .06), lt, 24)
@@ -399,7 +458,10 @@ def south(svg: Svg, world: World, name: str, can: bool = True) -> None:
     on the shelf until taken), the potted plants and the bicycle."""
     s = world.views[178].spot
     wall(svg)
-    house_back(svg, props.at(s("OwnersWindow"), 0, 0, 360, 960))
+    house = props.at(s("OwnersWindow"), 0, 0, 360, 960)
+    house_back(svg, house)
+    spill(svg, box(house.x + house.w * .1, house.y + house.h * .04 + house.h * .3 * .16,
+                   house.w * .8, house.h * .3 * .84), house.bottom)
     shed(svg, props.at(s("ShedLatch"), 30, 50, SHED_178.w, SHED_178.h), can=can)
     plant_pots(svg, props.at(s("Plants"), 20, 40, 320, 270))
     bicycle(svg, props.at(s("Bicycle"), 20, 80, 320, 240))

@@ -13,7 +13,7 @@ Colour = str  # "#rrggbb", or a gradient's "url(#gN)"
 # A style keyword's value (fill, stroke_width, opacity...); None leaves it unwritten.
 Style = str | float | None
 # A gradient's stops: (offset 0..1, colour).
-Stops = Iterable[tuple[float, Colour]]
+Stops = Iterable[tuple[float, Colour] | tuple[float, Colour, float]]
 
 
 def _num(v: float | str) -> str:
@@ -30,6 +30,17 @@ def _pct(v: float | str) -> str:
     if isinstance(v, str):  # already written as the caller wants it ("40%")
         return v
     return f"{_num(float(v) * 100)}%"
+
+
+def _stops(stops: Stops) -> str:
+    """Gradient stops as (offset, colour) or (offset, colour, opacity): an opacity lets a
+    shade fade out to nothing instead of ending in a hard edge."""
+    out = []
+    for stop in stops:
+        o, c, *alpha = stop
+        a = f' stop-opacity="{_num(alpha[0])}"' if alpha else ""
+        out.append(f'<stop offset="{_num(o)}" stop-color="{c}"{a}/>')
+    return "".join(out)
 
 
 def _attrs(d: Mapping[str, Style]) -> str:
@@ -54,6 +65,9 @@ class Svg:
         # the room whose light the picture is drawn in: its backdrop sets it, and the
         # furniture and props drawn over it cast their shade the same way
         self.room: str | None = None
+        # the picture's name ("view040", "state_view040_fireLit"): textures seed by its view,
+        # so two views of one room do not show the same flecks and cracks
+        self.name: str = ""
 
     # Style keywords shared by every shape: fill, stroke, stroke_width (default 0 when there
     # is no stroke), opacity, fill_opacity, stroke_dasharray, stroke_linecap, stroke_linejoin.
@@ -99,7 +113,7 @@ class Svg:
         the fill value to use."""
         self._ids += 1
         gid = f"g{self._ids}"
-        s = "".join(f'<stop offset="{_num(o)}" stop-color="{c}"/>' for o, c in stops)
+        s = _stops(stops)
         self._defs.append(f'<linearGradient id="{gid}" x1="{_pct(x1)}" y1="{_pct(y1)}" '
                           f'x2="{_pct(x2)}" y2="{_pct(y2)}">{s}</linearGradient>')
         return f"url(#{gid})"
@@ -108,7 +122,7 @@ class Svg:
                r: float | str = 0.5) -> str:
         self._ids += 1
         gid = f"g{self._ids}"
-        s = "".join(f'<stop offset="{_num(o)}" stop-color="{c}"/>' for o, c in stops)
+        s = _stops(stops)
         self._defs.append(f'<radialGradient id="{gid}" cx="{_pct(cx)}" cy="{_pct(cy)}" '
                           f'r="{_pct(r)}">{s}</radialGradient>')
         return f"url(#{gid})"
