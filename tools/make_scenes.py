@@ -20,11 +20,12 @@ import pathlib
 import subprocess
 import sys
 import tempfile
+from typing import Optional
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import level as level_data  # noqa: E402
-from scene_common import DESIGN, MissingText, accessible, button, call, label, use_texts, with_access  # noqa: E402
+from scene_common import DESIGN, Json, MissingText, accessible, button, call, label, use_texts, with_access  # noqa: E402
 from scene_room import room_scene  # noqa: E402
 from scene_save_notices import saving_off  # noqa: E402
 
@@ -38,7 +39,7 @@ SCENE_NAMES = ["boot", "splash", "vexatitle", "vexaroom1", "vexaending1", "vexae
 CONTRIBUTORS = ["scene_menu", "scene_ads"]
 
 
-def add_contributions(scene_name, scene):
+def add_contributions(scene_name: str, scene: Json) -> Json:
     canvas = next((o for o in scene["objects"] if o["name"] == "Canvas"), None)
     for name in CONTRIBUTORS:
         for obj in importlib.import_module(name).objects(scene_name):
@@ -50,7 +51,7 @@ def add_contributions(scene_name, scene):
     return scene
 
 
-def boot_scene():
+def boot_scene() -> Json:
     return {"objects": [{
         "name": "Managers",
         "children": [
@@ -73,12 +74,13 @@ def boot_scene():
         {"name": "Boot", "components": [{"class": "IniMove"}]}]}
 
 
-def link_button(name, x, y, target, cls, op, key, click=None):
+def link_button(name: str, x: float, y: float, target: str, cls: str, op: str, key: str,
+                click: Optional[tuple[str, str, str]] = None) -> Json:
     calls = ([call(click[0], click[1], click[2])] if click else []) + [call(target, cls, op)]
     return button(name, (x, y), (420, 140), calls, picture=name.lower(), key=key, font=44)
 
 
-def splash_scene():
+def splash_scene() -> Json:
     return {"objects": [{"name": "Canvas", "size": DESIGN, "children": [
         {"name": "Logo", "size": DESIGN, "image": {"picture": "splash"}},
         label("NowLoading", "splash.loading", (0, -700), (600, 80), 48),
@@ -100,17 +102,17 @@ def splash_scene():
     ]}]}
 
 
-def music_button(where):
+def music_button(where: Json) -> Json:
     return with_access({"name": "MusicButton", **where, "image": {"picture": "music_button"},
                         "button": {"calls": [call("Canvas/BgmManager", "BgmManagerVexa", "OpenBgmWindow")]}},
                        name="access.music")
 
 
-def music_window():
+def music_window() -> Json:
     """The music window, parked left of the screen until its button slides it in."""
     manager = "Canvas/BgmManager"
 
-    def music(name, x, y, op, key):
+    def music(name: str, x: float, y: float, op: str, key: str) -> Json:
         return button(name, (x, y), (280, 140), [call(manager, "BgmManagerVexa", op)], key=key, font=40)
     return {"name": "BgmWindow", "position": [-4500, 0], "size": [900, 760],
             "image": {"picture": "bgm_window"}, "components": [accessible(description="access.music_window")],
@@ -125,7 +127,7 @@ def music_window():
             ]}
 
 
-def title_scene():
+def title_scene() -> Json:
     title = "Canvas/Title"
     click = ("Canvas/ClickSound", "Se_goVexa", "Sego")
     # Starting a game asks for the opening interstitial first.
@@ -176,7 +178,7 @@ def title_scene():
     ]}]}
 
 
-def ending_scene(number):
+def ending_scene(number: int) -> Json:
     end = "Canvas/Ending"
     click = ("Canvas/ClickSound", "Se_go2Vexa", "Sego2")
     return {"objects": [{"name": "Canvas", "size": DESIGN, "components": [accessible(description="access.ending")],
@@ -196,12 +198,12 @@ def ending_scene(number):
     ]}]}
 
 
-def scene_problems(scene_name, scene):
+def scene_problems(scene_name: str, scene: Json) -> list[str]:
     """Buttons and sliders smaller than a fingertip, and siblings of one name (a path could
     not tell them apart), by path."""
-    out = []
+    out: list[str] = []
 
-    def walk(objects, path):
+    def walk(objects: list[Json], path: str) -> None:
         names = [o["name"] for o in objects]
         for name in sorted({n for n in names if names.count(n) > 1}):
             out.append(f"assets/scenes/{scene_name}.json: {path or '(root)'}: two objects named {name!r}")
@@ -215,11 +217,11 @@ def scene_problems(scene_name, scene):
     return out
 
 
-def render(obj):
+def render(obj: Json) -> str:
     return json.dumps(obj, indent=1, ensure_ascii=False) + "\n"
 
 
-def scenes():
+def scenes() -> dict[str, str]:
     """Every bundled file, by name, as text: built in memory so nothing is written when the
     level holds a mistake."""
     level, texts = level_data.load()
@@ -227,7 +229,7 @@ def scenes():
     built = {"boot": boot_scene(), "splash": splash_scene(), "vexatitle": title_scene(),
              "vexaroom1": room_scene(level, music_button, music_window),
              "vexaending1": ending_scene(1), "vexaending2": ending_scene(2)}
-    problems = []
+    problems: list[str] = []
     for name, scene in built.items():
         add_contributions(name, scene)
         problems += scene_problems(name, scene)
@@ -238,7 +240,7 @@ def scenes():
     return files
 
 
-def vexa_binary(argv):
+def vexa_binary(argv: list[str]) -> Optional[pathlib.Path]:
     if "--vexa" in argv:
         return pathlib.Path(argv[argv.index("--vexa") + 1])
     if os.environ.get("VEXA"):
@@ -247,7 +249,7 @@ def vexa_binary(argv):
     return built if built.exists() else None
 
 
-def derived_hints(vexa):
+def derived_hints(vexa: pathlib.Path) -> str:
     """The hint table `vexa check-level` derives from the scenes in assets/scenes."""
     with tempfile.TemporaryDirectory() as tmp:
         out = pathlib.Path(tmp) / "hints_derived.json"
@@ -258,13 +260,13 @@ def derived_hints(vexa):
         return out.read_text(encoding="utf-8")
 
 
-def write(files):
+def write(files: dict[str, str]) -> None:
     SCENES.mkdir(parents=True, exist_ok=True)
     for name, text in files.items():
         (SCENES / name).write_text(text, encoding="utf-8")
 
 
-def main(argv):
+def main(argv: list[str]) -> int:
     check_only = "--check" in argv[1:]
     vexa = vexa_binary(argv)
     try:

@@ -1,9 +1,9 @@
 """The play scene "vexaroom1", built from the level data: the room panel with its views,
 the item panel with its close-ups, the inventory bar and the play scene's controllers."""
-from typing import Any
+from typing import Any, Callable
 
 from level import close_up_names, confirm_layout, split_call
-from scene_common import DESIGN, button, call, label, placed, text_of, with_access
+from scene_common import DESIGN, Json, button, call, label, placed, text_of, with_access
 from scene_locks import lock_objects
 
 CONTROLLERS = {"MovesVexa": "Canvas/GameController", "MoveAboutItemsVexa": "Canvas/ItemController",
@@ -11,11 +11,11 @@ CONTROLLERS = {"MovesVexa": "Canvas/GameController", "MoveAboutItemsVexa": "Canv
 OVERLAY_ITEMS = [1, 2, 3, 4, 5, 8, 9]
 
 
-def view_path(view):
+def view_path(view: int) -> str:
     return f"Canvas/PanelRooms/View{view:03d}"
 
 
-def _calls(calls):
+def _calls(calls: list[str]) -> list[Json]:
     out = []
     for c in calls:
         cls, op = split_call(c)
@@ -23,7 +23,7 @@ def _calls(calls):
     return out
 
 
-def _arrows(level, place):
+def _arrows(level: Json, place: Json) -> list[Json]:
     regions = level["screen"]["arrows"]
     return [with_access({"name": f"Arrow{side.title()}", **placed(regions[side]),
                          "image": {"picture": f"arrow_{side}"}, "button": {"calls": _calls([target])}},
@@ -31,12 +31,12 @@ def _arrows(level, place):
             for side, target in place.get("arrows", {}).items()]
 
 
-def caption_line(key):
+def caption_line(key: str) -> str:
     """The caption object's name for a text key: "caption.bottle_labels" -> "BottleLabels"."""
     return "".join(part.title() for part in key.split(".", 1)[1].split("_"))
 
 
-def _hotspots(place):
+def _hotspots(place: Json) -> list[Json]:
     out = []
     for h in place.get("hotspots", []):
         calls = _calls(h.get("calls", []))
@@ -48,11 +48,11 @@ def _hotspots(place):
     return out
 
 
-def state_picture(prefix, state):
+def state_picture(prefix: str, state: Json) -> str:
     return f"state_{prefix}_{state['name'].lower()}"
 
 
-def _states(place, prefix):
+def _states(place: Json, prefix: str) -> list[Json]:
     """Pictures of objects in another state than the view's own picture shows, each shown
     while its flags say so (StatePicturesVexa)."""
     out = []
@@ -63,11 +63,11 @@ def _states(place, prefix):
     return out
 
 
-def life_picture(prefix, life, frame):
+def life_picture(prefix: str, life: Json, frame: int) -> str:
     return f"life_{prefix}_{life['name'].lower()}_{frame}"
 
 
-def _life(place, prefix, path):
+def _life(place: Json, prefix: str, path: str) -> list[Json]:
     """Little loops over a view (steam, a drip, a glow, a tail), each a few small frames that
     LifeFramesVexa shows in turn; one with a rule starts hidden and StatePicturesVexa shows
     it while the rule holds, as it does a state."""
@@ -87,11 +87,11 @@ def _life(place, prefix, path):
     return out
 
 
-def state_rule(state):
+def state_rule(state: Json) -> str:
     return " ".join([str(f) for f in state.get("when", [])] + [f"!{f}" for f in state.get("unless", [])])
 
 
-def _writing(place):
+def _writing(place: Json) -> list[Json]:
     """What is written in the world, drawn by the game over the picture in the player's
     language, so that no picture holds text."""
     out = []
@@ -103,7 +103,7 @@ def _writing(place):
     return out
 
 
-def _confirm(place):
+def _confirm(place: Json) -> list[Json]:
     """A question the view asks before a step that cannot be taken back, on a plate with
     the game's own yes and no buttons."""
     confirm = place.get("confirm")
@@ -120,13 +120,13 @@ def _confirm(place):
     return [plate, question] + buttons
 
 
-def _kesi(level, view):
+def _kesi(level: Json, view: int) -> list[Json]:
     return [{"name": f"Kesi{k}", **placed(kesi["region"]),
              "image": {"picture": f"kesi{k}", "blocksTaps": False}}
             for k, kesi in sorted(level["kesi"].items(), key=lambda kv: int(kv[0])) if kesi["view"] == view]
 
 
-def _sequence_overlays(level, view):
+def _sequence_overlays(level: Json, view: int) -> list[Json]:
     seq = level["sequence"]
     if view != seq["view"]:
         return []
@@ -134,7 +134,7 @@ def _sequence_overlays(level, view):
              "image": {"picture": f"sequence_panel{k}", "blocksTaps": False}} for k in range(1, 10)]
 
 
-def _view(level, v):
+def _view(level: Json, v: Json) -> Json:
     n = v["view"]
     children = _writing(v) + _kesi(level, n) + _states(v, f"view{n:03d}") + _sequence_overlays(level, n)
     children += _life(v, f"view{n:03d}", view_path(n))
@@ -145,7 +145,7 @@ def _view(level, v):
     return with_access(view, description=v["description"]) if "description" in v else view
 
 
-def _close_up(level, k, c):
+def _close_up(level: Json, k: int, c: Json) -> Json:
     close = with_access({"name": "Close", **placed(level["screen"]["closeUpClose"]), "image": {"picture": "close"},
                          "button": {"calls": [call("Canvas/Bar", "ItemWakuVexa", "ITEM_CLOSE")]}},
                         name="access.close")
@@ -157,7 +157,7 @@ def _close_up(level, k, c):
     return with_access(close_up, description=c["description"]) if "description" in c else close_up
 
 
-def _bar(level):
+def _bar(level: Json) -> Json:
     """Ten slots in two rows; each slot holds its selection frame and, over it, the item's
     icon, so the frame rings the icon without hiding it. An item with two forms pictures its
     later form on the icon and its first form on the overlay inside it; the later picture
@@ -167,7 +167,7 @@ def _bar(level):
     size = slots["size"]
     labels = {i["item"]: i.get("labels", []) for i in level["items"]}
 
-    def named(obj, item, form):
+    def named(obj: Json, item: int, form: int) -> Json:
         """An icon is named by the item's form it pictures: the later one, else the only one."""
         forms = labels.get(item, [])
         return with_access(obj, name=forms[min(form, len(forms) - 1)]) if forms else obj
@@ -198,7 +198,7 @@ def _bar(level):
             "components": [{"class": "ItemWakuVexa", "fields": fields}]}
 
 
-def _state_fields(level):
+def _state_fields(level: Json) -> Json:
     pictures, rules = [], []
     places = [(view_path(v["view"]), v) for v in level["views"]]
     places += [(f"Canvas/PanelItems/{c['name']}", c) for c in level["closeUps"]]
@@ -209,7 +209,7 @@ def _state_fields(level):
     return {"Pictures": pictures, "Rules": rules}
 
 
-def _captions(level):
+def _captions(level: Json) -> list[Json]:
     """The caption strip over the view and one line in it for each caption the level uses;
     the strip and its lines take no taps."""
     keys = sorted({h["says"] for place in level["views"] + level["closeUps"]
@@ -228,8 +228,8 @@ def _captions(level):
     return [strip, controller]
 
 
-def _visibility(level):
-    def kesi_path(k):
+def _visibility(level: Json) -> Json:
+    def kesi_path(k: int) -> str:
         return f"{view_path(level['kesi'][str(k)]['view'])}/Kesi{k}"
     return {"name": "Visibility", "components": [
         {"class": "IconShowDelVexa", "fields": {f"Item{n}": f"Canvas/Bar/Slot{n}/Item{n}" for n in range(1, 11)}},
@@ -240,13 +240,13 @@ def _visibility(level):
     ]}
 
 
-def _sequence(level):
+def _sequence(level: Json) -> Json:
     fields = {"PanelRooms": "Canvas/PanelRooms"}
     fields.update({f"PANEL{k}": f"{view_path(level['sequence']['view'])}/Panel{k}" for k in range(1, 10)})
     return {"name": "Sequence", "components": [{"class": "VexaAmime1", "fields": fields}]}
 
 
-def _ambience(level):
+def _ambience(level: Json) -> Json:
     """The rooms' ambience loops and what plays them. Rooms with the same ambience share
     one, so that walking between them does not restart it."""
     ambiences: list[list[dict[str, Any]]] = []
@@ -278,7 +278,8 @@ def _ambience(level):
     return {"name": "Ambience", "children": sources, "components": [{"class": "RoomAmbienceVexa", "fields": fields}]}
 
 
-def room_scene(level, music_button, music_window):
+def room_scene(level: Json, music_button: Callable[[Json], Json],
+               music_window: Callable[[], Json]) -> Json:
     start = level["startView"]
     views = [_view(level, v) for v in level["views"]]
     names = close_up_names(level["closeUpsPerItem"])
