@@ -593,7 +593,9 @@ def hatch_open(svg: Svg, world: World, name: str) -> None:
 
 
 def crate(svg: Svg, world: World, name: str) -> None:
-    """Views 62 (cat asleep on the crate), 61 (cat playing, fan inside), 63 (fan), 64."""
+    """Views 62 (cat asleep on the crate), 61 and 63 (the cat gone, the fan inside), 64.
+    The teaser stays in the bar, so the cat is not drawn playing with it: gone from the
+    crate, as the south wall shows it."""
     n = int(name[4:])
     look = world.views[n]
     backdrop.near_view(svg, ROOM)
@@ -607,11 +609,6 @@ def crate(svg: Svg, world: World, name: str) -> None:
     fan = n in (61, 63)
     _crate(svg, box, open_=True, inside=(lambda: items.draw_item(
         svg, 2, 1, Box((box.cx - 150, box.y - 330, 300, 300)))) if fan else None)
-    if n == 61:
-        # the cat down on the floor, batting at the teaser's felt fish
-        # (both kept clear of the down arrow)
-        items.draw_item(svg, 7, 1, Box((380, 1180, 240, 240)))
-        _cat(svg, Box((640, 1070, 320, 400)), asleep=False)
 
 
 def tool_locker(svg: Svg, world: World, name: str) -> None:

@@ -125,14 +125,19 @@ def kura_door(svg: Svg, b: Box, open_: bool = False,
     svg.rect(b.x - 24, b.y - 24, b.w + 48, b.h + 24, fill=moonlit(P.STONE_LIGHT, 0.3),
              stroke=P.INK, stroke_width=P.OUTLINE)
     if open_:
+        # a double door: each leaf swung out on its own side, the doorway dark between
         svg.rect(*b, fill="#141210")
-        leaf = [(b.x, b.y), (b.x - b.w * .24, b.y - b.h * .04), (b.x - b.w * .24,
-                 b.bottom + b.h * .03), (b.x, b.bottom)]
-        svg.polygon(leaf, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+        swing = b.w * .2
+        for hinge, out in ((b.x, -swing), (b.right, swing)):
+            leaf = [(hinge, b.y), (hinge + out, b.y - b.h * .04),
+                    (hinge + out, b.bottom + b.h * .03), (hinge, b.bottom)]
+            svg.polygon(leaf, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+            svg.line(hinge + out / 2, b.y - b.h * .02, hinge + out / 2, b.bottom + b.h * .015,
+                     stroke=P.WOOD_DEEP, stroke_width=P.THIN)
         if bolt:
             x, y, w, h = bolt
-            # the bar slid back along the swung leaf, within its edges
-            svg.rect(b.x - b.w * .2, y, b.w * .15, h, rx=h * .3, fill=P.IRON_LIGHT,
+            # the bar slid back along the right leaf, which carries it, within its edges
+            svg.rect(b.right + swing * .15, y, swing * .7, h, rx=h * .3, fill=P.IRON_LIGHT,
                      stroke=P.INK, stroke_width=P.THIN)
         return
     svg.rect(*b, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
