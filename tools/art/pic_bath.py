@@ -78,8 +78,7 @@ FINE_PRINT = ("sun", "wave", "wave", "mountain", "sun", "mountain", "wave", "sun
 SIGN_COLOURS = {"sun": P.RED, "wave": P.NOREN_BLUE, "mountain": P.GREEN_DARK}
 
 
-def round_clock(svg: Svg, cx: float, cy: float, r: float, numbers: bool = True,
-                second: bool = True) -> None:
+def round_clock(svg: Svg, cx: float, cy: float, r: float, second: bool = True) -> None:
     """The bath-hall clock at twenty to one, past midnight; its red second hand points
     up-left."""
     svg.circle(cx, cy, r, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE * 1.5)
@@ -88,11 +87,10 @@ def round_clock(svg: Svg, cx: float, cy: float, r: float, numbers: bool = True,
         with svg.group(f"rotate({k * 30} {cx} {cy})"):
             svg.line(cx, cy - r * .86, cx, cy - r * (.72 if k % 3 == 0 else .78),
                      stroke=P.INK, stroke_width=max(3, r * (.05 if k % 3 == 0 else .025)))
-    if numbers:
-        for n, (dx, dy) in (("12", (0, -.56)), ("3", (.58, 0)), ("6", (0, .58)),
-                            ("9", (-.58, 0))):
-            s = r * .24
-            symbols.word(svg, n, (cx + dx * r - s, cy + dy * r - s / 2, 2 * s, s), P.INK)
+    # the same face at every distance: the wall, the close view and the second hand's
+    for n, (dx, dy) in (("12", (0, -.56)), ("3", (.58, 0)), ("6", (0, .58)), ("9", (-.58, 0))):
+        s = r * .24
+        symbols.word(svg, n, (cx + dx * r - s, cy + dy * r - s / 2, 2 * s, s), P.INK)
     with svg.group(f"rotate({20} {cx} {cy})"):      # hour hand two thirds past twelve
         svg.line(cx, cy, cx, cy - r * .45, stroke=P.INK, stroke_width=r * .07)
     with svg.group(f"rotate({240} {cx} {cy})"):     # minute hand at twenty to
@@ -492,7 +490,7 @@ def north_things(svg: Svg, world: World, shown: Shown) -> None:
     """What stands on the north wall, as the wall view and the wash mirror show it."""
     s = world.views[30].spot
     fuji(svg, props.at(s("Mural"), 10, 10, 720, 360), strip="line")
-    round_clock(svg, s("Clock").cx, s("Clock").cy, 150, numbers=False)
+    round_clock(svg, s("Clock").cx, s("Clock").cy, 150)
     hot = "hot" in shown
     d = s("Duck")
     big, cold = s("BigTub"), s("ColdTub")
@@ -886,7 +884,7 @@ def tiles_close(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -
 
 def second_hand(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
-    round_clock(svg, 540, 900, 500, numbers=False)
+    round_clock(svg, 540, 900, 500)
 
 
 VIEWS: dict[int, ViewDrawer] = {
