@@ -568,12 +568,14 @@ def south(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None
     hx, hy = hot_tap.x + 150, hot_tap.y + 180
     props.tap(svg, hx, hy, 260, P.RED)
     if "hot" in shown:           # once the boiler burns the red tap runs hot, as view 42 has it
-        props.stream(svg, hx + 120, hy + 140, hy + 220, 30)
+        props.stream(svg, hx + 120, hy + 140, hy + 224, 32)
+        splash(svg, hx + 120, hy + 222, 50)
         props.steam(svg, hx + 120, hy + 210, height=230, n=3, spread=40)
     cx, cy = cold_tap.x + 150, cold_tap.y + 180
     props.tap(svg, cx, cy, 260, P.NOREN_BLUE, running=False, drip="tap_off" in shown)
     if "tap_off" not in shown:   # the cold tap runs until the player turns it off
-        props.stream(svg, cx + 120, cy + 140, cy + 220, 30)
+        props.stream(svg, cx + 120, cy + 140, cy + 224, 32)
+        splash(svg, cx + 120, cy + 222, 50)
     # the pail (kesi 4) stands on the floor in front; the tag (kesi 1) hangs on the red tap
 
 
@@ -615,9 +617,14 @@ def tap_near(colour: str, state: str) -> ViewDrawer:
         props.tap(svg, 470, 660, 560, colour, running=state in ("running", "hot"),
                   hot=state == "hot", drip=state == "off")
         if state in ("running", "hot"):
-            svg.ellipse(770, 1382, 90, 14, fill=P.WATER_LIGHT, stroke=P.WATER,
-                        stroke_width=P.THIN)
+            splash(svg, 770, 1382, 90)
     return draw
+
+
+def splash(svg: Svg, cx: float, cy: float, rx: float) -> None:
+    """Where a running tap's stream lands on the counter: the same at every distance, so
+    the wall's tap reads as running as plainly as its close view."""
+    svg.ellipse(cx, cy, rx, rx * .16, fill=P.WATER_LIGHT, stroke=P.WATER, stroke_width=P.THIN)
 
 
 def frosted_window(svg: Svg, b: Box) -> None:
