@@ -692,7 +692,8 @@ def gauge(svg: Svg, world: World, name: str | None = None, hot: bool = False) ->
 
 def pipes_close(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
-    _pipe(svg, [(0, 560), (1080, 560)], width=110)
+    for y in (560, 960):    # the wall's two runs, the valves between them
+        _pipe(svg, [(0, y), (1080, y)], width=110)
     # the three valves as on the wall: red (big tub), blue (cold tub), the grey one untagged
     _pipe(svg, [(880, 560), (880, 1560)], width=80)
     _valve(svg, 880, 820, 130, P.IRON_LIGHT)
