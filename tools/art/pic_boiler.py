@@ -472,11 +472,14 @@ def _thermometer(svg: Svg, b: Box, level: float = 0.15) -> None:
 
 
 def _frost(svg: Svg, b: Box, n: int, seed: int = 0) -> None:
-    """Frost crystals: white six-armed stars scattered in the box."""
+    """Frost crystals: white six-armed stars scattered in the box, each whole inside it, so
+    none spills over a window's frame."""
+    r = min(b.w, b.h) * 0.12
+    inner = b.inset(r)
     for k in range(n):
-        x = b.x + b.w * ((k * 0.37 + 0.15 + seed * 0.13) % 1)
-        y = b.y + b.h * ((k * 0.61 + 0.2 + seed * 0.29) % 1)
-        _flower(svg, x, y, min(b.w, b.h) * 0.12)
+        x = inner.x + inner.w * ((k * 0.37 + 0.15 + seed * 0.13) % 1)
+        y = inner.y + inner.h * ((k * 0.61 + 0.2 + seed * 0.29) % 1)
+        _flower(svg, x, y, r)
 
 
 def _flower(svg: Svg, cx: float, cy: float, r: float, colour: str = P.WHITE) -> None:
@@ -825,7 +828,7 @@ def small_window(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     w = Box((190, 380, 700, 860))
     furniture.window(svg, w, frosted=True)
-    _frost(svg, w.inset(60), 9)
+    _frost(svg, w.inset(60), 5)             # the wall's five flowers, nearer
 
 
 def door_back(svg: Svg, world: World, name: str) -> None:
