@@ -598,7 +598,14 @@ def west(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     pail_stacks(svg, props.at(ps, 3, 470 - 7 * 52, 184, 7 * 52), counts=(3, 7, 2, 5),
                 pail_h=52, line=P.THIN, base=False)
     svg.rect(*shelf, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
-    F.plaque(svg, props.at(ps, 20, 20, 150, 50))          # its label, read close up
+    # its label on its rail as close up: the writing too small to read from here
+    label = props.at(ps, 20, 26, 150, 70)
+    svg.rect(label.x - 10, label.y - 12, label.w + 20, 7, fill=P.WOOD_DARK)
+    F.plaque(svg, label)
+    for k in range(3):
+        svg.line(label.x + 18, label.y + 20 + k * 15, label.right - 18 - (k == 2) * 40,
+                 label.y + 20 + k * 15, stroke=P.STONE_DARK, stroke_width=4,
+                 stroke_linecap="round")
     fl = s("Floor")
     wave_panel(svg, fl.x + 20, fl.y + 20, 96)   # its four by two tiles, the top-left cracked
     boiler_door(svg, world, shown)
