@@ -379,18 +379,18 @@ def temp_sign(svg: Svg, b: Box, digits: bool = True) -> None:
                        stroke_width=max(2, row.h * .04))
 
 
-def grate(svg: Svg, b: Box, pins: bool = False) -> None:
+def grate(svg: Svg, b: Box) -> None:
     F.shadow(svg, b, 8)
     svg.rect(*b, rx=b.w * .06, fill=P.IRON, stroke=P.INK, stroke_width=P.OUTLINE)
     n = 7
     for k in range(n):
         x = b.x + b.w * (k + .7) / (n + .4)
         svg.rect(x, b.y + b.h * .1, b.w * .06, b.h * .8, rx=b.w * .03, fill="#1d1a18")
-    if pins:
-        for x1, y1, x2, y2 in ((.2, .3, .45, .5), (.5, .62, .78, .44), (.3, .74, .55, .82)):
-            svg.polyline([(b.x + b.w * x1, b.y + b.h * y1), (b.x + b.w * x2, b.y + b.h * y2),
-                          (b.x + b.w * x1 + 8, b.y + b.h * y1 + 12)], stroke=P.GOLD,
-                         stroke_width=8)
+    # the hairpins caught in it, at any size: the wall's grate has them too
+    for x1, y1, x2, y2 in ((.2, .3, .45, .5), (.5, .62, .78, .44), (.3, .74, .55, .82)):
+        svg.polyline([(b.x + b.w * x1, b.y + b.h * y1), (b.x + b.w * x2, b.y + b.h * y2),
+                      (b.x + b.w * (x1 + .012), b.y + b.h * (y1 + .016))], stroke=P.GOLD,
+                     stroke_width=max(3, b.w * .0115))
 
 
 # The wave-tile panel in the floor before the pail shelf: four tiles by two, the top-left
@@ -736,7 +736,7 @@ def temp_sign_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()
 
 def drain_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
-    grate(svg, box(190, 420, 700, 760), pins=True)
+    grate(svg, box(190, 420, 700, 760))
 
 
 def cold_tub_near(koi: bool) -> ViewDrawer:
