@@ -461,10 +461,12 @@ def floating_box_view(state: str) -> ViewDrawer:
                      stroke=P.WATER_LIGHT, stroke_width=8)
         if state == "locked":
             lid = box(140, 280, 800, 180)
-            svg.polygon([(20, 500), (1060, 500), (960, 250), (120, 250)], fill=P.WOOD_LIGHT,
+            # the box seen so near it runs on past the screen's sides, its face clear of
+            # the game's dials
+            svg.polygon([(-10, 500), (1090, 500), (980, 250), (100, 250)], fill=P.WOOD_LIGHT,
                         stroke=P.INK, stroke_width=P.OUTLINE)
             svg.rect(*lid, rx=14, fill="#e2b886", stroke=P.WOOD_DARK, stroke_width=P.THIN)
-            face = box(20, 500, 1040, 830)
+            face = box(-10, 500, 1100, 830)
             svg.rect(*face, rx=16, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
             for x in (32, 311, 589, 868):   # the windows the dials turn in
                 svg.rect(x - 10, 550, 200, 220, rx=14, fill=P.WOOD_DEEP, stroke=P.INK,

@@ -712,7 +712,8 @@ def drawer(state: str) -> Drawer:
                      vertical=False)
             w = world.views[116].writing[0]
             svg.rect(*w, rx=14, fill="#e2b886", stroke=P.WOOD_DARK, stroke_width=P.OUTLINE)
-            svg.rect(10, 500, 1060, 850, rx=16, fill=P.WOOD_LIGHT, stroke=P.INK,
+            # the front runs on past the screen's sides, clear of the game's eight dials
+            svg.rect(-10, 500, 1100, 850, rx=16, fill=P.WOOD_LIGHT, stroke=P.INK,
                      stroke_width=P.OUTLINE)
             for k in range(8):
                 svg.rect(32 + k * 128 - 6, 550, 132, 220, rx=10, fill=P.WOOD_DEEP,

@@ -161,7 +161,9 @@ def zodiac_lock(svg: Svg, world: World, name: str) -> None:
     over the wells drawn here; the Try button lies over the slot below."""
     look = world.views[18]
     backdrop.near_view(svg, ROOM)
-    face = Box((20, 200, 1040, 1180))
+    # the face runs on past the screen's sides: the game's dials span nearly its width,
+    # and a face edge beside them would touch them
+    face = Box((-10, 200, 1100, 1180))
     furniture.shadow(svg, face)
     svg.rect(*face, rx=20, fill=P.WOOD, **O)
     for b in look.writing:
