@@ -78,8 +78,7 @@ FINE_PRINT = ("sun", "wave", "wave", "mountain", "sun", "mountain", "wave", "sun
 SIGN_COLOURS = {"sun": P.RED, "wave": P.NOREN_BLUE, "mountain": P.GREEN_DARK}
 
 
-def round_clock(svg: Svg, cx: float, cy: float, r: float, numbers: bool = True,
-                second: bool = True) -> None:
+def round_clock(svg: Svg, cx: float, cy: float, r: float, second: bool = True) -> None:
     """The bath-hall clock at twenty to one, past midnight; its red second hand points
     up-left."""
     svg.circle(cx, cy, r, fill=P.WHITE, stroke=P.INK, stroke_width=P.OUTLINE * 1.5)
@@ -88,11 +87,10 @@ def round_clock(svg: Svg, cx: float, cy: float, r: float, numbers: bool = True,
         with svg.group(f"rotate({k * 30} {cx} {cy})"):
             svg.line(cx, cy - r * .86, cx, cy - r * (.72 if k % 3 == 0 else .78),
                      stroke=P.INK, stroke_width=max(3, r * (.05 if k % 3 == 0 else .025)))
-    if numbers:
-        for n, (dx, dy) in (("12", (0, -.56)), ("3", (.58, 0)), ("6", (0, .58)),
-                            ("9", (-.58, 0))):
-            s = r * .24
-            symbols.word(svg, n, (cx + dx * r - s, cy + dy * r - s / 2, 2 * s, s), P.INK)
+    # the same face at every distance: the wall, the close view and the second hand's
+    for n, (dx, dy) in (("12", (0, -.56)), ("3", (.58, 0)), ("6", (0, .58)), ("9", (-.58, 0))):
+        s = r * .24
+        symbols.word(svg, n, (cx + dx * r - s, cy + dy * r - s / 2, 2 * s, s), P.INK)
     with svg.group(f"rotate({20} {cx} {cy})"):      # hour hand two thirds past twelve
         svg.line(cx, cy, cx, cy - r * .45, stroke=P.INK, stroke_width=r * .07)
     with svg.group(f"rotate({240} {cx} {cy})"):     # minute hand at twenty to
@@ -381,18 +379,18 @@ def temp_sign(svg: Svg, b: Box, digits: bool = True) -> None:
                        stroke_width=max(2, row.h * .04))
 
 
-def grate(svg: Svg, b: Box, pins: bool = False) -> None:
+def grate(svg: Svg, b: Box) -> None:
     F.shadow(svg, b, 8)
     svg.rect(*b, rx=b.w * .06, fill=P.IRON, stroke=P.INK, stroke_width=P.OUTLINE)
     n = 7
     for k in range(n):
         x = b.x + b.w * (k + .7) / (n + .4)
         svg.rect(x, b.y + b.h * .1, b.w * .06, b.h * .8, rx=b.w * .03, fill="#1d1a18")
-    if pins:
-        for x1, y1, x2, y2 in ((.2, .3, .45, .5), (.5, .62, .78, .44), (.3, .74, .55, .82)):
-            svg.polyline([(b.x + b.w * x1, b.y + b.h * y1), (b.x + b.w * x2, b.y + b.h * y2),
-                          (b.x + b.w * x1 + 8, b.y + b.h * y1 + 12)], stroke=P.GOLD,
-                         stroke_width=8)
+    # the hairpins caught in it, at any size: the wall's grate has them too
+    for x1, y1, x2, y2 in ((.2, .3, .45, .5), (.5, .62, .78, .44), (.3, .74, .55, .82)):
+        svg.polyline([(b.x + b.w * x1, b.y + b.h * y1), (b.x + b.w * x2, b.y + b.h * y2),
+                      (b.x + b.w * (x1 + .012), b.y + b.h * (y1 + .016))], stroke=P.GOLD,
+                     stroke_width=max(3, b.w * .0115))
 
 
 # The wave-tile panel in the floor before the pail shelf: four tiles by two, the top-left
@@ -463,10 +461,12 @@ def floating_box_view(state: str) -> ViewDrawer:
                      stroke=P.WATER_LIGHT, stroke_width=8)
         if state == "locked":
             lid = box(140, 280, 800, 180)
-            svg.polygon([(20, 500), (1060, 500), (960, 250), (120, 250)], fill=P.WOOD_LIGHT,
+            # the box seen so near it runs on past the screen's sides, its face clear of
+            # the game's dials
+            svg.polygon([(-10, 500), (1090, 500), (980, 250), (100, 250)], fill=P.WOOD_LIGHT,
                         stroke=P.INK, stroke_width=P.OUTLINE)
             svg.rect(*lid, rx=14, fill="#e2b886", stroke=P.WOOD_DARK, stroke_width=P.THIN)
-            face = box(20, 500, 1040, 830)
+            face = box(-10, 500, 1100, 830)
             svg.rect(*face, rx=16, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
             for x in (32, 311, 589, 868):   # the windows the dials turn in
                 svg.rect(x - 10, 550, 200, 220, rx=14, fill=P.WOOD_DEEP, stroke=P.INK,
@@ -492,7 +492,7 @@ def north_things(svg: Svg, world: World, shown: Shown) -> None:
     """What stands on the north wall, as the wall view and the wash mirror show it."""
     s = world.views[30].spot
     fuji(svg, props.at(s("Mural"), 10, 10, 720, 360), strip="line")
-    round_clock(svg, s("Clock").cx, s("Clock").cy, 150, numbers=False)
+    round_clock(svg, s("Clock").cx, s("Clock").cy, 150)
     hot = "hot" in shown
     d = s("Duck")
     big, cold = s("BigTub"), s("ColdTub")
@@ -570,12 +570,14 @@ def south(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None
     hx, hy = hot_tap.x + 150, hot_tap.y + 180
     props.tap(svg, hx, hy, 260, P.RED)
     if "hot" in shown:           # once the boiler burns the red tap runs hot, as view 42 has it
-        props.stream(svg, hx + 120, hy + 140, hy + 220, 30)
+        props.stream(svg, hx + 120, hy + 140, hy + 224, 32)
+        splash(svg, hx + 120, hy + 222, 50)
         props.steam(svg, hx + 120, hy + 210, height=230, n=3, spread=40)
     cx, cy = cold_tap.x + 150, cold_tap.y + 180
     props.tap(svg, cx, cy, 260, P.NOREN_BLUE, running=False, drip="tap_off" in shown)
     if "tap_off" not in shown:   # the cold tap runs until the player turns it off
-        props.stream(svg, cx + 120, cy + 140, cy + 220, 30)
+        props.stream(svg, cx + 120, cy + 140, cy + 224, 32)
+        splash(svg, cx + 120, cy + 222, 50)
     # the pail (kesi 4) stands on the floor in front; the tag (kesi 1) hangs on the red tap
 
 
@@ -598,7 +600,14 @@ def west(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     pail_stacks(svg, props.at(ps, 3, 470 - 7 * 52, 184, 7 * 52), counts=(3, 7, 2, 5),
                 pail_h=52, line=P.THIN, base=False)
     svg.rect(*shelf, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
-    F.plaque(svg, props.at(ps, 20, 20, 150, 50))          # its label, read close up
+    # its label on its rail as close up: the writing too small to read from here
+    label = props.at(ps, 20, 26, 150, 70)
+    svg.rect(label.x - 10, label.y - 12, label.w + 20, 7, fill=P.WOOD_DARK)
+    F.plaque(svg, label)
+    for k in range(3):
+        svg.line(label.x + 18, label.y + 20 + k * 15, label.right - 18 - (k == 2) * 40,
+                 label.y + 20 + k * 15, stroke=P.STONE_DARK, stroke_width=4,
+                 stroke_linecap="round")
     fl = s("Floor")
     wave_panel(svg, fl.x + 20, fl.y + 20, 96)   # its four by two tiles, the top-left cracked
     boiler_door(svg, world, shown)
@@ -617,9 +626,14 @@ def tap_near(colour: str, state: str) -> ViewDrawer:
         props.tap(svg, 470, 660, 560, colour, running=state in ("running", "hot"),
                   hot=state == "hot", drip=state == "off")
         if state in ("running", "hot"):
-            svg.ellipse(770, 1382, 90, 14, fill=P.WATER_LIGHT, stroke=P.WATER,
-                        stroke_width=P.THIN)
+            splash(svg, 770, 1382, 90)
     return draw
+
+
+def splash(svg: Svg, cx: float, cy: float, rx: float) -> None:
+    """Where a running tap's stream lands on the counter: the same at every distance, so
+    the wall's tap reads as running as plainly as its close view."""
+    svg.ellipse(cx, cy, rx, rx * .16, fill=P.WATER_LIGHT, stroke=P.WATER, stroke_width=P.THIN)
 
 
 def frosted_window(svg: Svg, b: Box) -> None:
@@ -724,7 +738,7 @@ def temp_sign_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()
 
 def drain_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
-    grate(svg, box(190, 420, 700, 760), pins=True)
+    grate(svg, box(190, 420, 700, 760))
 
 
 def cold_tub_near(koi: bool) -> ViewDrawer:
@@ -886,7 +900,7 @@ def tiles_close(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -
 
 def second_hand(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
-    round_clock(svg, 540, 900, 500, numbers=False)
+    round_clock(svg, 540, 900, 500)
 
 
 VIEWS: dict[int, ViewDrawer] = {

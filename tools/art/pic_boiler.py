@@ -196,12 +196,15 @@ def wall_east(svg: Svg, world: World, name: str | None = None, locker_open: bool
     svg.rect(w.x + 30, top + 36, 24, 60, fill=P.IRON, **T)
     svg.rect(w.right - 54, top + 36, 24, 60, fill=P.IRON, **T)
     svg.rect(w.x + 6, top, w.w - 12, 40, rx=6, fill=P.WOOD, **O)
-    svg.rect(w.x + 40, top - 110, 70, 110, fill=P.IRON, **O)           # the vice
-    svg.rect(w.x + 20, top - 150, 110, 40, rx=6, fill=P.IRON_LIGHT, **T)
-    svg.polyline([(w.x + 75, top - 150), (w.x + 75, top - 175), (w.x + 90, top - 188)],
+    # the same three things as the close view, drawn small: vice, tin of nails, logbook
+    _vice(svg, Box((w.x + 20, top - 170, 96, 170)), nail=False)
+    svg.polyline([(w.x + 68, top - 130), (w.x + 68, top - 155), (w.x + 80, top - 165)],
                  stroke=P.INK, stroke_width=5)                          # its bent nail
-    svg.rect(w.x + 150, top - 80, 70, 80, rx=6, fill=P.STONE_LIGHT, **O)  # tin of nails
-    svg.rect(w.x + 240, top - 40, 100, 40, rx=4, fill=P.NOREN_BLUE, **O)  # the logbook
+    for k in range(4):
+        svg.line(w.x + 160 + k * 14, top - 60, w.x + 166 + k * 13, top - 82 - (k % 2) * 8,
+                 stroke=P.IRON, stroke_width=4)
+    svg.rect(w.x + 150, top - 60, 72, 60, rx=6, fill=P.STONE_LIGHT, **O)  # tin of nails
+    _book(svg, Box((w.x + 250, top - 110, 90, 110)))                      # the logbook
     # the tool locker: a green cabinet on the wall, its lock-bar cut-out
     t = Box((194, 644, 312, 332))
     if locker_open:
@@ -469,11 +472,14 @@ def _thermometer(svg: Svg, b: Box, level: float = 0.15) -> None:
 
 
 def _frost(svg: Svg, b: Box, n: int, seed: int = 0) -> None:
-    """Frost crystals: white six-armed stars scattered in the box."""
+    """Frost crystals: white six-armed stars scattered in the box, each whole inside it, so
+    none spills over a window's frame."""
+    r = min(b.w, b.h) * 0.12
+    inner = b.inset(r)
     for k in range(n):
-        x = b.x + b.w * ((k * 0.37 + 0.15 + seed * 0.13) % 1)
-        y = b.y + b.h * ((k * 0.61 + 0.2 + seed * 0.29) % 1)
-        _flower(svg, x, y, min(b.w, b.h) * 0.12)
+        x = inner.x + inner.w * ((k * 0.37 + 0.15 + seed * 0.13) % 1)
+        y = inner.y + inner.h * ((k * 0.61 + 0.2 + seed * 0.29) % 1)
+        _flower(svg, x, y, r)
 
 
 def _flower(svg: Svg, cx: float, cy: float, r: float, colour: str = P.WHITE) -> None:
@@ -686,7 +692,8 @@ def gauge(svg: Svg, world: World, name: str | None = None, hot: bool = False) ->
 
 def pipes_close(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
-    _pipe(svg, [(0, 560), (1080, 560)], width=110)
+    for y in (560, 960):    # the wall's two runs, the valves between them
+        _pipe(svg, [(0, y), (1080, y)], width=110)
     # the three valves as on the wall: red (big tub), blue (cold tub), the grey one untagged
     _pipe(svg, [(880, 560), (880, 1560)], width=80)
     _valve(svg, 880, 820, 130, P.IRON_LIGHT)
@@ -712,8 +719,10 @@ def pipes_close(svg: Svg, world: World, name: str) -> None:
 def workbench(svg: Svg, world: World, name: str) -> None:
     """View 80: the vice, the tin of nails and the logbook, left to right as on the wall."""
     backdrop.near_view(svg, ROOM)
+    # the board on its two iron brackets, the brick wall below it as on the east wall
+    for x in (120, 900):
+        svg.rect(x, 1080, 60, 240, fill=P.IRON, **T)
     svg.rect(0, 1020, 1080, 90, fill=P.WOOD, **O)
-    svg.rect(0, 1110, 1080, 480, fill=P.WOOD_DARK)
     _vice(svg, Box((200, 300, 260, 720)), nail=False)
     for colour, width in ((P.INK, 14), (P.STONE_LIGHT, 8)):   # the bent nail of view 192
         svg.polyline([(330, 470), (330, 370), (372, 330)], stroke=colour, stroke_width=width)
@@ -816,7 +825,7 @@ def small_window(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
     w = Box((190, 380, 700, 860))
     furniture.window(svg, w, frosted=True)
-    _frost(svg, w.inset(60), 9)
+    _frost(svg, w.inset(60), 5)             # the wall's five flowers, nearer
 
 
 def door_back(svg: Svg, world: World, name: str) -> None:

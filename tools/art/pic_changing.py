@@ -451,7 +451,8 @@ def lobby_door(svg: Svg, b: Box) -> None:
 
 
 def lost_and_found(svg: Svg, b: Box) -> float:
-    """A cardboard box with its flaps up, a sock hanging over the front."""
+    """A cardboard box with its flaps up, a sock and a comb standing in it: drawn before
+    the front, so the front hides their lower halves and they sit inside, not on it."""
     card, dark = "#c8a16e", "#a57f4f"
     top = b.y + b.h * .25
     # its shade falls from the box itself, not from the air between its flaps
@@ -466,10 +467,14 @@ def lost_and_found(svg: Svg, b: Box) -> float:
     svg.polygon([(b.right, top), (b.right + b.w * .1, b.y + b.h * .02),
                  (b.right - b.w * .3, b.y + b.h * .06), (b.right - b.w * .35, top)],
                 fill=dark, stroke=P.INK, stroke_width=P.OUTLINE)
+    sock = box(b.x + b.w * .4, top - b.h * .24, b.w * .13, b.h * .3)
+    with svg.group(f"rotate(-8 {sock.cx} {sock.bottom})"):
+        svg.rect(*sock, rx=b.w * .03, fill=P.WHITE, stroke=P.INK, stroke_width=P.THIN)
+        svg.rect(sock.x, sock.y + sock.h * .12, sock.w, sock.h * .1, fill=P.NOREN_BLUE)
+    comb = b.w * .3
+    with svg.group(f"rotate(6 {b.x + b.w * .72} {top})"):
+        hair_comb(svg, b.x + b.w * .58, top - comb * .3, comb, fill=P.IRON_LIGHT)
     svg.rect(b.x, top, b.w, b.bottom - top, fill=card, stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.path(f"M {b.x + b.w * .55} {top - 6} v {b.h * .3} q 0 {b.h * .1} {b.w * .12} "
-             f"{b.h * .1} h {b.w * .05} v -{b.h * .12} h -{b.w * .02} v -{b.h * .28} Z",
-             fill=P.WHITE, stroke=P.INK, stroke_width=P.THIN)
     return top
 
 
@@ -702,9 +707,8 @@ def east(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
                   open_="box" in shown, keypad=False)
     calendar(svg, props.at(s("Calendar"), 20, 30, 260, 330), small=True)
     lf = s("LostAndFound")
-    top = lost_and_found(svg, props.at(lf, 30, 70, 260, 230))
+    lost_and_found(svg, props.at(lf, 30, 70, 260, 230))
     hair_clip(svg, lf.x + 80, lf.y + 72, 90)
-    hair_comb(svg, lf.x + 190, top + 8, 60, fill=P.IRON)
 
 
 def locker_floor(shown: Shown) -> str | None:
@@ -853,9 +857,8 @@ def melody_near(state: str) -> ViewDrawer:
 def lost_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
     props.floor_band(svg, ROOM, 1260)
-    top = lost_and_found(svg, box(190, 420, 700, 920))
+    lost_and_found(svg, box(190, 420, 700, 920))
     hair_clip(svg, 300, 470, 300)
-    hair_comb(svg, 560, top + 360, 260, fill=P.IRON)
 
 
 def fan_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:

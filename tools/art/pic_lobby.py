@@ -189,7 +189,7 @@ def lamp(svg: Svg, cx: float, top: float, r: float) -> None:
                  stroke=P.WOOD, stroke_width=2)
 
 
-def karakuri_clock(svg: Svg, open_: bool = False, detail: bool = True) -> None:
+def karakuri_clock(svg: Svg, open_: bool = False) -> None:
     """The karakuri clock in its 780 × 1220 frame: the face ringed by the twelve animals,
     four numbered doors below it (open: the dolls stand in them), the winding hole lower
     left and the pendulum's window lower right."""
@@ -203,10 +203,8 @@ def karakuri_clock(svg: Svg, open_: bool = False, detail: bool = True) -> None:
     for k, animal in enumerate(symbols.ZODIAC):
         a = math.radians(k * 30 - 90)
         ax, ay = cx + 148 * math.cos(a), cy + 148 * math.sin(a)
-        if detail:
-            symbols.draw(svg, animal, (ax - 30, ay - 30, 60, 60), P.WOOD_DEEP)
-        else:
-            svg.circle(ax, ay, 22, fill=P.WOOD_DEEP)
+        # the animals at every size, the wall's small face too: it is the same clock
+        symbols.draw(svg, animal, (ax - 30, ay - 30, 60, 60), P.WOOD_DEEP)
     svg.line(cx, cy, cx + 40, cy - 70, stroke=P.INK, stroke_width=12)
     svg.line(cx, cy, cx - 80, cy + 20, stroke=P.INK, stroke_width=8)
     svg.circle(cx, cy, 14, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
@@ -551,7 +549,7 @@ def east(svg: Svg, world: World, name: str | None = None, drawer_open: bool = Fa
     s = world.views[167].spot
     wall(svg)
     with scaled(svg, props.at(s("Clock"), 210, -4, 320, 390), 800, 1230):
-        karakuri_clock(svg, detail=False)
+        karakuri_clock(svg)
     d = s("Drawer")
     high_seat(svg, props.at(d, 0, -40, 740, 330))
     front = props.at(d, 30, 30, 680, 230)
@@ -714,7 +712,8 @@ def drawer(state: str) -> Drawer:
                      vertical=False)
             w = world.views[116].writing[0]
             svg.rect(*w, rx=14, fill="#e2b886", stroke=P.WOOD_DARK, stroke_width=P.OUTLINE)
-            svg.rect(10, 500, 1060, 850, rx=16, fill=P.WOOD_LIGHT, stroke=P.INK,
+            # the front runs on past the screen's sides, clear of the game's eight dials
+            svg.rect(-10, 500, 1100, 850, rx=16, fill=P.WOOD_LIGHT, stroke=P.INK,
                      stroke_width=P.OUTLINE)
             for k in range(8):
                 svg.rect(32 + k * 128 - 6, 550, 132, 220, rx=10, fill=P.WOOD_DEEP,

@@ -101,19 +101,19 @@ def _shrine(svg: Svg, b: Box, lying: Sequence[str] = (), hollows: bool = True) -
 
 def _dial_face(svg: Svg, b: Box, dials: int = 4, signs: Sequence[str] | None = None,
                numbers: bool = True) -> None:
-    """A drawer face set with round dials. Shut, they show no sign (the lock's own dials
-    are pictures of their own on view 18); opened, they stay at the setting that opened
-    it (`signs`)."""
+    """A drawer face set with round dials. Shut, they show the lock's first value, where
+    every dial starts on view 18 (as the lobby's drawer shows its waves); opened, they
+    stay at the setting that opened it (`signs`)."""
     furniture.shadow(svg, b)
     svg.rect(*b, rx=12, fill=P.WOOD, **O)
+    faces = signs if signs is not None else [symbols.ZODIAC[0]] * dials
     for k in range(dials):
         cx = b.x + b.w * (k + 0.5) / dials
         r = min(b.h * 0.32, b.w / dials * 0.36)
         cy = b.cy - (b.h * 0.08 if numbers else 0)
         svg.circle(cx, cy, r, fill=P.PAPER, **O)
-        if signs:
-            symbols.draw(svg, signs[k], (cx - r * 0.72, cy - r * 0.72, r * 1.44, r * 1.44),
-                         P.INK, P.PAPER, weight=1.2)
+        symbols.draw(svg, faces[k], (cx - r * 0.72, cy - r * 0.72, r * 1.44, r * 1.44),
+                     P.INK, P.PAPER, weight=1.2)
         if numbers:
             n = min(40, b.h * 0.2)
             symbols.draw(svg, str(k + 1), (cx - n / 2, b.bottom - n - 6, n, n), P.GOLD,
@@ -161,7 +161,9 @@ def zodiac_lock(svg: Svg, world: World, name: str) -> None:
     over the wells drawn here; the Try button lies over the slot below."""
     look = world.views[18]
     backdrop.near_view(svg, ROOM)
-    face = Box((20, 200, 1040, 1180))
+    # the face runs on past the screen's sides: the game's dials span nearly its width,
+    # and a face edge beside them would touch them
+    face = Box((-10, 200, 1100, 1180))
     furniture.shadow(svg, face)
     svg.rect(*face, rx=20, fill=P.WOOD, **O)
     for b in look.writing:

@@ -38,8 +38,11 @@ def stars(svg: Svg, b: Box, n: int = 9) -> None:
 
 
 def moon(svg: Svg, cx: float, cy: float, r: float) -> None:
-    svg.circle(cx, cy, r, fill="#f6efc8")
-    svg.circle(cx + r * .4, cy - r * .15, r * .92, fill=P.NIGHT)
+    """A thin crescent lit on the left, drawn as one shape: a dark disc over a pale one
+    would show against the sky's gradient as a second circle."""
+    top, bottom = cy - r, cy + r
+    svg.path(f"M {cx:.1f} {top:.1f} A {r:.1f} {r:.1f} 0 0 0 {cx:.1f} {bottom:.1f} "
+             f"A {r * .45:.1f} {r:.1f} 0 0 1 {cx:.1f} {top:.1f} Z", fill="#f6efc8")
 
 
 def night_top(svg: Svg, bottom: float) -> None:
