@@ -12,40 +12,14 @@ that redraws it under a changed thing matches the close-up around it to the pixe
 from __future__ import annotations
 
 import math
-from typing import NamedTuple, Sequence
+from typing import Sequence
 
 from art_types import Light, Svg
 import backdrop
 import materials as M
 import palette as P
+from world import Box, box
 
-
-class Box(NamedTuple):
-    """x, y, w, h on the screen, with the edges and centre materials.Area asks for, typed
-    (world.Box's lambda properties do not satisfy the type checker)."""
-    x: float
-    y: float
-    w: float
-    h: float
-
-    @property
-    def right(self) -> float:
-        return self.x + self.w
-
-    @property
-    def bottom(self) -> float:
-        return self.y + self.h
-
-    @property
-    def cx(self) -> float:
-        return self.x + self.w / 2
-
-    @property
-    def cy(self) -> float:
-        return self.y + self.h / 2
-
-    def inset(self, d: float) -> "Box":
-        return Box(self.x + d, self.y + d, self.w - 2 * d, self.h - 2 * d)
 
 W, H = backdrop.W, backdrop.H
 EDGE = 820           # where the wall meets the surface the item lies on
@@ -96,7 +70,7 @@ def ground(svg: Svg, key: str) -> None:
     lt = M.light(where)
     seed = f"closeup.{where}.{surface}"     # one place, one look, on all its close-ups
     backdrop.top_band(svg, where)           # the strip under the menu buttons, as in a view
-    _WALLS[where](svg, Box(0, backdrop.TOP, W, EDGE - backdrop.TOP), lt, seed)
+    _WALLS[where](svg, box(0, backdrop.TOP, W, EDGE - backdrop.TOP), lt, seed)
     _SURFACES[surface](svg, where, lt, seed)
     # the shade along the foot of the wall, where the surface runs under it
     svg.rect(0, EDGE, W, 70, fill=svg.linear([(0, lt.shade), (1, lt.shade)]),
@@ -120,7 +94,7 @@ def _lit_wall(svg: Svg, b: Box, colour: str, lt: Light) -> None:
 
 def _plaster(svg: Svg, b: Box, lt: Light, seed: str, colour: str, patches: int = 0) -> None:
     """Trowelled plaster, its patches kept inside the wall."""
-    M.plaster(svg, Box(b.x + 200, b.y + 140, b.w - 400, b.h - 280), lt, seed, colour,
+    M.plaster(svg, box(b.x + 200, b.y + 140, b.w - 400, b.h - 280), lt, seed, colour,
               patches)
 
 
@@ -129,11 +103,11 @@ def _panel_wall(svg: Svg, b: Box, lt: Light, seed: str, where: str) -> None:
     _lit_wall(svg, b, wall, lt)
     _plaster(svg, b, lt, seed, wall)
     for x in (150, 930):                       # the posts of the wall's frame
-        post = Box(x - 28, b.y, 56, b.h)
+        post = box(x - 28, b.y, 56, b.h)
         svg.rect(*post, fill=P.WOOD_DARK)
         M.wood_grain(svg, post, f"{seed}.post{x}", P.WOOD_DEEP, vertical=True, lines=2)
         M.side_shade(svg, post, lt)
-    rail = Box(0, b.bottom - 150, b.w, 34)   # the rail along the wall
+    rail = box(0, b.bottom - 150, b.w, 34)   # the rail along the wall
     M.cast_shadow(svg, rail, lt, 10, 0)
     svg.rect(*rail, fill=P.WOOD)
     M.top_light(svg, rail, lt, 6)
@@ -143,7 +117,7 @@ def _panel_wall(svg: Svg, b: Box, lt: Light, seed: str, where: str) -> None:
 def _changing_wall(svg: Svg, b: Box, lt: Light, seed: str) -> None:
     _panel_wall(svg, b, lt, seed, "changing")
     # the vanity's mirror edge, catching the window's light
-    m = Box(260, b.y + 40, 560, b.bottom - b.y - 250)
+    m = box(260, b.y + 40, 560, b.bottom - b.y - 250)
     M.cast_shadow(svg, m, lt, 16, 8)
     svg.rect(*m, rx=8, fill=P.WOOD_DARK)
     glass = m.inset(22)
@@ -159,7 +133,7 @@ def _changing_wall(svg: Svg, b: Box, lt: Light, seed: str) -> None:
 def _lobby_wall(svg: Svg, b: Box, lt: Light, seed: str) -> None:
     _panel_wall(svg, b, lt, seed, "lobby")
     # the wainscot of dark boards under the rail
-    low = Box(0, b.bottom - 116, b.w, 116)
+    low = box(0, b.bottom - 116, b.w, 116)
     M.planks(svg, low, lt, f"{seed}.wainscot", P.WOOD_DARK, 90, vertical=True)
 
 
@@ -167,7 +141,7 @@ def _owner_wall(svg: Svg, b: Box, lt: Light, seed: str) -> None:
     wall, shade, _, _ = P.ROOMS["owner"]
     _lit_wall(svg, b, wall, lt)
     # a shoji's paper panes glowing with the lamp, in its wooden lattice
-    s = Box(120, b.y + 40, 840, b.bottom - b.y - 200)
+    s = box(120, b.y + 40, 840, b.bottom - b.y - 200)
     M.cast_shadow(svg, s, lt, 12, 0)
     svg.rect(*s, fill=M.lit(P.PAPER, lt, 0.4))
     for k in range(1, 4):
@@ -177,7 +151,7 @@ def _owner_wall(svg: Svg, b: Box, lt: Light, seed: str) -> None:
         y = s.y + s.h * k / 5
         svg.line(s.x, y, s.right, y, stroke=P.WOOD, stroke_width=10)
     svg.rect(*s, stroke=P.WOOD_DARK, stroke_width=22)
-    base = Box(0, b.bottom - 120, b.w, 120)
+    base = box(0, b.bottom - 120, b.w, 120)
     svg.rect(*base, fill=shade)
     svg.rect(0, base.y, b.w, 20, fill=P.WOOD_DARK)
 
@@ -207,7 +181,7 @@ def _boiler_wall(svg: Svg, b: Box, lt: Light, seed: str) -> None:
                 svg.rect(x0, y + 3, x1 - x0, bh - 6, rx=4, fill=c)
     svg.rect(*b, fill=svg.radial([(0, P.FIRE), (1, wall)], cx=0.05, cy=0.9, r=0.6),
              opacity=0.35)
-    pipe = Box(820, b.y, 90, b.h)            # a pipe down the wall
+    pipe = box(820, b.y, 90, b.h)            # a pipe down the wall
     svg.rect(*pipe, fill=svg.linear([(0, P.IRON_LIGHT), (0.4, P.IRON), (1, P.INK)], x2=1,
                                     y2=0))
     for y in (b.y + 60, b.y + 400):
@@ -220,11 +194,11 @@ def _storehouse_wall(svg: Svg, b: Box, lt: Light, seed: str) -> None:
     _lit_wall(svg, b, wall, lt)
     _plaster(svg, b, lt, seed, wall, 10)
     for x in (90, 990):
-        post = Box(x - 36, b.y, 72, b.h)
+        post = box(x - 36, b.y, 72, b.h)
         svg.rect(*post, fill=P.WOOD_DEEP)
         M.wood_grain(svg, post, f"{seed}.post{x}", P.INK, vertical=True, lines=2)
         M.side_shade(svg, post, lt)
-    beam = Box(0, b.y + 60, b.w, 60)
+    beam = box(0, b.y + 60, b.w, 60)
     M.shade_under(svg, beam, lt, 40)
     svg.rect(*beam, fill=P.WOOD_DEEP)
     M.wood_grain(svg, beam, seed + ".beam", P.INK, lines=2)
@@ -275,7 +249,7 @@ def _receding(svg: Svg, top: float, bottom: float, colour: str, lt: Light, lines
 
 
 def _top_face(svg: Svg, colour: str, lt: Light, seed: str, bottom: float = LIP) -> Box:
-    face = Box(0, EDGE, W, bottom - EDGE)
+    face = box(0, EDGE, W, bottom - EDGE)
     svg.rect(*face, fill=svg.linear([(0, M.shaded(colour, lt, 0.5)), (0.5, colour),
                                      (1, M.lit(colour, lt, 0.35))]))
     svg.rect(*face, fill=svg.linear([(0, M.lit(colour, lt, 0.3)), (1, M.shaded(colour, lt, 0.3))],
@@ -286,7 +260,7 @@ def _top_face(svg: Svg, colour: str, lt: Light, seed: str, bottom: float = LIP) 
 
 def _front(svg: Svg, colour: str, lt: Light, seed: str) -> None:
     """A shelf's or counter's front edge and face, under its top."""
-    face = Box(0, LIP, W, backdrop.BAR - LIP)
+    face = box(0, LIP, W, backdrop.BAR - LIP)
     svg.rect(*face, fill=M.shaded(colour, lt, 0.55))
     M.wood_grain(svg, face, seed + ".front", P.WOOD_DEEP, lines=3)
     svg.rect(0, LIP - 6, W, 16, fill=M.lit(colour, lt, 0.6))
@@ -344,7 +318,7 @@ def _crate(svg: Svg, where: str, lt: Light, seed: str) -> None:
         y0 = EDGE + (LIP - EDGE) * k / 5
         y1 = EDGE + (LIP - EDGE) * (k + 1) / 5
         svg.rect(0, y1 - 18, W, 18, fill=P.WOOD_DEEP)
-        M.wood_grain(svg, Box(0, y0, W, y1 - y0 - 18), f"{seed}.slat{k}", P.WOOD_DARK,
+        M.wood_grain(svg, box(0, y0, W, y1 - y0 - 18), f"{seed}.slat{k}", P.WOOD_DARK,
                      lines=2)
         for x in (120, 960):
             svg.circle(x, (y0 + y1) / 2 - 8, 7, fill=P.IRON, stroke=P.INK, stroke_width=2)
@@ -357,7 +331,7 @@ def _crate(svg: Svg, where: str, lt: Light, seed: str) -> None:
 def _floor(svg: Svg, where: str, lt: Light, seed: str) -> None:
     """The boiler room's concrete floor, black with coal dust near the bin."""
     _, _, colour, shade = P.ROOMS[where]
-    face = Box(0, EDGE, W, backdrop.BAR - EDGE)
+    face = box(0, EDGE, W, backdrop.BAR - EDGE)
     M.floor(svg, face, colour, lt)
     rng = M.seeded(seed + ".coal")
     for _ in range(36):
@@ -374,22 +348,22 @@ def _floor(svg: Svg, where: str, lt: Light, seed: str) -> None:
 
 
 def _tatami(svg: Svg, where: str, lt: Light, seed: str) -> None:
-    a = Box(0, EDGE, 840, backdrop.BAR - EDGE)      # the seam off to the side
-    b = Box(840, EDGE, 240, backdrop.BAR - EDGE)
+    a = box(0, EDGE, 840, backdrop.BAR - EDGE)      # the seam off to the side
+    b = box(840, EDGE, 240, backdrop.BAR - EDGE)
     for k, mat in enumerate((a, b)):
         M.tatami(svg, mat, lt, f"{seed}.mat{k}", vertical=True)
-    svg.rect(*Box(0, EDGE, W, backdrop.BAR - EDGE),
+    svg.rect(*box(0, EDGE, W, backdrop.BAR - EDGE),
              fill=svg.linear([(0, lt.shade), (0.4, P.ROOMS[where][2]), (1, lt.tint)]),
              opacity=0.25)
 
 
 def _rim(svg: Svg, where: str, lt: Light, seed: str) -> None:
     """The tub's tiled rim, wet, the hot water beyond it at the foot of the wall."""
-    water = Box(0, EDGE, W, 150)
+    water = box(0, EDGE, W, 150)
     M.water(svg, water, lt, seed + ".water")
     for cx in (240, 760):
         svg.ellipse(cx, EDGE + 20, 220, 40, fill=P.WHITE, fill_opacity=0.3)   # steam on it
-    rim = Box(0, EDGE + 150, W, LIP - EDGE - 150)
+    rim = box(0, EDGE + 150, W, LIP - EDGE - 150)
     svg.rect(*rim, fill=svg.linear([(0, M.shaded(P.TILE, lt, 0.4)), (0.5, P.TILE),
                                     (1, M.lit(P.TILE, lt, 0.3))]))
     svg.rect(0, rim.y - 8, W, 20, fill=P.TILE_LIGHT)                        # its edge
@@ -408,7 +382,7 @@ def _rim(svg: Svg, where: str, lt: Light, seed: str) -> None:
         r = rng.uniform(6, 14)
         svg.ellipse(x, y, r * 1.4, r, fill=P.WATER_LIGHT, fill_opacity=0.55)
         svg.circle(x - r * 0.4, y - r * 0.3, r * 0.3, fill=P.WHITE, fill_opacity=0.8)
-    front = Box(0, LIP, W, backdrop.BAR - LIP)
+    front = box(0, LIP, W, backdrop.BAR - LIP)
     svg.rect(*front, fill=P.TILE_DARK)
     M.grout(svg, front, lt, seed + ".front", step=100, tile=P.TILE_DARK, line=P.TILE,
             shine=False)

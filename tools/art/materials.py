@@ -15,6 +15,7 @@ from typing import NamedTuple, Protocol, Sequence
 
 import palette as P
 from svg import Svg
+from world import box
 
 
 class Area(Protocol):
@@ -289,11 +290,11 @@ def planks(svg: Svg, b: Area, lt: Light, seed: str, colour: str = P.WOOD, width:
     for k in range(n):
         c = mix(colour, lt.shade if rng.random() < 0.5 else lt.tint, rng.uniform(0.03, 0.12))
         if vertical:
-            board = _box(b.x + k * step, b.y, step, b.h)
+            board = box(b.x + k * step, b.y, step, b.h)
             fill = svg.linear([(0, lit(c, lt, 0.12)), (1, shaded(c, lt, 0.3))], x1=x1, x2=x2,
                               y2=0)
         else:
-            board = _box(b.x, b.y + k * step, b.w, step)
+            board = box(b.x, b.y + k * step, b.w, step)
             fill = svg.linear([(0, lit(c, lt, 0.2)), (1, shaded(c, lt, 0.3))])
         svg.rect(board.x, board.y, board.w, board.h, fill=fill)
         wood_grain(svg, board, f"{seed}.{k}", mix(colour, P.WOOD_DEEP, 0.6), vertical=vertical,
@@ -478,33 +479,6 @@ def water(svg: Svg, b: Area, lt: Light, seed: str, colour: str = P.WATER, rx: fl
                  fill=lt.tint, fill_opacity=0.7)
 
 
-class _B(NamedTuple):
-    x: float
-    y: float
-    w: float
-    h: float
-
-    @property
-    def right(self) -> float:
-        return self.x + self.w
-
-    @property
-    def bottom(self) -> float:
-        return self.y + self.h
-
-    @property
-    def cx(self) -> float:
-        return self.x + self.w / 2
-
-    @property
-    def cy(self) -> float:
-        return self.y + self.h / 2
-
-
-def _box(x: float, y: float, w: float, h: float) -> _B:
-    return _B(x, y, w, h)
-
-
 def floor_boards(svg: Svg, b: Area, lt: Light, seed: str, colour: str = P.WOOD) -> None:
     """Floor boards seen from the front: boards running across, narrow far off and wider
     near, each its own shade and lit from the light's side, grain along them and their
@@ -521,7 +495,7 @@ def floor_boards(svg: Svg, b: Area, lt: Light, seed: str, colour: str = P.WOOD) 
         svg.rect(b.x, y, b.w, hh, fill=svg.linear([(0, lit(c, lt, 0.12)),
                                                     (1, shaded(c, lt, 0.2))],
                                                    x1=x1, x2=x2, y2=0))
-        wood_grain(svg, _box(b.x, y, b.w, hh), f"{seed}.{k}", mix(colour, P.WOOD_DEEP, 0.55),
+        wood_grain(svg, box(b.x, y, b.w, hh), f"{seed}.{k}", mix(colour, P.WOOD_DEEP, 0.55),
                    lines=2, opacity=0.3)
         # the butt joints, staggered from board to board, nailed either side
         for x in (b.x + rng.uniform(0.05, 0.4) * b.w, b.x + rng.uniform(0.55, 0.95) * b.w):

@@ -6,7 +6,7 @@ from __future__ import annotations
 import math
 
 from art_types import Point, Rect, Svg
-from closeup_grounds import Box
+from world import Box
 import materials as M
 import palette as P
 import props
@@ -35,7 +35,7 @@ def sheet(svg: Svg, box: Rect, room: str, seed: str, folds: int = 0,
     """A sheet of washi lying flat in room's light; folds: how many creases cross it (a
     letter folded in three has two)."""
     lt = M.light(room)
-    box = Box(*box)
+    box = Box(box)
     # one soft shadow away from the light: a sheet lies flat, and a big picture decodes
     # faster with fewer see-through layers
     ox, oy = lt.offset(14)

@@ -54,6 +54,10 @@ class Box(tuple[float, float, float, float]):
         return Box((self[0] + d, self[1] + d, self[2] - 2 * d, self[3] - 2 * d))
 
 
+def box(x: float, y: float, w: float, h: float) -> Box:
+    return Box((x, y, w, h))
+
+
 class Look:
     """One view (number) or close-up (name) of the level."""
 
