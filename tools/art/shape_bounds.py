@@ -25,7 +25,7 @@ Bounds = tuple[float, float, float, float, str]
 _ARGS = {"M": 2, "L": 2, "H": 1, "V": 1, "C": 6, "S": 4, "Q": 4, "T": 2, "A": 7, "Z": 0}
 
 
-def _mul(a: Matrix, b: Matrix) -> Matrix:
+def compose(a: Matrix, b: Matrix) -> Matrix:
     """Affine matrices as (a, b, c, d, e, f): x' = a x + c y + e, y' = b x + d y + f."""
     return (a[0] * b[0] + a[2] * b[1], a[1] * b[0] + a[3] * b[1],
             a[0] * b[2] + a[2] * b[3], a[1] * b[2] + a[3] * b[3],
@@ -50,7 +50,7 @@ def parse_transform(text: str | None) -> Matrix:
             t = tuple(v)
         else:
             raise ValueError(f"unknown transform {op!r}")
-        m = _mul(m, t)
+        m = compose(m, t)
     return m
 
 
@@ -176,7 +176,7 @@ class RecordingSvg(svgmod.Svg):
 
         class _Group:
             def __enter__(self) -> None:
-                rec._matrices.append(_mul(rec._matrices[-1], parse_transform(transform)))
+                rec._matrices.append(compose(rec._matrices[-1], parse_transform(transform)))
                 inner.__enter__()
 
             def __exit__(self, kind: type[BaseException] | None, exc: BaseException | None,

@@ -9,9 +9,7 @@
 """
 from __future__ import annotations
 
-import math
 import pathlib
-import re
 import sys
 import unittest
 import xml.etree.ElementTree as ET
@@ -22,36 +20,11 @@ sys.path.insert(0, str(HERE))
 from art_types import Point, World  # noqa: E402
 import make_art  # noqa: E402
 import registry  # noqa: E402
+from shape_bounds import compose, parse_transform  # noqa: E402
 import svg as svgmod  # noqa: E402
 import world as worldmod  # noqa: E402
 
 NS = "{http://www.w3.org/2000/svg}"
-
-
-def _mul(a: tuple[float, ...], b: tuple[float, ...]) -> tuple[float, ...]:
-    return (a[0] * b[0] + a[2] * b[1], a[1] * b[0] + a[3] * b[1],
-            a[0] * b[2] + a[2] * b[3], a[1] * b[2] + a[3] * b[3],
-            a[0] * b[4] + a[2] * b[5] + a[4], a[1] * b[4] + a[3] * b[5] + a[5])
-
-
-def _transform(text: str | None) -> tuple[float, ...]:
-    m: tuple[float, ...] = (1, 0, 0, 1, 0, 0)
-    for op, args in re.findall(r"(\w+)\(([^)]*)\)", text or ""):
-        v = [float(x) for x in re.split(r"[ ,]+", args.strip())]
-        t: tuple[float, ...]
-        if op == "translate":
-            t = (1, 0, 0, 1, v[0], v[1] if len(v) > 1 else 0)
-        elif op == "scale":
-            t = (v[0], 0, 0, v[1] if len(v) > 1 else v[0], 0, 0)
-        elif op == "rotate":
-            a = math.radians(v[0])
-            cx, cy = (v[1], v[2]) if len(v) > 2 else (0, 0)
-            c, s = math.cos(a), math.sin(a)
-            t = (c, s, -s, c, cx - c * cx + s * cy, cy - s * cx - c * cy)
-        else:
-            raise ValueError(f"unknown transform {op}")
-        m = _mul(m, t)
-    return m
 
 
 def _points(el: ET.Element) -> list[Point]:
@@ -84,7 +57,7 @@ def drawn_bounds(text: str) -> tuple[float, float, float, float] | None:
             tag = el.tag.replace(NS, "")
             if tag == "defs":
                 continue
-            here = _mul(m, _transform(el.get("transform")))
+            here = compose(m, parse_transform(el.get("transform")))
             if tag == "g":
                 walk(el, here)
                 continue
