@@ -69,6 +69,18 @@ export async function appTests({check, browser, localContext, url, tapObject, cl
     return seen.length ? seen.join('; ') : null;
   });
 
+  // One visit until the service worker has kept every file, then the network cut; what it
+  // could not keep, or null.
+  const visitThenCut = async (page, context) => {
+    await page.goto(url);
+    await atTitle(page);
+    await page.waitForFunction(() => window.vexaStats.kept, null, {timeout: 60000, polling: 200});
+    const kept = await page.evaluate(() => window.vexaStats.kept);
+    if (kept.missing) return `the service worker could not keep ${kept.missing} files`;
+    await context.setOffline(true);
+    return null;
+  };
+
   // One visit with the title shown, then offline: a reload plays into the room and every
   // view's pictures are there.
   const offline = check('page.plays_offline_after_one_visit', async () => {
@@ -76,12 +88,8 @@ export async function appTests({check, browser, localContext, url, tapObject, cl
     const context = await localContext(browser, {viewport});
     try {
       const page = await context.newPage();
-      await page.goto(url);
-      await atTitle(page);
-      await page.waitForFunction(() => window.vexaStats.kept, null, {timeout: 60000, polling: 200});
-      const kept = await page.evaluate(() => window.vexaStats.kept);
-      if (kept.missing) return `the service worker could not keep ${kept.missing} files`;
-      await context.setOffline(true);
+      const notKept = await visitThenCut(page, context);
+      if (notKept) return notKept;
       await page.reload();
       await atTitle(page);
       await tapObject(page, 'Canvas/NewGame');
@@ -117,12 +125,8 @@ export async function appTests({check, browser, localContext, url, tapObject, cl
     const context = await localContext(browser, {viewport});
     try {
       const page = await context.newPage();
-      await page.goto(url);
-      await atTitle(page);
-      await page.waitForFunction(() => window.vexaStats.kept, null, {timeout: 60000, polling: 200});
-      const kept = await page.evaluate(() => window.vexaStats.kept);
-      if (kept.missing) return `the service worker could not keep ${kept.missing} files`;
-      await context.setOffline(true);
+      const notKept = await visitThenCut(page, context);
+      if (notKept) return notKept;
       const errors = [];
       page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
       page.on('pageerror', e => errors.push(e.message));
