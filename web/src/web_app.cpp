@@ -48,7 +48,7 @@ struct Game {
     web::DrawBuffer buffer{std::string(kAssets) + "/pictures"};
     web::WebAudio audio{std::string(kAssets) + "/sounds"};
     web::PageScript script;
-    std::string scriptReport;  // the last report handed to the page
+    std::string scriptReport;                   // the last report handed to the page
     std::unique_ptr<web::AccessMirror> access;  // declared last: gone before the engine
 };
 

@@ -18,10 +18,10 @@
 #include "platform/sdl/painter.hpp"
 #include "platform/sdl/window.hpp"
 #include "platform/sdl/window_icon.hpp"
+#include "screens/view_lookahead.hpp"
 #include "sdl_support.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/test_components.hpp"
-#include "screens/view_lookahead.hpp"
 #include "world/moves_vexa.hpp"
 
 namespace vexa {
