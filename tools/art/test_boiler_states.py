@@ -27,7 +27,8 @@ import make_art  # noqa: E402
 import registry  # noqa: E402
 import svg as svgmod  # noqa: E402
 import world as worldmod  # noqa: E402
-from test_kesi import NS, _mul, _points, _transform  # noqa: E402
+from shape_bounds import compose, parse_transform  # noqa: E402
+from test_kesi import NS, _points  # noqa: E402
 
 # A drawn shape: its markup with gradient ids left out, and its corner points on the screen.
 Shape = tuple[str, list[Point]]
@@ -44,7 +45,7 @@ def shapes(text: str) -> list[Shape]:
             tag = el.tag.replace(NS, "")
             if tag == "defs":
                 continue
-            here = _mul(m, _transform(el.get("transform")))
+            here = compose(m, parse_transform(el.get("transform")))
             if tag == "g":
                 walk(el, here)
                 continue
