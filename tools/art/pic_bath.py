@@ -681,7 +681,7 @@ def fine_print(svg: Svg, world: World, name: str, shown: Shown = frozenset()) ->
              stroke_width=14)       # the edge of the lens that makes it readable
 
 
-# The door in its close view: the plate and the STAFF ONLY sign at the top (view 38's
+# The door in its close view: the plate and the STAFF ONLY sign at the top (the view's
 # writing), the handle on the right under them, the keyhole under the handle: as on the
 # wall view's door (iron_door's places), and as the sign's close view (60) shows them nearer.
 DOOR_NEAR = box(120, 210, 840, 1200)
@@ -689,18 +689,20 @@ HANDLE_NEAR = (730, 830, 80)
 KEYHOLE_NEAR = (730, 1110, 46)
 
 
+def brass_plate(svg: Svg, b: Box) -> None:
+    """The door's name plate, left plain: the game writes its name on it, in the player's
+    language, on every view that shows it near enough to read."""
+    svg.rect(*b, rx=10, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
+
+
 def boiler_door_near(unlocked: bool) -> ViewDrawer:
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
         iron_door(svg, DOOR_NEAR, ajar=unlocked, handle=HANDLE_NEAR, keyhole=KEYHOLE_NEAR,
                   plate=False, key=unlocked)
-        w = world.views[38].writing[0]
-        svg.rect(*w, rx=10, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
-        if name != "view038":
-            # only the locked door's plate carries the game's text; the same word, drawn
-            symbols.word(svg, "BOILER", (w.x + 60, w.y + 45, w.w - 120, w.h - 90), P.INK,
-                         weight=0.9)
-        F.plaque(svg, world.views[38].writing[1].inset(-20))   # STAFF ONLY, as view 60
+        plate, sign = world.views[39 if unlocked else 38].writing
+        brass_plate(svg, plate)
+        F.plaque(svg, sign.inset(-20))   # STAFF ONLY, as view 60
     return draw
 
 
@@ -839,11 +841,9 @@ def staff_sign_near(svg: Svg, world: World, name: str, shown: Shown = frozenset(
     iron_door(svg, box(60, 210, 960, backdrop.BAR - P.OUTLINE / 2 - 210),
               handle=(800, 1090, 95), keyhole=(800, 1380, 52),
               plate=False, cut=True)
-    plate = box(290, 250, 500, 150)           # the BOILER plate, where view 38 has it
-    svg.rect(*plate, rx=10, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
-    symbols.word(svg, "BOILER", (plate.x + 60, plate.y + 45, plate.w - 120, plate.h - 90),
-                 P.INK, weight=0.9)
-    F.plaque(svg, world.views[60].writing[0].inset(-36))   # a margin round the wrapped text
+    plate, sign = world.views[60].writing
+    brass_plate(svg, plate)
+    F.plaque(svg, sign.inset(-36))   # a margin round the wrapped text
 
 
 def basin_near(full: bool) -> ViewDrawer:

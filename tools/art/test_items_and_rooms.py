@@ -3,13 +3,17 @@
 storehouse: every form of every item has a drawing of its own, every picture of those
 rooms (and every item close-up) has a drawer rather than the fallback, and none of them
 draws outside its picture; the bath hall's and the boiler room's views and the item
-close-ups keep off the top strip and the bar, and the bath hall's floor panel is one."""
+close-ups keep off the top strip and the bar, the bath hall's floor panel is one, and no
+picture paints a word that the game writes over a view in the player's language."""
 from __future__ import annotations
 
+import json
 import pathlib
 import re
 import sys
+from typing import Any
 import unittest
+import unittest.mock
 import xml.etree.ElementTree as ET
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -20,6 +24,7 @@ import items  # noqa: E402
 import make_art  # noqa: E402
 import registry  # noqa: E402
 import svg as svgmod  # noqa: E402
+import symbols  # noqa: E402
 import world as worldmod  # noqa: E402
 
 ROOMS = ("owner", "boiler", "storehouse")
@@ -123,6 +128,28 @@ class ItemsAndRooms(unittest.TestCase):
                 for px, py in cracks[0]:
                     self.assertTrue(x + w * .05 < px < x + w * .95 and
                                     y + h * .05 < py < y + h * .95, (px, py, top_left))
+
+    def test_no_picture_paints_a_word_the_game_writes(self) -> None:
+        """A sign written by the game on one view and painted on the next changes its font
+        as the player steps nearer (the boiler-room plate once did)."""
+        texts = json.loads((worldmod.ROOT / "assets" / "level" / "texts.json")
+                           .read_text(encoding="utf-8"))["texts"]
+        looks = list(self.world.views.values()) + list(self.world.closeups.values())
+        written = {texts[w["key"]]["en"].upper() for look in looks
+                   for w in look.entry.get("writing", [])}
+        painted: list[str] = []
+        real_word = symbols.word
+
+        def word(svg: svgmod.Svg, text: str, *args: Any, **kwargs: Any) -> None:
+            painted.append(text)
+            real_word(svg, text, *args, **kwargs)
+        with unittest.mock.patch.object(symbols, "word", word):
+            for name in [f"view{n:03d}" for n in self.world.views] + \
+                    [f"closeup_{n}" for n in self.world.closeups]:
+                painted.clear()
+                registry.DRAWERS[name](svgmod.Svg(*self.world.sizes[name]), self.world, name)
+                with self.subTest(picture=name):
+                    self.assertEqual([t for t in painted if t.upper() in written], [])
 
     def test_an_item_stays_in_its_box(self) -> None:
         for (number, form), _ in items._DRAWERS.items():
