@@ -418,8 +418,10 @@ def plaster(svg: Svg, b: Area, lt: Light, seed: str, colour: str, patches: int =
         ry = min(rx * rng.uniform(0.3, 0.7), y - b.y, b.bottom - y)
         if rx < 8 or ry < 4:
             continue
-        c = lt.shade if rng.random() < 0.55 else lt.tint
-        svg.ellipse(x, y, rx, ry, fill=c, fill_opacity=round(rng.uniform(0.025, 0.05), 3))
+        # only lighter: a darker patch under a shelf or a frame reads as its shadow,
+        # cast where nothing is
+        rng.random()   # drawn still, so the specks and cracks after it stay where they were
+        svg.ellipse(x, y, rx, ry, fill=lt.tint, fill_opacity=round(rng.uniform(0.025, 0.05), 3))
     # grit in the trowelled surface: specks a shade darker or lighter
     for _ in range(max(6, int(b.w * b.h / 25000))):
         x = b.x + rng.uniform(0.02, 0.98) * b.w

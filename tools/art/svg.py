@@ -16,12 +16,18 @@ Style = str | float | None
 Stops = Iterable[tuple[float, Colour] | tuple[float, Colour, float]]
 
 
-def _num(v: float | str) -> str:
+def _num(v: float | str, places: int = 1) -> str:
     if isinstance(v, float):
-        v = round(v, 1)
+        v = round(v, places)
         if v == int(v):
             v = int(v)
     return str(v)
+
+
+def _alpha(v: float | str) -> str:
+    """An opacity to three places: rounded to one like a length, a faint 0.05 would be
+    drawn as 0.1 and a 0.04 not at all."""
+    return _num(v, 3)
 
 
 def _pct(v: float | str) -> str:
@@ -38,7 +44,7 @@ def _stops(stops: Stops) -> str:
     out = []
     for stop in stops:
         o, c, *alpha = stop
-        a = f' stop-opacity="{_num(alpha[0])}"' if alpha else ""
+        a = f' stop-opacity="{_alpha(alpha[0])}"' if alpha else ""
         out.append(f'<stop offset="{_num(o)}" stop-color="{c}"{a}/>')
     return "".join(out)
 
@@ -48,7 +54,8 @@ def _attrs(d: Mapping[str, Style]) -> str:
     for k, v in d.items():
         if v is None:
             continue
-        out.append(f'{k.replace("_", "-")}="{_num(v)}"')
+        name = k.replace("_", "-")
+        out.append(f'{name}="{_alpha(v) if name.endswith("opacity") else _num(v)}"')
     return " ".join(out)
 
 
