@@ -341,20 +341,63 @@ def paper_door(svg: Svg, b: Box, state: str = "nopull") -> None:
         return
     x = b.x if state == "nopull" else b.right - b.w * .16
     d = box(x, b.y, b.w if state == "nopull" else b.w * .16, b.h)
-    svg.rect(*d, fill="#efe4c8", stroke=P.INK, stroke_width=P.OUTLINE)
-    svg.rect(d.x + 12, d.y + 12, d.w - 24, d.h - 24, stroke=P.WOOD_DARK, stroke_width=P.THIN)
     if state == "nopull":
-        for k in range(3):       # a faint pattern of pines on the paper
-            px, py = d.x + d.w * (.22 + k * .28), d.y + d.h * (.3 + (k % 2) * .2)
-            svg.polygon([(px - d.w * .08, py), (px, py - d.h * .08), (px + d.w * .08, py)],
-                        fill=P.GREEN, opacity=0.35)
-        hx, hy, hr = d.x + d.w * .75, d.y + d.h * .5, min(d.w, d.h) * .06
-        svg.circle(hx, hy, hr * 1.2, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
-        svg.circle(hx, hy, hr * .8, fill="#3a2a1c")
+        _fusuma_shut(svg, d)
     else:
+        svg.rect(*d, fill=PAPER_DOOR, stroke=P.INK, stroke_width=P.OUTLINE)
+        svg.rect(d.x + 12, d.y + 12, d.w - 24, d.h - 24, stroke=P.WOOD_DARK,
+                 stroke_width=P.THIN)
         hx, hy, hr = d.cx, d.y + d.h * .5, d.w * .3
         svg.circle(hx, hy, hr, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
         svg.circle(hx, hy, hr * .6, fill=P.BRASS_DARK)
+
+
+PAPER_DOOR = "#efe4c8"
+
+
+def _fusuma_shut(svg: Svg, d: Box) -> None:
+    """The shut door as the lobby's other doors are made: a dark wooden frame, a lattice
+    panel at the top, the papered middle with its faint pines, a wooden kick panel at the
+    foot, and the pull's brass-lined hollow, empty, at the height of a hand."""
+    k = d.w / 300                          # drawn at the wall view's size, 300 wide
+    lt = M.light(ROOM)
+    svg.rect(*d, fill=P.WOOD_DARK, stroke=P.INK, stroke_width=P.OUTLINE)
+    M.wood_grain(svg, d, "lobby.owner_door", P.WOOD_DEEP, lines=3, knots=False)
+    stile, rail = 22 * k, 20 * k
+    inner = box(d.x + stile, d.y + rail, d.w - 2 * stile, d.h - 2 * rail)
+    top = box(inner.x, inner.y, inner.w, inner.h * .16)
+    foot = box(inner.x, inner.bottom - inner.h * .17, inner.w, inner.h * .17)
+    paper = box(inner.x, top.bottom + rail, inner.w, foot.y - rail - top.bottom - rail)
+    # the lattice: thin slats over the paper behind them
+    svg.rect(*top, fill=PAPER_DOOR, stroke=P.INK, stroke_width=P.THIN)
+    for f in (.25, .5, .75):
+        svg.line(top.x + top.w * f, top.y, top.x + top.w * f, top.bottom, stroke=P.WOOD_DARK,
+                 stroke_width=5 * k)
+    svg.line(top.x, top.cy, top.right, top.cy, stroke=P.WOOD_DARK, stroke_width=5 * k)
+    # the papered panel, lit from the side the light comes from
+    svg.rect(*paper, fill=svg.linear([(0, M.lit(PAPER_DOOR, lt, 0.3)), (1, PAPER_DOOR)],
+                                     x2=1, y2=0) if lt.dx > 0 else PAPER_DOOR,
+             stroke=P.INK, stroke_width=P.THIN)
+    for j in range(1, 3):       # the seams between the paper's sheets
+        y = paper.y + paper.h * j / 3
+        svg.line(paper.x + 4, y, paper.right - 4, y, stroke=P.PAPER_SHADE, stroke_width=2)
+    for j in range(3):          # a faint pattern of pines on the paper
+        px, py = paper.x + paper.w * (.22 + j * .28), paper.y + paper.h * (.35 + (j % 2) * .25)
+        svg.polygon([(px - paper.w * .09, py), (px, py - paper.h * .1), (px + paper.w * .09, py)],
+                    fill=P.GREEN, opacity=0.35)
+    # the kick panel: a raised board in its frame
+    svg.rect(*foot, fill=P.WOOD, stroke=P.INK, stroke_width=P.THIN)
+    svg.rect(*foot.inset(10 * k), rx=4 * k, fill=M.lit(P.WOOD, lt, 0.2), stroke=P.WOOD_DARK,
+             stroke_width=P.THIN)
+    # the edge away from the light a shade darker, so the door stands in its frame
+    edge = 8 * k
+    svg.rect(d.right - edge if lt.dx > 0 else d.x, d.y, edge, d.h, fill=lt.shade,
+             fill_opacity=round(0.3 * lt.strength, 3))
+    # the pull's hollow on the stile side, where a hand reaches: brass rim, dark inside
+    hx, hy, hr = paper.x + paper.w * .8, paper.y + paper.h * .55, 20 * k
+    svg.circle(hx, hy, hr * 1.25, fill=P.BRASS, stroke=P.INK, stroke_width=P.OUTLINE)
+    svg.circle(hx, hy, hr * .8, fill="#3a2a1c")
+    svg.circle(hx - hr * .3, hy - hr * .3, hr * .25, fill=P.BRASS_DARK, opacity=0.6)
 
 
 def tatami_room(svg: Svg, b: Box) -> None:
