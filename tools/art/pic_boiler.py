@@ -431,13 +431,13 @@ def wall_west(svg: Svg, world: World, name: str | None = None, hot: bool = False
     furniture.window(svg, w, frosted=True)
     _frost(svg, w.inset(30), 5)
     t = look.spot("Thermometer")
-    _pipe(svg, [(t.cx, backdrop.TOP), (t.cx, t.bottom + 70)], width=70)
-    _thermometer(svg, Box((t.cx - 50, t.y + 30, 100, t.h - 60)), level=0.8 if hot else 0.15)
     p = look.spot("Pipes")
-    for k, y in enumerate((p.y + 90, p.y + 250)):
-        _pipe(svg, [(0, y), (1080, y)], width=70)
-    for k, x in enumerate((p.x + 120, p.cx, p.right - 120)):
-        _pipe(svg, [(x, p.y + 90), (x, 1330)], width=50)
+    xs = (p.x + 120, p.cx, p.right - 120)
+    # the thermometer sits in the feed that comes down into the top run
+    _plumbing(svg, (p.y + 90, p.y + 250), xs, 70, 50, bottom=backdrop.FLOOR + 8,
+              feeds=[(t.cx, backdrop.TOP)])
+    _thermometer(svg, Box((t.cx - 50, t.y + 30, 100, t.h - 60)), level=0.8 if hot else 0.15)
+    for k, x in enumerate(xs):
         _valve(svg, x, p.y + 170, 60, (P.RED, P.NOREN_BLUE, P.IRON_LIGHT)[k])
         if k < 2:   # the tags that the pipes' close view (79) reads: big tub, cold tub
             svg.line(x, p.y + 280, x, p.y + 310, stroke=P.INK, stroke_width=3)
@@ -448,6 +448,46 @@ def wall_west(svg: Svg, world: World, name: str | None = None, hot: bool = False
                      fill=(P.RED, P.NOREN_BLUE)[k])
 
 
+def _plumbing(svg: Svg, runs: Sequence[float], branches: Sequence[float], run_w: float,
+              branch_w: float, bottom: float, feeds: Sequence[Point] = ()) -> None:
+    """Pipes that are one system: runs across the wall held by clamps, branches from the top
+    run down through the others to `bottom`, a fitting wherever two meet, a flange where a
+    branch goes into the floor; a feed (x, y) comes down from y into the top run."""
+    top = runs[0]
+    for y in runs:
+        _pipe(svg, [(0, y), (svg.width, y)], width=run_w)
+    for x, y in feeds:
+        _pipe(svg, [(x, y), (x, top)], width=branch_w)
+    for x in branches:
+        _pipe(svg, [(x, top), (x, bottom)], width=branch_w)
+    clamp = run_w * 0.5
+    edges = [0.0, *branches, svg.width]
+    for a, b in zip(edges, edges[1:]):       # a clamp to the wall between each two branches
+        x = (a + b) / 2
+        for y in runs:
+            svg.rect(x - clamp / 2, y - run_w / 2 - 6, clamp, run_w + 12, rx=4, fill=P.IRON,
+                     **T)
+    pad = max(10, branch_w * 0.28)
+    half = branch_w / 2 + pad
+    for k, y in enumerate(runs):
+        # fittings that would overlap (a feed beside a branch) are one cast block
+        spans: list[list[float]] = []
+        for x in sorted([*branches, *(f for f, _ in feeds)] if k == 0 else branches):
+            if spans and x - half <= spans[-1][1]:
+                spans[-1][1] = x + half
+            else:
+                spans.append([x - half, x + half])
+        for x0, x1 in spans:
+            svg.rect(x0, y - run_w / 2 - pad, x1 - x0, run_w + 2 * pad, rx=pad, fill=P.IRON,
+                     **O)
+            svg.rect(x0 + pad / 2, y - run_w / 2 - pad / 2, x1 - x0 - pad, pad * 0.6,
+                     fill=P.IRON_LIGHT, opacity=0.5)          # the fitting's lit top edge
+    for x in branches:
+        fw = branch_w + 2 * pad
+        svg.rect(x - fw / 2 - pad, bottom - pad * 1.2, fw + 2 * pad, pad * 1.2, rx=pad / 3,
+                 fill=P.IRON, **T)
+
+
 def _valve(svg: Svg, cx: float, cy: float, r: float, colour: str) -> None:
     svg.circle(cx, cy, r, fill=colour, **O)
     svg.circle(cx, cy, r * 0.3, fill=P.IRON, **T)
@@ -456,6 +496,10 @@ def _valve(svg: Svg, cx: float, cy: float, r: float, colour: str) -> None:
         svg.line(cx + r * 0.3 * math.cos(a), cy - r * 0.3 * math.sin(a),
                  cx + r * 0.9 * math.cos(a), cy - r * 0.9 * math.sin(a), stroke=P.INK,
                  stroke_width=max(3, r * 0.12))
+    # the nut that holds the wheel on its stem
+    svg.polygon([(cx + r * 0.16 * math.cos(math.radians(30 + 60 * k)),
+                  cy + r * 0.16 * math.sin(math.radians(30 + 60 * k))) for k in range(6)],
+                fill=P.IRON_LIGHT, **T)
 
 
 def _thermometer(svg: Svg, b: Box, level: float = 0.15) -> None:
@@ -692,13 +736,11 @@ def gauge(svg: Svg, world: World, name: str | None = None, hot: bool = False) ->
 
 def pipes_close(svg: Svg, world: World, name: str) -> None:
     backdrop.near_view(svg, ROOM)
-    for y in (560, 960):    # the wall's two runs, the valves between them
-        _pipe(svg, [(0, y), (1080, y)], width=110)
-    # the three valves as on the wall: red (big tub), blue (cold tub), the grey one untagged
-    _pipe(svg, [(880, 560), (880, 1560)], width=80)
+    # the wall's two runs, the valves between them, as on the wall: red (big tub), blue
+    # (cold tub), the grey one untagged
+    _plumbing(svg, (560, 960), (200, 540, 880), 110, 80, bottom=1560)
     _valve(svg, 880, 820, 130, P.IRON_LIGHT)
     for x, colour, hot in ((200, P.RED, True), (540, P.NOREN_BLUE, False)):
-        _pipe(svg, [(x, 560), (x, 1560)], width=80)
         _valve(svg, x, 820, 130, colour)
         # a tag on a wire: the big tub with steam, the cold tub with a snowflake
         svg.line(x, 950, x, 1060, stroke=P.INK, stroke_width=4)
