@@ -196,15 +196,11 @@ def wall_east(svg: Svg, world: World, name: str | None = None, locker_open: bool
     svg.rect(w.x + 30, top + 36, 24, 60, fill=P.IRON, **T)
     svg.rect(w.right - 54, top + 36, 24, 60, fill=P.IRON, **T)
     svg.rect(w.x + 6, top, w.w - 12, 40, rx=6, fill=P.WOOD, **O)
-    # the same three things as the close view, drawn small: vice, tin of nails, logbook
-    _vice(svg, Box((w.x + 20, top - 170, 96, 170)), nail=False)
-    svg.polyline([(w.x + 68, top - 130), (w.x + 68, top - 155), (w.x + 80, top - 165)],
-                 stroke=P.INK, stroke_width=5)                          # its bent nail
-    for k in range(4):
-        svg.line(w.x + 160 + k * 14, top - 60, w.x + 166 + k * 13, top - 82 - (k % 2) * 8,
-                 stroke=P.IRON, stroke_width=4)
-    svg.rect(w.x + 150, top - 60, 72, 60, rx=6, fill=P.STONE_LIGHT, **O)  # tin of nails
-    _book(svg, Box((w.x + 250, top - 110, 90, 110)))                      # the logbook
+    # the close view's three things, the vice, the tin of nails and the logbook, drawn
+    # small: its whole drawing scaled, fine lines and all, so they read as the same things
+    k = (w.w - 12) / 1080
+    with svg.group(f"translate({w.x + 6:.1f} {top - k * BENCH_TOP:.1f}) scale({k:.4f})"):
+        _bench_things(svg)
     # the tool locker: a green cabinet on the wall, its lock-bar cut-out
     t = Box((194, 644, 312, 332))
     if locker_open:
@@ -764,14 +760,28 @@ def workbench(svg: Svg, world: World, name: str) -> None:
     # the board on its two iron brackets, the brick wall below it as on the east wall
     for x in (120, 900):
         svg.rect(x, 1080, 60, 240, fill=P.IRON, **T)
-    svg.rect(0, 1020, 1080, 90, fill=P.WOOD, **O)
+    svg.rect(0, BENCH_TOP, 1080, 90, fill=P.WOOD, **O)
+    _bench_things(svg)
+
+
+BENCH_TOP = 1020     # the board's top in the workbench's close view
+
+
+def _bench_things(svg: Svg) -> None:
+    """What stands on the workbench, as its close view has it on a board whose top is at
+    BENCH_TOP: the vice with the bent nail in its jaws, the tin of nails, the logbook."""
     _vice(svg, Box((200, 300, 260, 720)), nail=False)
     for colour, width in ((P.INK, 14), (P.STONE_LIGHT, 8)):   # the bent nail of view 192
         svg.polyline([(330, 470), (330, 370), (372, 330)], stroke=colour, stroke_width=width)
-    svg.rect(510, 820, 160, 200, rx=14, fill=P.STONE_LIGHT, **O)   # the tin of nails
-    for k in range(5):
-        svg.line(530 + k * 28, 820, 550 + k * 26, 760 - (k % 2) * 20, stroke=P.IRON,
-                 stroke_width=8)
+    for k in range(5):       # nails standing in the tin, their heads up
+        x0, x1, y1 = 530 + k * 28, 550 + k * 26, 760 - (k % 2) * 20
+        svg.line(x0, 830, x1, y1, stroke=P.IRON, stroke_width=8)
+        svg.ellipse(x1, y1, 12, 5, fill=P.IRON_LIGHT, **T)
+    tin = Box((510, 820, 160, 200))
+    svg.rect(*tin, rx=14, fill=P.STONE_LIGHT, **O)
+    svg.rect(tin.x - 8, tin.y - 6, tin.w + 16, 30, rx=8, fill=P.IRON_LIGHT, **O)   # its rim
+    svg.rect(tin.x, tin.y + 70, tin.w, 70, fill=P.RED, **T)                  # the label
+    svg.rect(tin.x + 50, tin.y + 88, tin.w - 100, 34, rx=6, fill=P.PAPER, **T)
     _book(svg, Box((710, 720, 260, 300)))
 
 
@@ -780,6 +790,11 @@ def _vice(svg: Svg, b: Box, nail: bool) -> None:
     svg.rect(b.x, b.y + b.h * 0.2, b.w * 0.42, b.h * 0.5, rx=10, fill=P.IRON_LIGHT, **O)
     svg.rect(b.right - b.w * 0.42, b.y + b.h * 0.2, b.w * 0.42, b.h * 0.5, rx=10,
              fill=P.IRON_LIGHT, **O)
+    for k in range(1, 6):      # the jaws' teeth along the gap between them
+        y = b.y + b.h * (0.2 + 0.5 * k / 6)
+        for x0, x1 in ((b.x + b.w * 0.34, b.x + b.w * 0.42), (b.right - b.w * 0.42,
+                                                              b.right - b.w * 0.34)):
+            svg.line(x0, y, x1, y, stroke=P.IRON, stroke_width=max(2, b.w * 0.015))
     # the screw through the jaws and its T-handle at the right, so it reads as a bench vice
     sy, sw = b.y + b.h * 0.45, max(6, b.h * 0.04)
     hx = b.right + b.w * 0.22
@@ -796,10 +811,22 @@ def _vice(svg: Svg, b: Box, nail: bool) -> None:
 
 
 def _book(svg: Svg, b: Box, colour: str = P.NOREN_BLUE) -> None:
+    """A book standing on its foot, its cover to the front: the spine with its bands at the
+    left, the pages' edge at the right, a label, a ribbon out of the top."""
     furniture.shadow(svg, b, 10)
-    svg.rect(*b, rx=10, fill=colour, **O)
-    svg.rect(b.x + 20, b.y, b.w - 40, b.h * 0.1, fill=P.PAPER, **T)
-    svg.rect(b.x + b.w * 0.25, b.y + b.h * 0.3, b.w * 0.5, b.h * 0.25, fill=P.PAPER, **T)
+    svg.rect(b.right - b.w * 0.12, b.y + b.h * 0.04, b.w * 0.1, b.h * 0.92, fill=P.PAPER, **T)
+    for k in range(1, 4):     # the leaves seen along the pages' edge
+        x = b.right - b.w * 0.12 + b.w * 0.025 * k
+        svg.line(x, b.y + b.h * 0.06, x, b.bottom - b.h * 0.06, stroke=P.PAPER_SHADE,
+                 stroke_width=2)
+    svg.rect(b.x, b.y, b.w * 0.9, b.h, rx=8, fill=colour, **O)
+    spine = Box((b.x, b.y, b.w * 0.16, b.h))
+    svg.rect(*spine, rx=8, fill=M.shaded(colour, M.light(ROOM), 0.35), **T)
+    for f in (0.15, 0.85):
+        svg.line(spine.x + 4, b.y + b.h * f, spine.right - 2, b.y + b.h * f, stroke=P.BRASS,
+                 stroke_width=max(3, b.h * 0.02))
+    svg.rect(b.x + b.w * 0.3, b.y + b.h * 0.25, b.w * 0.45, b.h * 0.22, rx=4, fill=P.PAPER, **T)
+    svg.rect(b.x + b.w * 0.5, b.y - b.h * 0.08, b.w * 0.06, b.h * 0.1, fill=P.RED)   # ribbon
 
 
 def shovel(svg: Svg, world: World, name: str) -> None:
