@@ -125,8 +125,28 @@ def duck(svg: Svg, cx: float, cy: float, size: float) -> None:
 DUCK_AT, DUCK_AFLOAT, DUCK_SIZE = (740, 900), (740, 932), 170
 
 
+def water_surface(svg: Svg, b: Box, water: str, hot: bool = False) -> None:
+    """A tub's water seen over its rim: brighter far off where it mirrors the wall, ripples
+    catching the light, a glint; hot water with a haze of steam lying on it."""
+    lt = M.light("bath")
+    svg.rect(*b, rx=8, fill=svg.linear([(0, M.lit(water, lt, 0.45)), (0.6, water),
+                                        (1, M.shaded(water, lt, 0.2))]),
+             stroke=P.INK, stroke_width=P.THIN)
+    for k, (f, reach) in enumerate(((0.3, 0.5), (0.6, 0.7))):
+        y = b.y + b.h * f
+        x0 = b.x + b.w * (0.12 + 0.3 * k)
+        svg.path(f"M {x0:.1f} {y:.1f} q {b.w * reach * 0.25:.1f} {-b.h * 0.18:.1f} "
+                 f"{b.w * reach * 0.5:.1f} 0", stroke=P.WATER_LIGHT, stroke_width=3,
+                 stroke_linecap="round", opacity=0.8)
+    svg.ellipse(b.x + b.w * 0.8, b.y + b.h * 0.35, b.w * 0.06, b.h * 0.12, fill=P.WHITE,
+                opacity=0.6)
+    if hot:
+        svg.rect(b.x - 6, b.y - b.h * 0.5, b.w + 12, b.h * 0.8, rx=b.h * 0.4,
+                 fill=svg.linear([(0, P.STEAM, 0), (1, P.STEAM, 0.55)]))
+
+
 def tub(svg: Svg, b: Box, water: str | None = None, lid: bool | str = False, steam: bool = False,
-        afloat: Callable[[], None] | None = None) -> None:
+        afloat: Callable[[], None] | None = None, hot: bool = False) -> None:
     """A tiled tub seen from the front: its rim and its front wall; `water` shows a strip
     of water surface above the rim's back, `afloat()` draws what floats on it (behind the
     rim); `lid` its wooden boards laid across it, or 'aside' for the boards slid together
@@ -135,8 +155,8 @@ def tub(svg: Svg, b: Box, water: str | None = None, lid: bool | str = False, ste
     if steam:
         props.steam(svg, b.cx, b.y - 10, height=b.h * .7, n=3, spread=b.w * .28)
     if water:
-        svg.rect(b.x + 10, b.y - b.h * .06, b.w - 20, b.h * .1, rx=8, fill=water,
-                 stroke=P.INK, stroke_width=P.THIN)
+        water_surface(svg, box(b.x + 10, b.y - b.h * .06, b.w - 20, b.h * .1), water,
+                      hot=hot or steam)
         if afloat:
             afloat()
     svg.rect(b.x, rim.bottom, b.w, b.h - rim.h, fill=P.TILE_DARK, stroke=P.INK,
@@ -500,7 +520,8 @@ def north_things(svg: Svg, world: World, shown: Shown) -> None:
         props.steam(svg, d.cx - 5, big.y + 10, height=245, n=3, spread=98)
     duck(svg, d.cx, d.y + (DUCK_AFLOAT[1] - DUCK_AT[1]) + 120 if hot else d.y + 120,
          DUCK_SIZE)
-    tub(svg, props.at(big, 10, 20, 350, 350), water=P.WATER if hot else None, lid=not hot)
+    tub(svg, props.at(big, 10, 20, 350, 350), water=P.WATER if hot else None, lid=not hot,
+        hot=hot)
     # the cold tub's lid stands slid aside from the first look, as its close view (46)
     # shows it; the wooden koi floats in the gap until taken
     tub(svg, props.at(cold, 10, 90, 340, 240), water="#4f93b3", lid="aside",

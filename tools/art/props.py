@@ -62,13 +62,18 @@ def tiles(svg: Svg, b: Box, step: float = 90, fill: str | None = None, line: str
 
 def steam(svg: Svg, cx: float, y: float, height: float = 220, n: int = 3, spread: float = 90,
           opacity: float = 0.7) -> None:
-    """Wisps rising from y upwards."""
+    """Wisps rising from y upwards: each in a soft wider haze, thinning and fading as it
+    climbs, so it reads as vapour rather than a painted stroke."""
     for k in range(n):
         x = cx + (k - (n - 1) / 2) * spread
-        d = (f"M {x} {y} c -30 -{height * .2} 30 -{height * .35} 0 -{height * .55} "
-             f"s -30 -{height * .3} 0 -{height * .45}")
-        svg.path(d, stroke=P.WHITE, stroke_width=14, stroke_linecap="round",
+        low = f"c -30 -{height * .2} 30 -{height * .35} 0 -{height * .55}"
+        high = f"c -30 -{height * .2} -30 -{height * .3} 0 -{height * .45}"
+        svg.path(f"M {x} {y} {low} s -30 -{height * .3} 0 -{height * .45}", stroke=P.WHITE,
+                 stroke_width=36, stroke_linecap="round", opacity=round(opacity * 0.18, 3))
+        svg.path(f"M {x} {y} {low}", stroke=P.WHITE, stroke_width=14, stroke_linecap="round",
                  opacity=opacity)
+        svg.path(f"M {x} {y - height * .55:.1f} {high}", stroke=P.WHITE, stroke_width=9,
+                 stroke_linecap="round", opacity=round(opacity * 0.5, 3))
 
 
 def stream(svg: Svg, x: float, y1: float, y2: float, width: float = 26) -> None:
