@@ -40,14 +40,18 @@ def text_of(key: str) -> Texts:
 
 
 def label(name: str, key: Union[str, Texts], position: Sequence[float] = (0, 0),
-          size: Sequence[float] = (900, 120), font: float = 48, hand: bool = False) -> Json:
+          size: Sequence[float] = (900, 120), font: float = 48, hand: bool = False,
+          left: bool = False) -> Json:
     """A text object in English, switched by TextLocalizer to the system language. `key` names
     a text of texts.json, or is the text itself in the four languages. `hand`: written by
-    hand, as on a letter or a note, not in the interface font."""
+    hand, as on a letter or a note, not in the interface font. `left`: its lines start at the
+    box's left edge, for long texts read line by line; else each line is centred."""
     t = key if isinstance(key, dict) else text_of(key)
     text: Json = {"text": t["en"], "fontSize": font}
     if hand:
         text["face"] = "hand"
+    if left:
+        text["align"] = "left"
     return {"name": name, "position": list(position), "size": list(size),
             "text": text,
             "components": [{"class": "TextLocalizer", "fields": {

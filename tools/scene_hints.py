@@ -52,8 +52,9 @@ def window(window_button: Callable[..., Json]) -> list[Json]:
     texts, steps, derived = load()
     def read(name: str, key: Union[str, Texts], position: tuple[float, float],
              size: tuple[float, float], font: float) -> Json:
-        """A line the window's description reads out while it shows."""
-        return with_access(label(name, key, position, size, font), reads=True)
+        """A line the window's description reads out while it shows; the lines share one
+        left edge, so that a hint of one line and one of three read alike."""
+        return with_access(label(name, key, position, size, font, left=True), reads=True)
     children = [label("Heading", "hints.title", (0, 760), (800, 120), 64),
                 read("Intro", texts["intro"], (0, 470), (920, 260), 42)]
     for step in steps:

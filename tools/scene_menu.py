@@ -51,7 +51,7 @@ def _column(entries: Sequence[Union[Json, tuple[str, str, str]]], top: float = 5
 
 def _text_window(title_key: str, body_key: str, body_font: float = 40) -> list[Json]:
     return [label("Heading", title_key, (0, 760), (800, 120), 64),
-            label("Body", body_key, (0, 0), (900, 1300), body_font)]
+            label("Body", body_key, (0, 0), (900, 1300), body_font, left=True)]
 
 
 def _room_objects() -> list[Json]:
