@@ -60,6 +60,15 @@ def label(name: str, key: Union[str, Texts], position: Sequence[float] = (0, 0),
                 "ChineseText": t["zh"], "ChineseFontSize": 0}}]}
 
 
+def panel_heading(key: str) -> Json:
+    """A full-screen panel's heading, centred on the pale band its picture draws for it
+    (heading_band in tools/art/pic_ui_screens.py: x 80-892, y 78-290). The band stops short
+    of the round close button at the panel's top right (drawn from x 914), so the heading
+    sits a little left of the panel's middle; it is wide enough for every heading on one
+    line in large text too but the English story's, and tall enough for that one's two."""
+    return label("Heading", key, (-54, 776), (790, 200), 64)
+
+
 def words(key: Union[str, Texts]) -> list[str]:
     """A text in the four languages as a list, English first: a text key, or the text itself."""
     t = key if isinstance(key, dict) else text_of(key)
