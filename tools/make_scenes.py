@@ -136,9 +136,10 @@ def title_scene() -> Json:
     new_game["button"]["calls"].insert(0, opening)
     continue_game = link_button("Continue", 0, -380, title, "MovesTitleVexa", "LoadScene", "title.continue")
     continue_game["button"]["calls"].insert(0, opening)
-    # Dimmed while there is no save to continue; the button still starts a game.
-    continue_game["children"].append({"name": "Dim", "active": False, "size": [420, 140],
-                                      "image": {"picture": "button_dim", "blocksTaps": False}})
+    # Greyed while there is no save to continue; the button still starts a game. The grey
+    # lies under the caption, which stays as legible as on any other button.
+    continue_game["children"].insert(0, {"name": "Dim", "active": False, "size": [420, 140],
+                                         "image": {"picture": "button_dim", "blocksTaps": False}})
     continue_game["components"] = [{"class": "DimWithoutSave", "fields": {"Dim": "Canvas/Continue/Dim"}}]
     buttons = [new_game, continue_game,
                link_button("Privacy", -270, -700, title, "MovesTitleVexa", "PrivacyPolicyPUSH", "title.privacy", click),
