@@ -149,6 +149,19 @@ class CloseUpsAndScreens(unittest.TestCase):
                 with self.subTest(page=name, arrow=side):
                     self.assertFalse(overlap(sheet, arrows[side]), f"sheet {sheet}")
 
+    def test_the_keypads_keys_lie_well_inside_its_panel(self) -> None:
+        panels = [[float(el.attrib[k]) for k in ("x", "y", "width", "height")]
+                  for el in self.draw("view012").iter(f"{NS}rect")
+                  if el.get("fill") == P.STONE_LIGHT]
+        self.assertEqual(len(panels), 1)
+        view = child(child(scene("vexaroom1")["objects"][0], "PanelRooms"), "View012")
+        keys = [screen_box(k) for k in child(view, "Keypad")["children"]
+                if k["name"].startswith("Key")]     # placed on the view, which fills the screen
+        self.assertEqual(len(keys), 12)
+        for key in keys:
+            with self.subTest(key=key):
+                self.assertTrue(inside(key, panels[0], 25), f"{key} in {panels[0]}")
+
 
 def luminance(rgb: Sequence[int]) -> float:
     def channel(c: int) -> float:
