@@ -187,7 +187,7 @@ def ending_scene(number: int) -> Json:
         {"name": "Picture", "size": DESIGN, "image": {"picture": f"ending{number}"}},
         # inside the signboard and the paper of the ending's picture, with a margin
         with_access(label("Caption", f"ending{number}.title", (0, 700), (880, 110), 60), reads=True),
-        with_access(label("Story", f"ending{number}.body", (0, 150), (840, 640), 44), reads=True),
+        with_access(label("Story", f"ending{number}.body", (0, 150), (840, 640), 44, left=True), reads=True),
         link_button("Follow", -270, -700, end, "MoveEndVexa", "OnFollow", "ending.follow", click),
         link_button("Review", 270, -700, end, "MoveEndVexa", "OnReview", "ending.review", click),
         link_button("MoreGames", -270, -860, end, "MoveEndVexa", "GamesApp", "ending.more_games", click),
