@@ -136,9 +136,10 @@ def title_scene() -> Json:
     new_game["button"]["calls"].insert(0, opening)
     continue_game = link_button("Continue", 0, -380, title, "MovesTitleVexa", "LoadScene", "title.continue")
     continue_game["button"]["calls"].insert(0, opening)
-    # Dimmed while there is no save to continue; the button still starts a game.
-    continue_game["children"].append({"name": "Dim", "active": False, "size": [420, 140],
-                                      "image": {"picture": "button_dim", "blocksTaps": False}})
+    # Greyed while there is no save to continue; the button still starts a game. The grey
+    # lies under the caption, which stays as legible as on any other button.
+    continue_game["children"].insert(0, {"name": "Dim", "active": False, "size": [420, 140],
+                                         "image": {"picture": "button_dim", "blocksTaps": False}})
     continue_game["components"] = [{"class": "DimWithoutSave", "fields": {"Dim": "Canvas/Continue/Dim"}}]
     buttons = [new_game, continue_game,
                link_button("Privacy", -270, -700, title, "MovesTitleVexa", "PrivacyPolicyPUSH", "title.privacy", click),
@@ -186,7 +187,7 @@ def ending_scene(number: int) -> Json:
         {"name": "Picture", "size": DESIGN, "image": {"picture": f"ending{number}"}},
         # inside the signboard and the paper of the ending's picture, with a margin
         with_access(label("Caption", f"ending{number}.title", (0, 700), (880, 110), 60), reads=True),
-        with_access(label("Story", f"ending{number}.body", (0, 150), (840, 640), 44), reads=True),
+        with_access(label("Story", f"ending{number}.body", (0, 150), (840, 640), 44, left=True), reads=True),
         link_button("Follow", -270, -700, end, "MoveEndVexa", "OnFollow", "ending.follow", click),
         link_button("Review", 270, -700, end, "MoveEndVexa", "OnReview", "ending.review", click),
         link_button("MoreGames", -270, -860, end, "MoveEndVexa", "GamesApp", "ending.more_games", click),

@@ -40,20 +40,33 @@ def text_of(key: str) -> Texts:
 
 
 def label(name: str, key: Union[str, Texts], position: Sequence[float] = (0, 0),
-          size: Sequence[float] = (900, 120), font: float = 48, hand: bool = False) -> Json:
+          size: Sequence[float] = (900, 120), font: float = 48, hand: bool = False,
+          left: bool = False) -> Json:
     """A text object in English, switched by TextLocalizer to the system language. `key` names
     a text of texts.json, or is the text itself in the four languages. `hand`: written by
-    hand, as on a letter or a note, not in the interface font."""
+    hand, as on a letter or a note, not in the interface font. `left`: its lines start at the
+    box's left edge, for long texts read line by line; else each line is centred."""
     t = key if isinstance(key, dict) else text_of(key)
     text: Json = {"text": t["en"], "fontSize": font}
     if hand:
         text["face"] = "hand"
+    if left:
+        text["align"] = "left"
     return {"name": name, "position": list(position), "size": list(size),
             "text": text,
             "components": [{"class": "TextLocalizer", "fields": {
                 "JapaneseText": t["ja"], "JapaneseFontSize": 0,
                 "koreanText": t["ko"], "koreanFontSize": 0,
                 "ChineseText": t["zh"], "ChineseFontSize": 0}}]}
+
+
+def panel_heading(key: str) -> Json:
+    """A full-screen panel's heading, centred on the pale band its picture draws for it
+    (heading_band in tools/art/pic_ui_screens.py: x 80-892, y 78-290). The band stops short
+    of the round close button at the panel's top right (drawn from x 914), so the heading
+    sits a little left of the panel's middle; it is wide enough for every heading on one
+    line in large text too but the English story's, and tall enough for that one's two."""
+    return label("Heading", key, (-54, 776), (790, 200), 64)
 
 
 def words(key: Union[str, Texts]) -> list[str]:

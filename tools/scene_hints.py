@@ -7,7 +7,7 @@ import pathlib
 from typing import Any, Callable, Union
 
 from level import LevelError
-from scene_common import Json, Texts, button, call, label, with_access
+from scene_common import Json, Texts, button, call, label, panel_heading, with_access
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 STEPS = ROOT / "assets" / "level" / "hints.json"
@@ -52,9 +52,10 @@ def window(window_button: Callable[..., Json]) -> list[Json]:
     texts, steps, derived = load()
     def read(name: str, key: Union[str, Texts], position: tuple[float, float],
              size: tuple[float, float], font: float) -> Json:
-        """A line the window's description reads out while it shows."""
-        return with_access(label(name, key, position, size, font), reads=True)
-    children = [label("Heading", "hints.title", (0, 760), (800, 120), 64),
+        """A line the window's description reads out while it shows; the lines share one
+        left edge, so that a hint of one line and one of three read alike."""
+        return with_access(label(name, key, position, size, font, left=True), reads=True)
+    children = [panel_heading("hints.title"),
                 read("Intro", texts["intro"], (0, 470), (920, 260), 42)]
     for step in steps:
         children.append({"name": f"Hint_{step['id']}", "children": [

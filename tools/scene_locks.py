@@ -17,9 +17,11 @@ def _keypad_keys(lock: Lock) -> list[tuple[str, Region, str | None]]:
     """Key name, region, digit or None, in the order they are drawn."""
     keys = []
     rows = [["1", "2", "3"], ["4", "5", "6"], ["7", "8", "9"], ["C", "0", "E"]]
+    # 30 apart, as the rows are, and some 30 inside the keypad's panel (the valuables box's
+    # pale front, x 179-901), whose edge they touched when they spread to x 190-890
     for r, row in enumerate(rows):
         for c, k in enumerate(row):
-            region = [190 + 250 * c, 540 + 190 * r] + KEY_SIZE
+            region = [210 + 230 * c, 540 + 190 * r] + KEY_SIZE
             keys.append((f"Key{k}", region, k if k.isdigit() else None))
     return keys
 

@@ -6,7 +6,7 @@ Every panel lies at its parked position outside the screen until an operation mo
 from typing import Sequence, Union
 
 import scene_hints
-from scene_common import DESIGN, Json, accessible, button, call, label, with_access
+from scene_common import DESIGN, Json, accessible, button, call, label, panel_heading, with_access
 from scene_save_notices import not_saved
 
 WINDOW = "Canvas/MenuController"
@@ -50,8 +50,8 @@ def _column(entries: Sequence[Union[Json, tuple[str, str, str]]], top: float = 5
 
 
 def _text_window(title_key: str, body_key: str, body_font: float = 40) -> list[Json]:
-    return [label("Heading", title_key, (0, 760), (800, 120), 64),
-            label("Body", body_key, (0, 0), (900, 1300), body_font)]
+    return [panel_heading(title_key),
+            label("Body", body_key, (0, 0), (900, 1300), body_font, left=True)]
 
 
 def _room_objects() -> list[Json]:
@@ -61,7 +61,7 @@ def _room_objects() -> list[Json]:
                                "under": "Canvas"}, name="access.menu", key="menu")
     saved = with_access(label("Saved", "menu.saved", (0, -700), (620, 110), 56), live=True)
     saved["image"] = {"picture": "notice_strip", "blocksTaps": False}
-    menu = [label("Heading", "menu.title", (0, 760), (800, 120), 64)]
+    menu = [panel_heading("menu.title")]
     # The column ends well above the room's down arrow (screen y 1430-1580), where a player's
     # thumb goes to step back: that place holds "Back to the game", and Share, which leaves
     # the game, sits mid-column, on no arrow's place.
@@ -74,7 +74,7 @@ def _room_objects() -> list[Json]:
                      ("BackToTitle", "TitleBackOpen", "menu.title_back")],
                     top=560, step=150)
     menu.append(_window_button("Back", 0, -545, "MenuClose", "menu.back", (480, 150), 42))
-    links = [label("Heading", "links.title", (0, 760), (800, 120), 64)]
+    links = [panel_heading("links.title")]
     links += _column([("Twitter", "FollowTwitter", "links.twitter"), ("Facebook", "FollowFacebook", "links.facebook"),
                       ("YouTube", "FollowYouTube", "links.youtube"), ("OtherGames", "GamesApp", "links.games")])
     hints = scene_hints.window(_window_button)

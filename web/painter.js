@@ -2,10 +2,11 @@
 // desktop's painter does: pictures, fills, wrapped texts, the ads' marked panels, the
 // fader's cover; a picture that does not exist is a coloured panel with its name.
 
-const STRIDE = 15;
+const STRIDE = 16;
 const HEADER = 4;
 const UPCOMING = 3;  // id, width, height
 const Kind = {Picture: 0, Fill: 1, Text: 2, SliderTrack: 3, SliderKnob: 4, Panel: 5, Overlay: 6};
+const Align = {Centre: 0, Left: 1};
 const FONT = '"DejaVu Sans", "Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK SC", sans-serif';
 
 // The desktop's placeholder colour for a name: the same hash and the same light hues.
@@ -93,7 +94,7 @@ export class Painter {
       const kind = heap[p], x = heap[p + 1], y = heap[p + 2], w = heap[p + 3], h = heap[p + 4];
       const rotation = heap[p + 5], opacity = heap[p + 6], fill = heap[p + 7];
       const r = heap[p + 8], g = heap[p + 9], b = heap[p + 10], a = heap[p + 11];
-      const fontSize = heap[p + 12], id = heap[p + 13], face = heap[p + 14];
+      const fontSize = heap[p + 12], id = heap[p + 13], face = heap[p + 14], align = heap[p + 15];
       switch (kind) {
         case Kind.Picture: {
           // A part shown (fill) is a cut of the whole picture, which is sized as a whole.
@@ -129,7 +130,7 @@ export class Painter {
           const text = this.texts[id] || '';
           const font = face === 1 && this.hands ? this.hands.font(text, FONT) : FONT;
           this.place(x, y, w, h, rotation, opacity * a / 255);
-          this.label(text, w, h, fontSize, `rgb(${r},${g},${b})`, true, font);
+          this.label(text, w, h, fontSize, `rgb(${r},${g},${b})`, true, font, align);
           this.unplace();
           break;
         }
@@ -194,19 +195,21 @@ export class Painter {
     this.unplace();
   }
 
-  // A text centred on the origin; wrapped at the width when `wrap`.
-  label(text, w, h, size, color, wrap, font = FONT) {
+  // A text centred on the origin, or (Align.Left) from the left edge of its w x h and centred
+  // from top to bottom; wrapped at the width when `wrap`.
+  label(text, w, h, size, color, wrap, font = FONT, align = Align.Centre) {
     if (!text || size <= 0) return;
     const ctx = this.ctx;
     ctx.font = `${Math.round(size)}px ${font}`;
     ctx.fillStyle = color;
-    ctx.textAlign = 'center';
+    ctx.textAlign = align === Align.Left ? 'left' : 'center';
     ctx.textBaseline = 'middle';
+    const x = align === Align.Left ? -w / 2 : 0;
     const lines = wrap ? this.wrapped(text, Math.round(size), Math.max(1, Math.round(w)), font) : [text];
     const lineHeight = size * 1.2;
     let y = -(lines.length - 1) * lineHeight / 2;
     for (const line of lines) {
-      ctx.fillText(line, 0, y);
+      ctx.fillText(line, x, y);
       y += lineHeight;
     }
   }

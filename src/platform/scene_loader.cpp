@@ -93,6 +93,10 @@ const PartKey<Text> kTextKeys[] = {
      [](Text& p, const json& v) {
          p.face = textFaceNamed(v.get<std::string>()).value_or(TextFace::Interface);
      }},
+    {"align", ValueKind::Text, "centre",
+     [](Text& p, const json& v) {
+         p.align = textAlignNamed(v.get<std::string>()).value_or(TextAlign::Centre);
+     }},
 };
 
 const PartKey<SoundSource> kSoundKeys[] = {
@@ -166,6 +170,12 @@ public:
             const std::string face = node["text"]["face"].get<std::string>();
             if (!textFaceNamed(face))
                 fail(ptr + "/text/face", at, "unknown face \"" + face + "\" (interface or hand)");
+        }
+        if (o.text && node["text"].contains("align")) {
+            const std::string align = node["text"]["align"].get<std::string>();
+            if (!textAlignNamed(align))
+                fail(ptr + "/text/align", at,
+                     "unknown alignment \"" + align + "\" (centre or left)");
         }
         if (node.contains("slider")) {
             const json& v = part(node, "slider", {"value", "min", "max", "onChange"}, ptr, at);

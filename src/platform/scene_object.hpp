@@ -8,6 +8,7 @@
 
 #include "platform/call_arg.hpp"
 #include "platform/handles.hpp"
+#include "platform/text_align.hpp"
 #include "platform/text_face.hpp"
 #include "platform/vec3.hpp"
 
@@ -42,6 +43,7 @@ struct Text {
     std::string text;
     int fontSize = 24;
     TextFace face = TextFace::Interface;
+    TextAlign align = TextAlign::Centre;
 };
 
 struct Slider {

@@ -6,7 +6,7 @@
 
 namespace vexa {
 
-// Shows `Dim` over the title's continue button while the store holds no saved game, so
+// Shows `Dim` on the title's continue button while the store holds no saved game, so
 // that the player is not surprised when continue starts a new game; the button still works.
 class DimWithoutSave final : public Component {
 public:

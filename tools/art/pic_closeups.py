@@ -314,7 +314,9 @@ def _pull_engraved(svg: Svg, look: Look) -> None:
 def _letter_page(svg: Svg, look: Look, page: int) -> None:
     """One page of the owner's letter, lying on the vanity top: washi folded in three, the
     page's place among the nine below it, the seal at the end of the last."""
-    sheet = Box((100, 330, 880, 1060))     # clear of the down arrow below
+    # clear of the down arrow below and of the side arrows (x 0-150, 930-1080), round the
+    # writing (x 180-900)
+    sheet = Box((164, 330, 752, 1060))
     paper_sheets.sheet(svg, sheet, "changing", f"letter.{page}", folds=2)
     if page == 8:
         paper_sheets.seal(svg, 840, 1302, 80)

@@ -20,6 +20,7 @@ FACE_PLAIN = P.PAPER       # menu entries and the music window
 FACE_LINK = "#d6e8e6"      # leaves the game for a page outside
 FACE_YES = "#d9ecc5"
 FACE_NO = "#f3cfc4"
+DISABLED_FACE = "#bdb8af"  # a button out of use (under its caption)
 
 
 # SDL2_image's reader takes plain gradient coordinates as pixels even over the shape's box,
@@ -270,5 +271,10 @@ def tap_hand(svg: Svg, world: World, name: str) -> None:
 
 @registry.draws("button_dim")
 def button_dim(svg: Svg, world: World, name: str) -> None:
-    """Laid over the continue button while there is no save: the button stays, dimmed."""
-    svg.rect(0, 0, svg.width, svg.height, rx=24, fill="#1a1a1a", fill_opacity=0.6)
+    """Laid over the continue button's face, under its caption, while there is no save: the
+    face of `face` in flat grey, without its gloss, so the button reads as out of use while
+    its dark caption keeps a contrast of some 8:1."""
+    w, h = svg.width, svg.height
+    r = min(h * 0.32, 48)
+    svg.rect(4, 4, w - 8, h - 14, rx=r, fill="#8f8a82", stroke=P.INK, stroke_width=P.THIN)
+    svg.rect(12, 11, w - 24, h - 30, rx=r * 0.8, fill=DISABLED_FACE)

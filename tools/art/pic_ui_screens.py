@@ -83,10 +83,11 @@ def dim_around(svg: Svg, box: Rect, rx: float, opacity: float = 0.6) -> None:
         svg.rect(*r, fill=P.INK, fill_opacity=opacity)
 
 
-def heading_band(svg: Svg, y: float = 110, h: float = 180) -> None:
-    """The pale band the panel headings are written on, blue-edged: centred on the heading's
-    text box (y 140-260) with room for the two lines a long heading wraps to."""
-    svg.rect(110, y, W - 220, h, rx=24, fill=P.WHITE, stroke=P.NOREN_BLUE, stroke_width=5)
+def heading_band(svg: Svg) -> None:
+    """The pale band the panel headings are written on, blue-edged (panel_heading in
+    tools/scene_common.py centres them on it): it ends clear of the round close button at
+    the top right (drawn from x 914), and holds the two lines a long heading wraps to."""
+    svg.rect(80, 78, 812, 212, rx=24, fill=P.WHITE, stroke=P.NOREN_BLUE, stroke_width=5)
 
 
 # ---- boot, splash --------------------------------------------------------------------------

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """What players saw go wrong on the item close-ups and the screens around them: a dashed
 stroke that SDL2_image's reader draws as a line across the whole screen, ending texts over
-see-through paper or against its border, and a menu button that leaves the game lying where
-a player's thumb taps to step back."""
+see-through paper or against its border, a menu button that leaves the game lying where
+a player's thumb taps to step back, a panel's close button over its heading band, the
+letter's pages under the arrows, and a greyed-out button too dark to read."""
 from __future__ import annotations
 
 import json
@@ -28,6 +29,7 @@ import world as worldmod  # noqa: E402
 from world import Json  # noqa: E402
 
 NS = "{http://www.w3.org/2000/svg}"
+TEXT = (32, 32, 32)   # the colour the game writes scene texts in
 MARGIN = 30   # the least room between a text's box and the border of what it is written on
 
 
@@ -117,6 +119,61 @@ class CloseUpsAndScreens(unittest.TestCase):
         back = child(menu, "Back")
         self.assertTrue(inside(arrows["down"], screen_box(back), 0))
         self.assertEqual([c["op"] for c in back["button"]["calls"]], ["MenuClose"])
+
+
+    def test_the_heading_band_ends_clear_of_the_close_button_and_holds_the_heading(self) -> None:
+        room = scene("vexaroom1")["objects"][0]
+        for panel in ("StoryWindow", "HowtoWindow", "MenuWindow", "SNSWindow", "HintWindow"):
+            with self.subTest(panel=panel):
+                bands = [[float(el.attrib[k]) for k in ("x", "y", "width", "height")]
+                         for el in self.draw(panel.lower()).iter(f"{NS}rect")
+                         if el.get("stroke") == P.NOREN_BLUE]
+                self.assertEqual(len(bands), 1)
+                window = child(room, panel)
+                close = screen_box(child(window, "Close"))
+                self.assertGreaterEqual(min(close[2:]), 150)
+                self.assertFalse(overlap(bands[0], close), f"band {bands[0]}, close {close}")
+                self.assertTrue(inside(screen_box(child(window, "Heading")), bands[0], 0))
+
+    def test_the_letters_pages_lie_clear_of_their_arrows(self) -> None:
+        arrows = self.world.level["screen"]["arrows"]
+        pages = [n for n in self.world.closeups if n.startswith("ITEM10_") and int(n[7:]) >= 4]
+        self.assertEqual(len(pages), 9)
+        for name in pages:
+            # the sheet is the largest outline the picture draws
+            outlines = [[tuple(map(float, p.split(","))) for p in el.attrib["points"].split()]
+                        for el in self.draw(f"closeup_{name}").iter(f"{NS}polygon")]
+            xs, ys = zip(*max(outlines, key=len))
+            sheet = [min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)]
+            for side in self.world.closeups[name].entry["arrows"]:
+                with self.subTest(page=name, arrow=side):
+                    self.assertFalse(overlap(sheet, arrows[side]), f"sheet {sheet}")
+
+    def test_the_keypads_keys_lie_well_inside_its_panel(self) -> None:
+        panels = [[float(el.attrib[k]) for k in ("x", "y", "width", "height")]
+                  for el in self.draw("view012").iter(f"{NS}rect")
+                  if el.get("fill") == P.STONE_LIGHT]
+        self.assertEqual(len(panels), 1)
+        view = child(child(scene("vexaroom1")["objects"][0], "PanelRooms"), "View012")
+        keys = [screen_box(k) for k in child(view, "Keypad")["children"]
+                if k["name"].startswith("Key")]     # placed on the view, which fills the screen
+        self.assertEqual(len(keys), 12)
+        for key in keys:
+            with self.subTest(key=key):
+                self.assertTrue(inside(key, panels[0], 25), f"{key} in {panels[0]}")
+
+
+def luminance(rgb: Sequence[int]) -> float:
+    def channel(c: int) -> float:
+        v = c / 255
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = map(channel, rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a: Sequence[int], b: Sequence[int]) -> float:
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
 
 
 def rendered(svg_text: str, width: float) -> list[list[tuple[int, ...]]]:
@@ -209,6 +266,35 @@ class CloseUpsInTheirPlace(unittest.TestCase):
                 a = whole[y // scale][x // scale]
                 b = state[sy // scale][sx // scale]
                 self.assertLessEqual(max(abs(p - q) for p, q in zip(a, b)), 12, (a, b))
+
+
+
+
+@unittest.skipUnless(shutil.which("rsvg-convert"), "rsvg-convert (librsvg2-bin) draws the SVG")
+class GreyedButton(unittest.TestCase):
+    world: worldmod.World
+
+    @classmethod
+    def setUpClass(cls) -> None:
+        cls.world = worldmod.World()
+        make_art.load_drawers()
+
+    def test_continue_without_a_save_is_grey_and_its_caption_legible(self) -> None:
+        """The greyed continue button was a dark veil over the button and its caption, which
+        read at 3:1; the grey now lies under the caption."""
+        title = scene("vexatitle")["objects"][0]
+        names = [c["name"] for c in child(title, "Continue")["children"]]
+        self.assertLess(names.index("Dim"), names.index("Label"))
+        w, h = self.world.sizes["continue"]
+        faces = []
+        for layers in (["continue"], ["continue", "button_dim"]):
+            pic = svgmod.Svg(w, h)
+            for name in layers:
+                registry.DRAWERS[name](pic, self.world, name)
+            faces.append(rendered(pic.to_string(), w)[h // 2][w // 2])
+        plain, greyed = faces
+        self.assertGreaterEqual(contrast(greyed, TEXT), 4.5, greyed)
+        self.assertLess(max(greyed) - min(greyed), (max(plain) - min(plain)) / 3, (plain, greyed))
 
 
 if __name__ == "__main__":

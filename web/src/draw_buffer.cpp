@@ -43,9 +43,10 @@ void DrawBuffer::fill(const draw::DrawList& list) {
         else if (c.kind == draw::DrawKind::Text || c.kind == draw::DrawKind::Panel)
             id = textId(list.text(c));
         const float row[kDrawStride] = {
-            float(c.kind),    c.rect.x,         c.rect.y,   c.rect.w,         c.rect.h,
-            c.rotation,       c.opacity,        c.fill,     float(c.color.r), float(c.color.g),
-            float(c.color.b), float(c.color.a), c.fontSize, float(id),        float(c.face)};
+            float(c.kind),    c.rect.x,         c.rect.y,         c.rect.w,
+            c.rect.h,         c.rotation,       c.opacity,        c.fill,
+            float(c.color.r), float(c.color.g), float(c.color.b), float(c.color.a),
+            c.fontSize,       float(id),        float(c.face),    float(c.align)};
         for (float v : row)
             *out++ = v;
     }

@@ -13,8 +13,9 @@ namespace vexa::web {
 // bars around it stay black.
 inline constexpr int kDrawHeader = 4;
 // Floats per draw command handed to the page: kind, x, y, w, h, rotation, opacity, fill,
-// r, g, b, a, font size, text or picture id, face (TextFace: 0 the interface, 1 a hand).
-inline constexpr int kDrawStride = 15;
+// r, g, b, a, font size, text or picture id, face (TextFace: 0 the interface, 1 a hand),
+// alignment (TextAlign: 0 each line centred, 1 the lines from one left edge).
+inline constexpr int kDrawStride = 16;
 // After the commands, each picture the next frames may show: id, width, height (canvas
 // pixels; 0 when not known).
 inline constexpr int kUpcomingStride = 3;

@@ -16,6 +16,7 @@ import {handTests} from './hand.mjs';
 import {loadingTests} from './loading.mjs';
 import {picturesTests} from './pictures.mjs';
 import {savesTests} from './saves.mjs';
+import {textAlignTests} from './text_align.mjs';
 import {assetListFile, siteWithStandIns} from './stand_ins.mjs';
 
 const repo = resolve(new URL('../..', import.meta.url).pathname);
@@ -534,6 +535,7 @@ try {
     picturesTests({check, browser, localContext, standInsUrl: third.url, url}),
     appTests({check, browser, localContext, url, tapObject, closeAd}),
     handTests({check, browser, localContext, url, tapObject, shots}),
+    textAlignTests({check, browser, localContext, url, shots}),
     savesTests({check, browser, localContext, url, waitFor, tapObject, closeAd}),
     loadingTests({check, browser, site}),
     accessTests({check, browser, localContext, url}),

@@ -126,6 +126,7 @@ void DrawList::build(Engine& engine, const Letterbox& box) {
                     c.color = kText;
                     c.fontSize = float(o.text->fontSize) * engine.textScale() * box.scale;
                     c.face = o.text->face;
+                    c.align = o.text->align;
                     const Span text = keep(o.text->text);
                     c.textAt = text.at;
                     c.textLength = text.length;
@@ -182,7 +183,8 @@ bool sameCommand(const DrawList& a, const DrawCommand& x, const DrawList& b, con
     return x.kind == y.kind && x.rect.x == y.rect.x && x.rect.y == y.rect.y &&
            x.rect.w == y.rect.w && x.rect.h == y.rect.h && x.rotation == y.rotation &&
            x.opacity == y.opacity && x.fill == y.fill && x.color == y.color &&
-           x.fontSize == y.fontSize && x.face == y.face && a.text(x) == b.text(y);
+           x.fontSize == y.fontSize && x.face == y.face && x.align == y.align &&
+           a.text(x) == b.text(y);
 }
 
 // What a command covers, turned as it is drawn.

@@ -8,6 +8,7 @@
 
 #include "platform/draw/letterbox.hpp"
 #include "platform/handles.hpp"
+#include "platform/text_align.hpp"
 #include "platform/text_face.hpp"
 
 namespace vexa {
@@ -24,7 +25,7 @@ struct Color {
 enum class DrawKind : std::uint8_t {
     Picture,      // an image's picture, by name
     Fill,         // a plain coloured rectangle
-    Text,         // a text part, centred in its rectangle
+    Text,         // a text part in its rectangle, aligned as its TextAlign says
     SliderTrack,  // the slider's groove
     SliderKnob,   // the slider's handle at its value
     Panel,        // a marked placeholder panel with a label (ads)
@@ -40,6 +41,7 @@ struct DrawCommand {
     Color color;
     float fontSize = 0;                   // Text and Panel: the label's size in window pixels
     TextFace face = TextFace::Interface;  // Text
+    TextAlign align = TextAlign::Centre;  // Text
     std::uint32_t textAt = 0;
     std::uint32_t textLength = 0;
     ObjectId object;  // what the command draws; empty for overlays

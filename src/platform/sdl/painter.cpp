@@ -79,7 +79,7 @@ TextCache::~TextCache() {
 }
 
 const TextCache::Rendered* TextCache::get(std::string_view text, int pixelSize, Color color,
-                                          int wrapWidth, TextFace face) {
+                                          int wrapWidth, TextFace face, TextAlign align) {
     if (text.empty() || pixelSize <= 0) return nullptr;
     probe_.assign(text);
     const char tail[] = {'\0',
@@ -91,7 +91,8 @@ const TextCache::Rendered* TextCache::get(std::string_view text, int pixelSize, 
                          char(wrapWidth & 0xff),
                          char((wrapWidth >> 8) & 0xff),
                          char((wrapWidth >> 16) & 0xff),
-                         char(face)};
+                         char(face),
+                         char(align)};
     probe_.append(tail, sizeof tail);
     if (auto it = index_.find(std::string_view(probe_)); it != index_.end()) {
         order_.splice(order_.begin(), order_, it->second);
@@ -114,6 +115,9 @@ const TextCache::Rendered* TextCache::get(std::string_view text, int pixelSize, 
                                  ? draw::withLineBreaks(text, wrapWidth, measure, measure("\n"))
                                  : std::string(text);
     const SDL_Color fg{color.r, color.g, color.b, 255};
+    // Fonts are shared by all texts, so the alignment is set for each one rendered.
+    TTF_SetFontWrappedAlign(
+        font, align == TextAlign::Left ? TTF_WRAPPED_ALIGN_LEFT : TTF_WRAPPED_ALIGN_CENTER);
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), fg, Uint32(std::max(wrapWidth, 0)));
     if (!surface) return nullptr;
@@ -183,15 +187,17 @@ void Painter::frame(const Rect& r, Color color, float thickness) {
 }
 
 void Painter::label(std::string_view text, const Rect& r, float pixelSize, Color color,
-                    float opacity, float rotation, bool wrap, TextFace face) {
+                    float opacity, float rotation, bool wrap, TextFace face, TextAlign align) {
     const int size = int(std::lround(pixelSize));
     const TextCache::Rendered* t =
-        texts_.get(text, size, color, wrap ? std::max(1, int(std::lround(r.w))) : 0, face);
+        texts_.get(text, size, color, wrap ? std::max(1, int(std::lround(r.w))) : 0, face, align);
     if (!t) return;
     SDL_SetTextureAlphaMod(t->texture, alpha({0, 0, 0, 255}, opacity));
-    const SDL_FRect dst{r.x + (r.w - float(t->width)) / 2, r.y + (r.h - float(t->height)) / 2,
-                        float(t->width), float(t->height)};
-    SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+    const float left = align == TextAlign::Left ? r.x : r.x + (r.w - float(t->width)) / 2;
+    const SDL_FRect dst{left, r.y + (r.h - float(t->height)) / 2, float(t->width),
+                        float(t->height)};
+    const SDL_FPoint centre{r.x + r.w / 2 - dst.x, r.y + r.h / 2 - dst.y};
+    SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, rotation, &centre, SDL_FLIP_NONE);
 }
 
 void Painter::placeholder(const DrawCommand& c, std::string_view name) {
@@ -273,7 +279,7 @@ void Painter::paint(const draw::DrawList& list, const Rect* area) {
                 break;
             case DrawKind::Text:
                 label(list.text(c), c.rect, c.fontSize, c.color, c.opacity, c.rotation, true,
-                      c.face);
+                      c.face, c.align);
                 break;
             case DrawKind::Panel:
                 fill(c.rect, c.color, c.opacity, 0);

@@ -29,8 +29,8 @@ inline constexpr std::size_t kMiB = std::size_t(1) << 20;
 // time, and unlike its neighbours'.
 draw::Color placeholderColor(std::string_view name);
 
-// Rendered texts by text, size, colour, wrapping width and face, dropped least recently used
-// first past a budget.
+// Rendered texts by text, size, colour, wrapping width, face and alignment, dropped least
+// recently used first past a budget.
 class TextCache {
 public:
     struct Rendered {
@@ -46,7 +46,7 @@ public:
 
     // Null for an empty text or when no font opens.
     const Rendered* get(std::string_view text, int pixelSize, draw::Color color, int wrapWidth,
-                        TextFace face = TextFace::Interface);
+                        TextFace face = TextFace::Interface, TextAlign align = TextAlign::Centre);
     std::size_t bytes() const { return bytes_; }
 
 private:
@@ -95,9 +95,11 @@ public:
 private:
     void fill(const draw::Rect& r, draw::Color color, float opacity, float rotation);
     void frame(const draw::Rect& r, draw::Color color, float thickness);
-    // Centred in the rectangle; wraps at its width when `wrap`.
+    // Centred in the rectangle, or (TextAlign::Left) from its left edge and centred from top
+    // to bottom; wraps at its width when `wrap`, and turns about its centre.
     void label(std::string_view text, const draw::Rect& r, float pixelSize, draw::Color color,
-               float opacity, float rotation, bool wrap, TextFace face = TextFace::Interface);
+               float opacity, float rotation, bool wrap, TextFace face = TextFace::Interface,
+               TextAlign align = TextAlign::Centre);
     void placeholder(const draw::DrawCommand& c, std::string_view name);
     // The width of a one-line text at 100 pixels, measured once.
     float widthAt100(std::string_view text);

@@ -94,12 +94,12 @@ TEST_F(DrawListTest,
     EXPECT_EQ(drawn(), (std::vector<std::string>{"a", "a1", "c1", "edge", "d", "over d"}));
 }
 
-TEST_F(DrawListTest, PlacesRectanglesInWindowPixelsWithRotationFillFontSizeAndFace) {
+TEST_F(DrawListTest, PlacesRectanglesInWindowPixelsWithRotationFillFontSizeFaceAndAlignment) {
     loadText(R"({"objects": [
       {"name": "Parent", "position": [100, 0],
        "children": [{"name": "Thing", "position": [0, 200], "rotation": [0, 0, 30],
                      "size": [200, 100], "image": {"picture": "thing", "fill": 0.25},
-                     "text": {"text": "label", "fontSize": 40, "face": "hand"}}]},
+                     "text": {"text": "label", "fontSize": 40, "face": "hand", "align": "left"}}]},
       {"name": "Plain", "size": [10, 10], "image": {}}
     ]})");
     build(540, 1200);  // scale 0.5, bars of 120 above and below
@@ -112,6 +112,7 @@ TEST_F(DrawListTest, PlacesRectanglesInWindowPixelsWithRotationFillFontSizeAndFa
     expectRect(text.rect, 270, 475, 100, 50);
     EXPECT_FLOAT_EQ(text.fontSize, 20);
     EXPECT_EQ(text.face, TextFace::Hand);
+    EXPECT_EQ(text.align, TextAlign::Left);
     // An image without a picture is a plain rectangle.
     const DrawCommand& plain = only(DrawKind::Fill);
     expectRect(plain.rect, 267.5f, 597.5f, 5, 5);
