@@ -121,7 +121,8 @@ def music_window() -> Json:
                 music("MusicOff", 200, 200, "BgmStop", "music.off"),
                 label("VolumeLabel", "music.volume", (0, 60), (700, 70), 40),
                 with_access({"name": "Volume", "position": [0, -40], "size": [700, 120],
-                             "slider": {"value": 0.8, "min": 0, "max": 1, "onChange": [
+                             "slider": {"value": 0.8, "min": 0, "max": 1, "track": "slider_track",
+                                        "filled": "slider_filled", "knob": "slider_knob", "onChange": [
                                  call(manager, "BgmManagerVexa", "SetVolume")]}}, name="access.volume"),
                 music("Close", 0, -250, "CloseBgmWindow", "music.close"),
             ]}

@@ -178,8 +178,18 @@ public:
                      "unknown alignment \"" + align + "\" (centre or left)");
         }
         if (node.contains("slider")) {
-            const json& v = part(node, "slider", {"value", "min", "max", "onChange"}, ptr, at);
+            const json& v =
+                part(node, "slider", {"value", "min", "max", "onChange", "track", "filled", "knob"},
+                     ptr, at);
             Slider slider;
+            for (auto [key, picture] :
+                 {std::pair{"track", &slider.track}, std::pair{"filled", &slider.filled},
+                  std::pair{"knob", &slider.knob}}) {
+                if (!v.contains(key)) continue;
+                if (!v[key].is_string())
+                    fail(ptr + "/slider/" + key, at, "expected a picture name");
+                *picture = v[key].get<std::string>();
+            }
             slider.min = optNumber(v, "min", 0, ptr + "/slider", at);
             slider.max = optNumber(v, "max", 1, ptr + "/slider", at);
             if (slider.max < slider.min) fail(ptr + "/slider", at, "max is below min");

@@ -51,6 +51,9 @@ struct Slider {
     float min = 0.0f;
     float max = 1.0f;
     std::vector<BoundCall> onChange;
+    // Pictures for its groove, the groove's part left of the knob, and the knob; a slider
+    // without them is drawn in plain colours.
+    std::string track, filled, knob;
 };
 
 class SoundSource {

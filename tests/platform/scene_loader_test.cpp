@@ -100,6 +100,8 @@ const BadScene kBadScenes[] = {
      "(/objects/0/text/fontSize)", "outside 1 to 1000"},
     {"a face there is none of", R"({"objects": [{"name": "A", "text": {"face": "Hand"}}]})",
      "at A (/objects/0/text/face)", "unknown face \"Hand\" (interface or hand)"},
+    {"a slider picture that is no name", R"({"objects": [{"name": "A", "slider": {"knob": 3}}]})",
+     "at A (/objects/0/slider/knob)", "expected a picture name"},
     {"an alignment there is none of",
      R"({"objects": [{"name": "A", "text": {"align": "center"}}]})", "at A (/objects/0/text/align)",
      "unknown alignment \"center\" (centre or left)"},

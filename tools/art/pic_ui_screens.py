@@ -375,6 +375,32 @@ def dialog(svg: Svg, world: World, name: str) -> None:
     svg.rect(*centred(0, 100, 960, 310), rx=24, fill=P.WHITE, fill_opacity=0.9)
 
 
+@registry.draws("slider_track", "slider_filled")
+def slider_groove(svg: Svg, world: World, name: str) -> None:
+    """The volume slider's groove, cut into wood; its part left of the knob glows warm, so
+    the level reads at a glance."""
+    w, h = svg.width, svg.height
+    r = h / 2
+    if name == "slider_track":
+        svg.rect(0, 0, w, h, rx=r, fill=P.WOOD_DEEP)
+        svg.rect(4, 4, w - 8, h / 2 - 4, rx=r / 2, fill=P.SHADOW, fill_opacity=0.25)
+    else:
+        svg.rect(0, 0, w, h, rx=r, fill=P.BRASS_DARK)
+        svg.rect(4, 4, w - 8, h - 8, rx=r - 4, fill=P.GOLD)
+        svg.rect(10, 6, w - 20, h / 3, rx=h / 6, fill=P.WHITE, fill_opacity=0.35)
+
+
+@registry.draws("slider_knob")
+def slider_knob(svg: Svg, world: World, name: str) -> None:
+    """A round brass knob with a grip ring, standing on its shadow."""
+    s = svg.width
+    c = s / 2
+    svg.circle(c + 3, c + 5, s * 0.42, fill=P.SHADOW, fill_opacity=0.3)
+    svg.circle(c, c, s * 0.42, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
+    svg.circle(c, c, s * 0.28, fill=P.GOLD, stroke=P.BRASS_DARK, stroke_width=P.THIN)
+    svg.circle(c - s * 0.1, c - s * 0.12, s * 0.08, fill=P.WHITE, fill_opacity=0.6)
+
+
 @registry.draws("bgm_window")
 def bgm_window(svg: Svg, world: World, name: str) -> None:
     w, h = svg.width, svg.height
@@ -382,12 +408,12 @@ def bgm_window(svg: Svg, world: World, name: str) -> None:
     svg.rect(4, 4, w - 12, h - 18, rx=40, fill=P.WOOD_DARK, stroke=P.INK,
              stroke_width=P.OUTLINE)
     svg.rect(20, 20, w - 44, h - 50, rx=30, fill="#efe4c8")
-    # the volume label's ground and the slider's groove (the game draws track and knob)
+    # the volume label's ground and the slider's bed (the game draws groove and knob on it)
     svg.rect(w / 2 - 360, h / 2 - 100, 720, 80, rx=20, fill=P.WHITE, fill_opacity=0.9)
-    svg.rect(w / 2 - 370, h / 2 - 10, 740, 100, rx=50, fill=P.PAPER_SHADE, stroke=P.WOOD_DARK,
+    svg.rect(w / 2 - 362, h / 2 - 10, 724, 100, rx=50, fill=P.PAPER_SHADE, stroke=P.WOOD_DARK,
              stroke_width=P.THIN)
-    # quiet and loud marks at the ends of the slider
-    for x, big in ((w / 2 - 400, False), (w / 2 + 400, True)):
+    # quiet and loud marks at the ends of the slider, the loud one's wave inside the frame
+    for x, big in ((w / 2 - 384, False), (w / 2 + 374, True)):
         svg.polygon([(x - 14, h / 2 + 28), (x - 2, h / 2 + 28), (x + 14, h / 2 + 14),
                      (x + 14, h / 2 + 66), (x - 2, h / 2 + 52), (x - 14, h / 2 + 52)],
                     fill=P.WOOD_DARK)

@@ -101,6 +101,16 @@ def picture_sizes() -> dict[str, tuple[int, int]]:
             fields = node.get("fields")
             if isinstance(fields, dict) and isinstance(fields.get("boxPicture"), list):
                 swapped.append(fields["boxPicture"])
+            slider = node.get("slider")
+            if isinstance(slider, dict):
+                # groove and filled share as the game draws them (0.3 of the height), the
+                # knob a square as high as the slider
+                w, h = (node.get("size") or [700, 120])[:2]
+                for key in ("track", "filled"):
+                    if isinstance(slider.get(key), str):
+                        sizes.setdefault(slider[key], (int(w), int(round(h * 0.3))))
+                if isinstance(slider.get("knob"), str):
+                    sizes.setdefault(slider["knob"], (int(h), int(h)))
             image = node.get("image")
             if isinstance(image, dict) and isinstance(image.get("picture"), str):
                 size = node.get("size") or [1080, 1920]

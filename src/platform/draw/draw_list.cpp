@@ -77,6 +77,25 @@ bool DrawList::onScreen(const Rect& r, float rotation) const {
            cy - halfH < screen.y + screen.h;
 }
 
+void DrawList::addSliderPart(DrawKind plain, std::string_view picture, const Rect& rect, float fill,
+                             Color color, float rotation, ObjectId object) {
+    DrawCommand c;
+    c.rect = rect;
+    c.rotation = rotation;
+    c.object = object;
+    if (picture.empty()) {
+        c.kind = plain;
+        c.color = color;
+    } else {
+        c.kind = DrawKind::Picture;
+        c.fill = fill;
+        const Span name = keep(picture);
+        c.textAt = name.at;
+        c.textLength = name.length;
+    }
+    commands_.push_back(c);
+}
+
 void DrawList::build(Engine& engine, const Letterbox& box) {
     box_ = box;
     commands_.clear();
@@ -138,20 +157,17 @@ void DrawList::build(Engine& engine, const Letterbox& box) {
                     const float range = s.max - s.min;
                     const float t =
                         range > 0 ? std::clamp((s.value - s.min) / range, 0.0f, 1.0f) : 0.0f;
-                    DrawCommand track;
-                    track.kind = DrawKind::SliderTrack;
-                    track.rect = {window.x, window.y + window.h * (1 - kTrackThickness) / 2,
-                                  window.w, window.h * kTrackThickness};
-                    track.rotation = rotation;
-                    track.color = kTrack;
-                    track.object = id;
-                    commands_.push_back(track);
-                    DrawCommand knob = track;
-                    knob.kind = DrawKind::SliderKnob;
-                    knob.rect = {window.x + window.w * t - window.h / 2, window.y, window.h,
-                                 window.h};
-                    knob.color = kKnob;
-                    commands_.push_back(knob);
+                    const Rect track{window.x, window.y + window.h * (1 - kTrackThickness) / 2,
+                                     window.w, window.h * kTrackThickness};
+                    addSliderPart(DrawKind::SliderTrack, s.track, track, 1, kTrack, rotation, id);
+                    if (!s.filled.empty() && t > 0)
+                        addSliderPart(DrawKind::SliderTrack, s.filled,
+                                      {track.x, track.y, track.w * t, track.h}, t, kTrack, rotation,
+                                      id);
+                    addSliderPart(
+                        DrawKind::SliderKnob, s.knob,
+                        {window.x + window.w * t - window.h / 2, window.y, window.h, window.h}, 1,
+                        kKnob, rotation, id);
                 }
             }
         }

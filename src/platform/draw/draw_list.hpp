@@ -106,6 +106,9 @@ private:
     void addLabelled(DrawKind kind, const Rect& design, Color color, std::string_view text,
                      float fontSize);
     bool onScreen(const Rect& window, float rotation) const;
+    // A slider's groove, filled share or knob: its picture, else a plain fill.
+    void addSliderPart(DrawKind plain, std::string_view picture, const Rect& rect, float fill,
+                       Color color, float rotation, ObjectId object);
 
     Letterbox box_;
     std::vector<DrawCommand> commands_;

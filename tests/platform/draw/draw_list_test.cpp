@@ -132,6 +132,24 @@ TEST_F(DrawListTest, SliderIsATrackAndAKnobAtItsValue) {
     EXPECT_FLOAT_EQ(knob.rect.h, 40);
 }
 
+TEST_F(DrawListTest, SliderWithPicturesDrawsGrooveFilledShareAndKnobAsPictures) {
+    // The second slider stands at its minimum: it has no filled share to draw.
+    loadText(R"({"objects": [
+      {"name": "A", "size": [400, 40],
+       "slider": {"value": 3, "min": 2, "max": 6, "track": "groove", "filled": "lit", "knob": "k"}},
+      {"name": "B", "size": [400, 40],
+       "slider": {"value": 2, "min": 2, "max": 6, "track": "groove", "filled": "lit", "knob": "k"}}
+    ]})");
+    build();
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"groove", "lit", "k", "groove", "k"}));
+    const auto& c = list_.commands();
+    for (const DrawCommand& part : c)
+        EXPECT_EQ(part.kind, DrawKind::Picture);
+    expectRect(c[1].rect, c[0].rect.x, c[0].rect.y, 100, c[0].rect.h);  // the share left of 3
+    EXPECT_FLOAT_EQ(c[1].fill, 0.25f);
+    EXPECT_FLOAT_EQ(c[2].rect.x + c[2].rect.w / 2, 340 + 100);
+}
+
 TEST_F(DrawListTest, FaderCoverComesLastOverTheOverlayHooksPanels) {
     engine().boot();  // the boot scene holds the fader
     loadText(R"({"objects": [{"name": "A", "size": [100, 100], "image": {"picture": "a"}}]})");
