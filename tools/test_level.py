@@ -70,7 +70,7 @@ class LevelCheck(unittest.TestCase):
             ("a question over a hotspot, which it would hide",
              lambda d: view(d, 48)["hotspots"].append(
                  {"name": "Rungs", "region": [200, 360, 680, 880], "calls": ["STAGE040"]}),
-             "view 48: hotspot 'Rungs' [200, 360, 680, 880] lies under the confirm [40, 1000, 1000, 420]"),
+             "view 48: hotspot 'Rungs' [200, 360, 680, 880] lies under the confirm [40, 960, 1000, 460]"),
             ("a question whose text is missing",
              lambda d: view(d, 48)["confirm"].__setitem__("question", "confirm.nothing"),
              "view 48, confirm: question 'confirm.nothing': no such text"),
