@@ -75,7 +75,7 @@ def fuji(svg: Svg, b: Box, strip: str | None = None) -> None:
 
 FINE_PRINT = ("sun", "wave", "wave", "mountain", "sun", "mountain", "wave", "sun")
 # the colours of the high-seat drawer's dials, which the strip is the answer to
-SIGN_COLOURS = {"sun": P.RED, "wave": P.NOREN_BLUE, "mountain": P.GREEN_DARK}
+SIGN_COLOURS = symbols.NATURE_COLOURS
 
 
 def round_clock(svg: Svg, cx: float, cy: float, r: float, second: bool = True) -> None:

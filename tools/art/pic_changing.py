@@ -701,6 +701,7 @@ def east(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     lk = s("Lockers")
     lockers(svg, props.at(lk, 10, 0, E_LOCKERS.w, E_LOCKERS.h), numbers=False,
             open8=locker_floor(shown))
+    lockers_top(svg, props.at(lk, 10, 0, E_LOCKERS.w, E_LOCKERS.h))
     svg.rect(*props.at(lk, 10, E_LOCKERS.h, 340, 330), fill=P.WOOD, stroke=P.INK,
              stroke_width=P.OUTLINE)
     valuables_box(svg, props.at(s("ValuablesBox"), 40, 30, E_BOX.w, E_BOX.h),
@@ -757,15 +758,22 @@ def west(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     scales(svg, props.at(s("Scales"), 20, 10, 200, 160), sticker=False)
 
 
+def lockers_top(svg: Svg, b: Box) -> None:
+    """The dusty top of the lockers at b, with the moth that the top's close look shows;
+    laid out on the close view's lockers and scaled to b (the moth kept big enough to tell), so
+    every view of them agrees."""
+    k = b.w / N_LOCKERS.w
+    svg.polygon([(b.x - 20 * k, b.y), (b.right + 20 * k, b.y), (b.right, b.y - 40 * k),
+                 (b.x, b.y - 40 * k)], fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+    for x, r in ((50, 26), (170, 16), (740, 30), (840, 18)):
+        svg.ellipse(b.x + x * k, b.y - 20 * k, r * 2 * k, r * .45 * k, fill=P.STONE_LIGHT,
+                    opacity=0.8)
+    props.moth(svg, b.x + 110 * k, b.y - 32 * k, max(90 * k, 48), colour=P.STONE)
+
+
 def lockers_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
-    # the top of the lockers, dusty, with the moth that the top's close look shows
-    svg.polygon([(N_LOCKERS.x - 20, N_LOCKERS.y), (N_LOCKERS.right + 20, N_LOCKERS.y),
-                 (N_LOCKERS.right, N_LOCKERS.y - 40), (N_LOCKERS.x, N_LOCKERS.y - 40)],
-                fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
-    for x, r in ((140, 26), (260, 16), (830, 30), (930, 18)):
-        svg.ellipse(x, N_LOCKERS.y - 20, r * 2, r * .45, fill=P.STONE_LIGHT, opacity=0.8)
-    props.moth(svg, 200, N_LOCKERS.y - 32, 90, colour=P.STONE)
+    lockers_top(svg, N_LOCKERS)
     valuables_box(svg, N_BOX, open_="box" in shown, keypad=False)
     lockers(svg, N_LOCKERS, key_in=8, open8=locker_floor(shown))
 
