@@ -224,13 +224,13 @@ def calendar(svg: Svg, b: Box, small: bool = False) -> None:
 def melody_box(svg: Svg, b: Box, open_: bool = False, teaser: bool = False) -> None:
     """The melody box: a squat brass casket with no keyhole and no lid seam to speak of;
     on its lid stands a comb of tuned brass teeth, short to long, like a tiny set of
-    chimes. Open, the lid stands up at the back, the teeth still on it."""
+    chimes. Open, the lid stands up at the back, its inside towards us: the comb on its top
+    now points away behind it, out of sight."""
     line = P.OUTLINE if b.w > 300 else P.THIN
     body = box(b.x, b.y + b.h * .5, b.w, b.h * .5)
     F.shadow(svg, body, max(6, b.w * .03))
     if open_:
         lid = box(b.x + b.w * .06, b.y + b.h * .08, b.w * .88, b.h * .44)
-        teeth(svg, box(lid.x + lid.w * .1, lid.y - b.h * .3, lid.w * .8, b.h * .34), line)
         svg.rect(*lid, rx=b.w * .03, fill=P.BRASS_DARK, stroke=P.INK, stroke_width=line)
         svg.rect(lid.x + lid.w * .08, lid.y + lid.h * .15, lid.w * .84, lid.h * .7,
                  rx=b.w * .02, fill="#7a5a1c")
