@@ -50,11 +50,8 @@ def _hollow(svg: Svg, kind: str, b: Box) -> None:
     if kind == "fish":
         svg.polygon([(cx + r * 0.55, cy), (cx + r, cy - r * 0.45), (cx + r, cy + r * 0.45)], **c)
         svg.ellipse(cx - r * 0.15, cy, r * 0.7, r * 0.38, **c)
-    elif kind == "bell":
-        svg.path(f"M {cx - r * 0.55} {cy + r * 0.6} C {cx - r * 0.5} {cy - r * 0.2} "
-                 f"{cx - r * 0.4} {cy - r * 0.62} {cx} {cy - r * 0.62} C {cx + r * 0.4} "
-                 f"{cy - r * 0.62} {cx + r * 0.5} {cy - r * 0.2} {cx + r * 0.55} {cy + r * 0.6} Z",
-                 **c)
+    elif kind == "bell":   # cut a little inside the bell's outline: set down, it hides it
+        svg.polygon(items.bell_outline(_gift_box(b), grow=-2), **c)
     else:   # cut to the folded fan's own outline, so the fan fits it
         svg.polygon(items.fan_outline(_gift_box(b), grow=3), **c)
 
@@ -457,7 +454,7 @@ def _teapot(svg: Svg, b: Box) -> None:
 
 
 def _radio(svg: Svg, b: Box) -> None:
-    furniture.shadow(svg, b)
+    furniture.shadow(svg, b, rx=b.h * 0.12)
     svg.rect(*b, rx=b.h * 0.12, fill=P.WOOD_DARK, **O)
     dial = Box((b.x + b.w * 0.06, b.y + b.h * 0.12, b.w * 0.4, b.h * 0.4))
     svg.rect(*dial, rx=8, fill=P.PAPER, **T)
