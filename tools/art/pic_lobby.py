@@ -769,8 +769,9 @@ def drawer(state: str) -> Drawer:
                      stroke_width=P.OUTLINE)
             # a hollow behind each of the game's dials, a little larger than the dial and
             # clear of its neighbours'
-            for x, y, w, h in dial_regions(world.level["locks"]["Vexabox3Answer"]["dials"]):
-                svg.rect(x - 2, y - 10, w + 4, h + 20, rx=10, fill=P.WOOD_DEEP,
+            dials = world.level["locks"]["Vexabox3Answer"]["dials"]
+            for dx, dy, dw, dh in dial_regions(dials):
+                svg.rect(dx - 1, dy - 10, dw + 2, dh + 20, rx=10, fill=P.WOOD_DEEP,
                          stroke=P.INK, stroke_width=P.THIN)
             svg.rect(370, 1110, 340, 200, rx=20, fill=P.WOOD_DARK, stroke=P.INK,
                      stroke_width=P.THIN)

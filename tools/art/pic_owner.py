@@ -44,16 +44,17 @@ GIFT = {"fish": (4, 1), "bell": (3, 2), "fan": (2, 1)}
 
 
 def _hollow(svg: Svg, kind: str, b: Box) -> None:
-    """The carved hollow of a gift's shape, dark in the pale wood."""
+    """The carved hollow of a gift's shape, dark in the pale wood: cut just inside the
+    gift's own outline, rim and all, so the gift set down in it hides it."""
     c: dict[str, Style] = {"fill": P.WOOD_DEEP, "stroke": P.WOOD_DARK, "stroke_width": 8}
-    cx, cy, r = b.cx, b.cy, min(b.w, b.h) * 0.42
     if kind == "fish":
-        svg.polygon([(cx + r * 0.55, cy), (cx + r, cy - r * 0.45), (cx + r, cy + r * 0.45)], **c)
-        svg.ellipse(cx - r * 0.15, cy, r * 0.7, r * 0.38, **c)
-    elif kind == "bell":   # cut a little inside the bell's outline: set down, it hides it
+        body, tail = items.koi_outline(_gift_box(b), grow=-2)
+        svg.polygon(tail, **c)
+        svg.ellipse(*body, **c)
+    elif kind == "bell":
         svg.polygon(items.bell_outline(_gift_box(b), grow=-2), **c)
-    else:   # cut to the folded fan's own outline, so the fan fits it
-        svg.polygon(items.fan_outline(_gift_box(b), grow=3), **c)
+    else:
+        svg.polygon(items.fan_outline(_gift_box(b), grow=-2), **c)
 
 
 def _gift_box(hb: Box) -> Box:
