@@ -26,7 +26,7 @@ def _keypad_keys(lock: Lock) -> list[tuple[str, Region, str | None]]:
     return keys
 
 
-def _dial_regions(dials: int) -> list[Region]:
+def dial_regions(dials: int) -> list[Region]:
     width = 120 if dials > 4 else 180
     gap = (1016 - dials * width) / max(dials - 1, 1) if dials > 1 else 0
     left = (1080 - (dials * width + (dials - 1) * gap)) / 2
@@ -47,7 +47,7 @@ def lock_layout(level: dict[str, Any], view: int) -> list[tuple[str, Region]]:
         return []
     if "values" not in lock:
         return [("Display", KEYPAD_DISPLAY)] + [(k, r) for k, r, _ in _keypad_keys(lock)]
-    return [(f"Dial{k + 1}", r) for k, r in enumerate(_dial_regions(lock["dials"]))] + [("Answer", ANSWER_BUTTON)]
+    return [(f"Dial{k + 1}", r) for k, r in enumerate(dial_regions(lock["dials"]))] + [("Answer", ANSWER_BUTTON)]
 
 
 def dial_pictures(name: str, lock: Lock) -> list[str]:
@@ -87,7 +87,7 @@ def lock_objects(level: dict[str, Any], view: int, view_path: str) -> list[dict[
     dials = [with_access({"name": f"Dial{k + 1}", **placed(r), "image": {"picture": pictures[0]},
                           "button": {"calls": [call(path, name, f"PushBotton{k + 1}")]}},
                          name={lang: t.format(n=k + 1) for lang, t in dial.items()}, values=values)
-             for k, r in enumerate(_dial_regions(lock["dials"]))]
+             for k, r in enumerate(dial_regions(lock["dials"]))]
     answer = {"name": "Answer", **placed(ANSWER_BUTTON), "image": {"picture": "answer_button"},
               "button": {"calls": [call(path, name, "AnswerButton")]},
               "children": [label("Label", "lock.try", (0, 0), ANSWER_BUTTON[2:], 56)]}

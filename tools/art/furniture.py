@@ -10,9 +10,10 @@ import palette as P
 from world import Box
 
 
-def shadow(svg: Svg, b: Box, depth: float = 18) -> None:
-    """The soft shadow a thing casts on the wall behind it, away from the room's light."""
-    M.cast_shadow(svg, b, M.light(svg.room), depth)
+def shadow(svg: Svg, b: Box, depth: float = 18, rx: float = 12) -> None:
+    """The soft shadow a thing casts on the wall behind it, away from the room's light;
+    rx rounds it as the thing's corners are rounded, so no corner of it shows past them."""
+    M.cast_shadow(svg, b, M.light(svg.room), depth, rx)
 
 
 def _lit(svg: Svg, b: Box, seed: str, vertical: bool = True, rx: float = 0) -> None:

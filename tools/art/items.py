@@ -120,6 +120,41 @@ def fan_outline(b: Box, grow: int = 0) -> list[Point]:
     return pts
 
 
+# The brass bell's outline in its 100-unit square, its handle cord left out: the body from
+# its crown to the rim's lower edge, as _bell draws it (scaled 0.95 and moved down 5).
+_BELL_BODY = [(26, 80), (27, 62), (29, 45), (33, 32), (40, 24), (50, 22), (60, 24), (67, 32),
+              (71, 45), (73, 62), (74, 80), (78, 80), (74, 85), (62, 87), (50, 87.5),
+              (38, 87), (26, 85), (22, 80)]
+
+
+def koi_outline(b: Box, grow: float = 0) -> tuple[tuple[float, float, float, float],
+                                                   list[Point]]:
+    """The wooden koi's outline in box b (as draw_item places it), grown outward by grow
+    units of its 100-unit square: its body (cx, cy, rx, ry) and its tail's corners."""
+    x, y, w, h = b
+    s = min(w, h) / 100
+    ox, oy = x + (w - 100 * s) / 2, y + (h - 100 * s) / 2
+    body = (ox + 46 * s, oy + 50 * s, (34 + grow) * s, (17 + grow) * s)
+    tail = [(ox + (px + dx * grow) * s, oy + (py + dy * grow) * s) for px, py, dx, dy in
+            ((76, 50, -1, 0), (96, 30, 0.7, -0.7), (91, 50, 1, 0), (96, 70, 0.7, 0.7))]
+    return body, tail
+
+
+def bell_outline(b: Box, grow: float = 0) -> list[Point]:
+    """The bell's body outline in box b (as draw_item places it), grown outward by grow
+    units of its 100-unit square (shrunk for a negative grow)."""
+    x, y, w, h = b
+    s = min(w, h) / 100
+    ox, oy = x + (w - 100 * s) / 2, y + (h - 100 * s) / 2
+    cx, cy = 50, 60
+    pts = []
+    for px, py in _BELL_BODY:
+        py = 5 + py * 0.95
+        d = math.hypot(px - cx, py - cy) or 1
+        pts.append((ox + (px + (px - cx) / d * grow) * s, oy + (py + (py - cy) / d * grow) * s))
+    return pts
+
+
 def _fan_folded(p: _Pen) -> None:
     s = p.svg
     lo, hi = _FAN_SPREAD

@@ -75,7 +75,7 @@ def fuji(svg: Svg, b: Box, strip: str | None = None) -> None:
 
 FINE_PRINT = ("sun", "wave", "wave", "mountain", "sun", "mountain", "wave", "sun")
 # the colours of the high-seat drawer's dials, which the strip is the answer to
-SIGN_COLOURS = {"sun": P.RED, "wave": P.NOREN_BLUE, "mountain": P.GREEN_DARK}
+SIGN_COLOURS = symbols.NATURE_COLOURS
 
 
 def round_clock(svg: Svg, cx: float, cy: float, r: float, second: bool = True) -> None:
@@ -690,8 +690,10 @@ def fine_print(svg: Svg, world: World, name: str, shown: Shown = frozenset()) ->
     """The strip through the reading glasses: eight signs, large, in a row, in the
     colours of the drawer's dials."""
     near(svg)
-    fuji(svg, box(40, 200, 1000, 1210), strip="line")
-    svg.rect(0, 560, 1080, 560, fill=P.INK, opacity=0.55)
+    mural = box(40, 200, 1000, 1210)
+    fuji(svg, mural, strip="line")
+    # the whole mural dimmed out of focus, edge to edge: only the strip under the lens reads
+    svg.rect(*mural, fill=P.INK, opacity=0.55)
     strip = box(20, 700, 1040, 280)
     svg.rect(*strip, rx=20, fill=P.PAPER, stroke=P.INK, stroke_width=P.OUTLINE)
     w = strip.w / 8

@@ -224,13 +224,13 @@ def calendar(svg: Svg, b: Box, small: bool = False) -> None:
 def melody_box(svg: Svg, b: Box, open_: bool = False, teaser: bool = False) -> None:
     """The melody box: a squat brass casket with no keyhole and no lid seam to speak of;
     on its lid stands a comb of tuned brass teeth, short to long, like a tiny set of
-    chimes. Open, the lid stands up at the back, the teeth still on it."""
+    chimes. Open, the lid stands up at the back, its inside towards us: the comb on its top
+    now points away behind it, out of sight."""
     line = P.OUTLINE if b.w > 300 else P.THIN
     body = box(b.x, b.y + b.h * .5, b.w, b.h * .5)
     F.shadow(svg, body, max(6, b.w * .03))
     if open_:
         lid = box(b.x + b.w * .06, b.y + b.h * .08, b.w * .88, b.h * .44)
-        teeth(svg, box(lid.x + lid.w * .1, lid.y - b.h * .3, lid.w * .8, b.h * .34), line)
         svg.rect(*lid, rx=b.w * .03, fill=P.BRASS_DARK, stroke=P.INK, stroke_width=line)
         svg.rect(lid.x + lid.w * .08, lid.y + lid.h * .15, lid.w * .84, lid.h * .7,
                  rx=b.w * .02, fill="#7a5a1c")
@@ -701,6 +701,7 @@ def east(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     lk = s("Lockers")
     lockers(svg, props.at(lk, 10, 0, E_LOCKERS.w, E_LOCKERS.h), numbers=False,
             open8=locker_floor(shown))
+    lockers_top(svg, props.at(lk, 10, 0, E_LOCKERS.w, E_LOCKERS.h))
     svg.rect(*props.at(lk, 10, E_LOCKERS.h, 340, 330), fill=P.WOOD, stroke=P.INK,
              stroke_width=P.OUTLINE)
     valuables_box(svg, props.at(s("ValuablesBox"), 40, 30, E_BOX.w, E_BOX.h),
@@ -757,15 +758,22 @@ def west(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     scales(svg, props.at(s("Scales"), 20, 10, 200, 160), sticker=False)
 
 
+def lockers_top(svg: Svg, b: Box) -> None:
+    """The dusty top of the lockers at b, with the moth that the top's close look shows;
+    laid out on the close view's lockers and scaled to b (the moth kept big enough to tell), so
+    every view of them agrees."""
+    k = b.w / N_LOCKERS.w
+    svg.polygon([(b.x - 20 * k, b.y), (b.right + 20 * k, b.y), (b.right, b.y - 40 * k),
+                 (b.x, b.y - 40 * k)], fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
+    for x, r in ((50, 26), (170, 16), (740, 30), (840, 18)):
+        svg.ellipse(b.x + x * k, b.y - 20 * k, r * 2 * k, r * .45 * k, fill=P.STONE_LIGHT,
+                    opacity=0.8)
+    props.moth(svg, b.x + 110 * k, b.y - 32 * k, max(90 * k, 48), colour=P.STONE)
+
+
 def lockers_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     near(svg)
-    # the top of the lockers, dusty, with the moth that the top's close look shows
-    svg.polygon([(N_LOCKERS.x - 20, N_LOCKERS.y), (N_LOCKERS.right + 20, N_LOCKERS.y),
-                 (N_LOCKERS.right, N_LOCKERS.y - 40), (N_LOCKERS.x, N_LOCKERS.y - 40)],
-                fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
-    for x, r in ((140, 26), (260, 16), (830, 30), (930, 18)):
-        svg.ellipse(x, N_LOCKERS.y - 20, r * 2, r * .45, fill=P.STONE_LIGHT, opacity=0.8)
-    props.moth(svg, 200, N_LOCKERS.y - 32, 90, colour=P.STONE)
+    lockers_top(svg, N_LOCKERS)
     valuables_box(svg, N_BOX, open_="box" in shown, keypad=False)
     lockers(svg, N_LOCKERS, key_in=8, open8=locker_floor(shown))
 

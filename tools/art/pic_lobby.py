@@ -5,6 +5,7 @@ one place share one function; VIEWS at the end says which view is which state.""
 from __future__ import annotations
 
 import math
+import sys
 from typing import ContextManager, Sequence
 
 from art_types import Box, Drawer, Svg, World
@@ -18,6 +19,10 @@ import props
 import registry
 import symbols
 from props import box
+import world as worldmod
+
+sys.path.append(str(worldmod.ROOT / "tools"))   # the lock's own layout, as the scene has it
+from scene_locks import dial_regions  # noqa: E402
 
 ROOM = "lobby"
 DOLLS = ("dragon", "rooster", "rat", "boar")
@@ -246,22 +251,26 @@ def high_seat(svg: Svg, b: Box) -> None:
     svg.rect(b.x, b.y + 36, b.w, b.h - 36, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
 
 
-DIAL_COLOURS = {"wave": P.WATER_LIGHT, "mountain": P.STONE_LIGHT, "sun": P.RED}
+def dial_tile(svg: Svg, b: Box, sign: str) -> None:
+    """One of the drawer's dials as the lock draws it close up, at any size: a brass rim,
+    a pale face, the sign in its colour."""
+    svg.rect(*b, rx=b.w * .15, fill=P.BRASS, stroke=P.INK, stroke_width=P.THIN)
+    face = b.inset(b.w * .09)
+    svg.rect(*face, rx=b.w * .1, fill=P.PAPER)
+    symbols.draw(svg, sign, face.inset(face.w * .06), symbols.NATURE_COLOURS[sign], P.WHITE,
+                 weight=1.3)
 
 
-def drawer_front(svg: Svg, b: Box, small: bool = False,
-                 dials: Sequence[str] = ("wave",) * 8) -> None:
-    """The high seat's drawer with eight dial windows and a knob; small: the dials' symbols
-    drawn in the windows (each dial starts at the wave)."""
+def drawer_front(svg: Svg, b: Box, dials: Sequence[str] = ("wave",) * 8) -> None:
+    """The high seat's drawer seen from the room: eight dials in their hollows and a knob
+    (each dial starts at the wave)."""
     svg.rect(*b, rx=10, fill=P.WOOD_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
     n = 8
     w = b.w / n
     for k in range(n):
-        svg.rect(b.x + k * w + w * .15, b.y + b.h * .3, w * .7, b.h * .32, rx=4,
-                 fill=P.WOOD_DEEP, stroke=P.INK, stroke_width=2)
-        if small:
-            symbols.draw(svg, dials[k], (b.x + k * w + w * .2, b.y + b.h * .33, w * .6,
-                                         b.h * .26), DIAL_COLOURS[dials[k]])
+        hollow = box(b.x + k * w + w * .12, b.y + b.h * .24, w * .76, b.h * .44)
+        svg.rect(*hollow, rx=4, fill=P.WOOD_DEEP, stroke=P.INK, stroke_width=2)
+        dial_tile(svg, hollow.inset(3), dials[k])
     svg.circle(b.cx, b.y + b.h * .8, b.h * .08, fill=P.BRASS, stroke=P.INK,
                stroke_width=P.THIN)
 
@@ -275,7 +284,7 @@ def pulled_drawer(svg: Svg, b: Box, dials: Sequence[str]) -> None:
                  (front.x + 10, front.y + 4)], fill=P.WOOD_DEEP, stroke=P.INK,
                 stroke_width=P.THIN)
     F.shadow(svg, front, 12)
-    drawer_front(svg, front, small=True, dials=dials)
+    drawer_front(svg, front, dials=dials)
 
 
 def coin_tray(svg: Svg, b: Box, stub: bool = True) -> None:
@@ -599,7 +608,7 @@ def east(svg: Svg, world: World, name: str | None = None, drawer_open: bool = Fa
     if drawer_open:
         pulled_drawer(svg, front, world.level["locks"]["Vexabox3Answer"]["answer"])
     else:
-        drawer_front(svg, front, small=True)
+        drawer_front(svg, front)
     tray = s("CoinTray")
     ticket_stub(svg, props.at(tray, 65, 273, 90, 56))   # behind the tray, as close up
     coin_tray(svg, props.at(tray, 50, 300, 260, 110))
@@ -758,8 +767,11 @@ def drawer(state: str) -> Drawer:
             # the front runs on past the screen's sides, clear of the game's eight dials
             svg.rect(-10, 500, 1100, 850, rx=16, fill=P.WOOD_LIGHT, stroke=P.INK,
                      stroke_width=P.OUTLINE)
-            for k in range(8):
-                svg.rect(32 + k * 128 - 6, 550, 132, 220, rx=10, fill=P.WOOD_DEEP,
+            # a hollow behind each of the game's dials, a little larger than the dial and
+            # clear of its neighbours'
+            dials = world.level["locks"]["Vexabox3Answer"]["dials"]
+            for dx, dy, dw, dh in dial_regions(dials):
+                svg.rect(dx - 1, dy - 10, dw + 2, dh + 20, rx=10, fill=P.WOOD_DEEP,
                          stroke=P.INK, stroke_width=P.THIN)
             svg.rect(370, 1110, 340, 200, rx=20, fill=P.WOOD_DARK, stroke=P.INK,
                      stroke_width=P.THIN)

@@ -44,19 +44,17 @@ GIFT = {"fish": (4, 1), "bell": (3, 2), "fan": (2, 1)}
 
 
 def _hollow(svg: Svg, kind: str, b: Box) -> None:
-    """The carved hollow of a gift's shape, dark in the pale wood."""
+    """The carved hollow of a gift's shape, dark in the pale wood: cut just inside the
+    gift's own outline, rim and all, so the gift set down in it hides it."""
     c: dict[str, Style] = {"fill": P.WOOD_DEEP, "stroke": P.WOOD_DARK, "stroke_width": 8}
-    cx, cy, r = b.cx, b.cy, min(b.w, b.h) * 0.42
     if kind == "fish":
-        svg.polygon([(cx + r * 0.55, cy), (cx + r, cy - r * 0.45), (cx + r, cy + r * 0.45)], **c)
-        svg.ellipse(cx - r * 0.15, cy, r * 0.7, r * 0.38, **c)
+        body, tail = items.koi_outline(_gift_box(b), grow=-2)
+        svg.polygon(tail, **c)
+        svg.ellipse(*body, **c)
     elif kind == "bell":
-        svg.path(f"M {cx - r * 0.55} {cy + r * 0.6} C {cx - r * 0.5} {cy - r * 0.2} "
-                 f"{cx - r * 0.4} {cy - r * 0.62} {cx} {cy - r * 0.62} C {cx + r * 0.4} "
-                 f"{cy - r * 0.62} {cx + r * 0.5} {cy - r * 0.2} {cx + r * 0.55} {cy + r * 0.6} Z",
-                 **c)
-    else:   # cut to the folded fan's own outline, so the fan fits it
-        svg.polygon(items.fan_outline(_gift_box(b), grow=3), **c)
+        svg.polygon(items.bell_outline(_gift_box(b), grow=-2), **c)
+    else:
+        svg.polygon(items.fan_outline(_gift_box(b), grow=-2), **c)
 
 
 def _gift_box(hb: Box) -> Box:
@@ -457,7 +455,7 @@ def _teapot(svg: Svg, b: Box) -> None:
 
 
 def _radio(svg: Svg, b: Box) -> None:
-    furniture.shadow(svg, b)
+    furniture.shadow(svg, b, rx=b.h * 0.12)
     svg.rect(*b, rx=b.h * 0.12, fill=P.WOOD_DARK, **O)
     dial = Box((b.x + b.w * 0.06, b.y + b.h * 0.12, b.w * 0.4, b.h * 0.4))
     svg.rect(*dial, rx=8, fill=P.PAPER, **T)

@@ -130,8 +130,9 @@ ICE_BOX_181 = Box((250, 560, 580, backdrop.FLOOR - 560))
 
 
 def wall_north(svg: Svg, world: World, name: str, ice_box: str = "frozen") -> None:
-    """View 181: the ice box, "frozen" until hot water frees its latch ("free"); "open"
-    and empty once the door key is taken."""
+    """View 181: the ice box, "frozen" until hot water frees its latch; from then on a tap
+    finds it open, so it is drawn open: the door key on its ice ("key"), then "open" and
+    empty once the key is taken."""
     backdrop.wall_view(svg, ROOM)
     _beams(svg)
     _clutter_181(svg)
@@ -545,5 +546,5 @@ registry.draws_each({
     "view163": mirror, "view164": hoop, "view180": corner, "view210": mouse_hole,
 })
 
-owner_states.register(181, wall_north, {"LatchFree": {"ice_box": "free"},
+owner_states.register(181, wall_north, {"IceBoxOpenKey": {"ice_box": "key"},
                                         "IceBoxOpen": {"ice_box": "open"}})

@@ -213,8 +213,8 @@ def _dial(sign: str, colour: str, detail: str = P.WHITE,
 
 
 registry.draws_each({f"vexabox2answer_{a}": _dial(a, P.INK, P.PAPER) for a in symbols.ZODIAC})
-registry.draws_each({f"vexabox3answer_{s}": _dial(s, c, P.WHITE) for s, c in (
-    ("sun", P.RED), ("wave", P.NOREN_BLUE), ("mountain", P.GREEN_DARK))})
+registry.draws_each({f"vexabox3answer_{s}": _dial(s, c, P.WHITE)
+                     for s, c in symbols.NATURE_COLOURS.items()})
 registry.draws_each({f"vexabox4answer_{d}": _dial(str(d), P.INK) for d in range(8)})
 
 

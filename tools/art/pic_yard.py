@@ -79,10 +79,8 @@ def moonlit(colour: str, amount: float = 0.4) -> str:
 
 def spill(svg: Svg, window: Box, ground_y: float, reach: float = 380) -> None:
     """The lamplight of a lit window falling out on the ground below it: a warm trapezoid
-    widening away from the wall and fading out, and a glow on the wall under the sill."""
-    svg.rect(window.x - 20, window.bottom, window.w + 40, ground_y - window.bottom,
-             fill=svg.linear([(0, LAMPLIGHT, 0.28), (0.5, LAMPLIGHT, 0.07),
-                              (1, LAMPLIGHT, 0)]))
+    widening away from the wall and fading out. (The wall under the sill stays as it is: a
+    pale band there read as a pane of glass.)"""
     svg.polygon([(window.x, ground_y), (window.right, ground_y),
                  (window.right + window.w * .35, ground_y + reach),
                  (window.x - window.w * .25, ground_y + reach)],
@@ -225,10 +223,15 @@ def house_back(svg: Svg, b: Box, window: bool = True) -> None:
         y = b.y + b.h * k / 8
         svg.line(b.x, y, b.right, y, stroke=P.WOOD_DEEP, stroke_width=P.THIN)
     if window:
-        w = box(b.x + b.w * .1, b.y + b.h * .04, b.w * .8, b.h * .3)
-        owners_window(svg, w)
-    svg.rect(b.right - b.w * .12, b.y, b.w * .06, b.h, fill=P.IRON_LIGHT, stroke=P.INK,
+        owners_window(svg, house_window(b))
+    # the drainpipe down the corner, clear of the window
+    svg.rect(b.right - b.w * .1, b.y, b.w * .06, b.h, fill=P.IRON_LIGHT, stroke=P.INK,
              stroke_width=P.THIN)
+
+
+def house_window(b: Box) -> Box:
+    """The owner's window in the back wall at b."""
+    return box(b.x + b.w * .08, b.y + b.h * .04, b.w * .72, b.h * .3)
 
 
 def owners_window(svg: Svg, w: Box) -> None:
@@ -261,10 +264,7 @@ def shed(svg: Svg, b: Box, can: bool = True) -> None:
     svg.rect(*d, fill="#3a2f26")
     board = d.y + d.h * .55
     svg.rect(d.x, board, d.w, 14, fill=P.WOOD, stroke=P.INK, stroke_width=2)
-    svg.rect(d.right - d.w * .2, board - d.w * .14, d.w * .14, d.w * .14, rx=3, fill=P.STONE,
-             stroke=P.INK, stroke_width=2)
-    if can:
-        items.draw_item(svg, 5, 2, shed_can(b))
+    shelf_things(svg, shelf_in_sight(b), can)
     svg.rect(d.x, d.y, d.w * .45, d.h, fill=P.WOOD_LIGHT, stroke=P.INK,
              stroke_width=P.OUTLINE)
     latch(svg, d.x + d.w * .3, d.y + d.h * .12, d.w * .2)
@@ -274,11 +274,21 @@ def shed_doorway(b: Box) -> Box:
     return box(b.x + b.w * .12, b.y + b.h * .2, b.w * .76, b.h * .8)
 
 
-def shed_can(b: Box) -> Box:
-    """Where the oil can stands on the shed's shelf in view 178."""
+def shelf_in_sight(b: Box) -> Box:
+    """The stretch of the shed's shelf board that its half-open door leaves in sight (its
+    top edge), which the shelf's close views show."""
     d = shed_doorway(b)
-    s = d.w * .32
-    return box(d.x + d.w * .5, d.y + d.h * .55 - s + 4, s, s)
+    return box(d.x + d.w * .45, d.y + d.h * .55, d.w * .55, 0)
+
+
+def shelf_things(svg: Svg, span: Box, can: bool) -> None:
+    """What stands on the stretch of shelf `span`: until it is taken the oil can, and a
+    stone box at the right; laid out on the span, so the wall and the close views agree."""
+    s = span.w * .5
+    svg.rect(span.x + span.w * .74, span.y - span.w * .18, span.w * .16, span.w * .18,
+             rx=max(3, span.w * .02), fill=P.STONE, stroke=P.INK, stroke_width=P.THIN)
+    if can:
+        items.draw_item(svg, 5, 2, box(span.x + span.w * .12, span.y - s + span.w * .02, s, s))
 
 
 def latch(svg: Svg, x: float, y: float, size: float) -> None:
@@ -468,8 +478,8 @@ def south(svg: Svg, world: World, name: str, can: bool = True) -> None:
     wall(svg)
     house = props.at(s("OwnersWindow"), 0, 0, 360, 960)
     house_back(svg, house)
-    spill(svg, box(house.x + house.w * .1, house.y + house.h * .04 + house.h * .3 * .16,
-                   house.w * .8, house.h * .3 * .84), house.bottom)
+    w = house_window(house)
+    spill(svg, box(w.x, w.y + w.h * .16, w.w, w.h * .84), house.bottom)
     shed(svg, props.at(s("ShedLatch"), 30, 50, SHED_178.w, SHED_178.h), can=can)
     plant_pots(svg, props.at(s("Plants"), 20, 40, 320, 270))
     bicycle(svg, props.at(s("Bicycle"), 20, 80, 320, 240))
@@ -571,10 +581,7 @@ def shed_shelf(can: bool) -> Drawer:
         near(svg)
         shelf(svg, box(80, 220, 920, 1200))
         svg.rect(80, 980, 920, 40, fill=P.WOOD, stroke=P.INK, stroke_width=P.OUTLINE)
-        for x in (160, 800):
-            svg.rect(x, 880, 90, 100, rx=8, fill=P.STONE, stroke=P.INK, stroke_width=P.THIN)
-        if can:
-            items.draw_item(svg, 5, 2, box(350, 600, 380, 390))
+        shelf_things(svg, box(140, 980, 800, 0), can)
     return draw
 
 

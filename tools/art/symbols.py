@@ -18,6 +18,8 @@ import palette as P
 ZODIAC = ("rat", "ox", "tiger", "rabbit", "dragon", "snake", "horse", "goat", "monkey",
           "rooster", "dog", "boar")
 NATURE = ("sun", "wave", "mountain")
+# the high-seat drawer's dials in these colours, and every drawing of them and of their clue
+NATURE_COLOURS = {"sun": P.RED, "wave": P.NOREN_BLUE, "mountain": P.GREEN_DARK}
 DIGITS = tuple("0123456789")
 
 
