@@ -43,50 +43,53 @@ def _pipe(svg: Svg, points: Sequence[Point], width: float = 60, colour: str = P.
     svg.polyline(points, stroke=colour, stroke_width=width, stroke_linecap="butt")
 
 
-def _firebox_door(svg: Svg, b: Box, burning: bool = False) -> None:
-    """The firebox door in the boiler's front, shut tight; its draught slot glows while the
-    charcoal burns behind it."""
+def _firebox(svg: Svg, b: Box, look: str) -> None:
+    """The firebox in the boiler's front, b its door's place: the wall view draws it small,
+    its close-up large, both by this one drawing scaled to b. look: "shut" (the door over
+    the grate), "empty" (the door swung open on a cold, empty grate), "charcoal" (open, the
+    charcoal lying unlit on the grate) or "burning" (open, the charcoal aflame)."""
+    k = b.w / 400
+    burning = look == "burning"
     if burning:
-        svg.rect(b.x - 14, b.y - 14, b.w + 28, b.h + 28, rx=30, fill=P.FIRE, fill_opacity=0.3)
-    svg.rect(*b, rx=20, fill=P.COAL, **O)
-    inner = b.inset(26)
-    svg.rect(*inner, rx=12, fill=P.IRON, **T)
-    _rivets(svg, inner, step=70, r=6, inset=22)
-    slot = Box((inner.x + 50, inner.cy - 14, inner.w - 140, 28))
-    svg.rect(*slot, rx=12, fill=P.FIRE if burning else P.IRON_LIGHT, **T)
+        svg.rect(b.x - 14 * k, b.y - 14 * k, b.w + 28 * k, b.h + 28 * k, rx=30 * k,
+                 fill=P.FIRE, fill_opacity=0.3)
+    svg.rect(*b, rx=20 * k, fill=P.COAL, **O)
+    if look == "shut":
+        inner = b.inset(26 * k)
+        svg.rect(*inner, rx=12 * k, fill=P.IRON, **T)
+        _rivets(svg, inner, step=70 * k, r=6 * k, inset=22 * k)
+        slot = Box((inner.x + 50 * k, inner.cy - 14 * k, inner.w - 140 * k, 28 * k))
+        svg.rect(*slot, rx=12 * k, fill=P.IRON_LIGHT, **T)
+        svg.rect(b.right - 30 * k, b.cy - 50 * k, 24 * k, 100 * k, rx=10 * k, fill=P.BRASS,
+                 **T)
+        return
+    mouth = b.inset(26 * k)
+    svg.rect(*mouth, rx=14 * k, fill=P.RED_DARK if burning else "#1d1a18", **T)
     if burning:
-        svg.rect(slot.x + 14, slot.y + 8, slot.w - 28, slot.h - 16, rx=6, fill=P.FIRE_LIGHT)
-    svg.rect(b.right - 30, b.cy - 50, 24, 100, rx=10, fill=P.BRASS, **T)
-
-
-def _firebox_open_burning(svg: Svg, b: Box) -> None:
-    """The firebox door swung open to the left, as its close-up shows it once lit: the
-    charcoal glowing on the grate behind, flames rising."""
-    svg.rect(b.x - 14, b.y - 14, b.w + 28, b.h + 28, rx=30, fill=P.FIRE, fill_opacity=0.3)
-    svg.rect(*b, rx=20, fill=P.COAL, **O)
-    mouth = b.inset(26)
-    svg.rect(*mouth, rx=14, fill=P.RED_DARK, **T)
-    svg.ellipse(mouth.cx, mouth.bottom - 70, mouth.w * 0.42, 60, fill=P.FIRE)
-    svg.ellipse(mouth.cx, mouth.bottom - 55, mouth.w * 0.27, 34, fill=P.FIRE_LIGHT)
-    for k in range(6):
-        x = mouth.x + 30 + k * (mouth.w - 60) / 5
-        svg.line(x, mouth.bottom - 50, x, mouth.bottom - 16, stroke=P.IRON_LIGHT,
-                 stroke_width=8)
-    svg.rect(mouth.x + 20, mouth.bottom - 56, mouth.w - 40, 10, fill=P.IRON_LIGHT, **T)
-    for k in range(7):
-        x = mouth.x + 70 + (k % 4) * 62 + (k // 4) * 30
-        y = mouth.bottom - 72 - (k // 4) * 24
-        svg.circle(x, y, 22, fill=P.COAL, **T)
-        svg.circle(x - 4, y - 4, 10, fill=P.FIRE)
-    for k in range(3):
-        x = mouth.x + 110 + k * 60
-        y0 = mouth.bottom - 90
-        svg.path(f"M {x} {y0} C {x - 24} {y0 - 40} {x + 18} {y0 - 60} {x} {y0 - 100} "
-                 f"C {x + 30} {y0 - 60} {x + 30} {y0 - 30} {x + 12} {y0} Z",
-                 fill=P.FIRE_LIGHT, **T)
+        svg.ellipse(mouth.cx, mouth.bottom - 70 * k, mouth.w * 0.42, 60 * k, fill=P.FIRE)
+        svg.ellipse(mouth.cx, mouth.bottom - 55 * k, mouth.w * 0.27, 34 * k, fill=P.FIRE_LIGHT)
+    for i in range(6):   # the grate
+        x = mouth.x + 30 * k + i * (mouth.w - 60 * k) / 5
+        svg.line(x, mouth.bottom - 50 * k, x, mouth.bottom - 16 * k, stroke=P.IRON_LIGHT,
+                 stroke_width=8 * k)
+    svg.rect(mouth.x + 20 * k, mouth.bottom - 56 * k, mouth.w - 40 * k, 10 * k,
+             fill=P.IRON_LIGHT, **T)
+    if look in ("charcoal", "burning"):
+        for i in range(7):   # the lumps on the grate: grey and cold until lit
+            x = mouth.x + 70 * k + ((i % 4) * 62 + (i // 4) * 30) * k
+            y = mouth.bottom - (72 + (i // 4) * 24) * k
+            svg.circle(x, y, 22 * k, fill=P.COAL, **T)
+            svg.circle(x - 4 * k, y - 4 * k, 10 * k, fill=P.FIRE if burning else P.IRON)
+    if burning:
+        for i in range(3):
+            x = mouth.x + (110 + i * 60) * k
+            y0 = mouth.bottom - 90 * k
+            svg.path(f"M {x} {y0} C {x - 24 * k} {y0 - 40 * k} {x + 18 * k} {y0 - 60 * k} "
+                     f"{x} {y0 - 100 * k} C {x + 30 * k} {y0 - 60 * k} {x + 30 * k} "
+                     f"{y0 - 30 * k} {x + 12 * k} {y0} Z", fill=P.FIRE_LIGHT, **T)
     # the door, swung open on its left hinge
-    svg.polygon([(b.x, b.y - 6), (b.x - 60, b.y - 30), (b.x - 60, b.bottom + 30),
-                 (b.x, b.bottom + 6)], fill=P.IRON, **O)
+    svg.polygon([(b.x, b.y - 6 * k), (b.x - 60 * k, b.y - 30 * k),
+                 (b.x - 60 * k, b.bottom + 30 * k), (b.x, b.bottom + 6 * k)], fill=P.IRON, **O)
 
 
 def _lever(svg: Svg, pivot: Point, length: int, knob: int, pulled: bool,
@@ -150,13 +153,13 @@ FIREBOX_40 = Box((320, 1100, 400, 260))
 LEVER_40 = (805, 1290)
 
 
-def wall_north(svg: Svg, world: World, name: str | None = None, burning: bool = False,
+def wall_north(svg: Svg, world: World, name: str | None = None, fire: str = "shut",
                hatch_open: bool = False, gauge_up: bool = False,
                lever_pulled: bool = False) -> None:
-    """View 40. burning: the charcoal is in (the door stands open on the fire, as close
-    up); once the sequence has
-    played, the bellows lever is pulled, the gauge has risen and the heat has swung the
-    hatch open (one state picture each, as each lies in a place of its own)."""
+    """View 40. fire: the firebox as _firebox draws it ("charcoal" once it is put in, the
+    door standing open on it as close up, "burning" once the bellows have lit it); once
+    the sequence has played, the bellows lever is pulled, the gauge has risen and the heat
+    has swung the hatch open (one state picture each, as each lies in a place of its own)."""
     backdrop.wall_view(svg, ROOM)
     # the flue: up from the boiler's left, a dog-leg, up into the ceiling (under its beam)
     _pipe(svg, [(350, 1010), (350, 700), (540, 560), (540, backdrop.TOP)], width=200,
@@ -173,10 +176,7 @@ def wall_north(svg: Svg, world: World, name: str | None = None, burning: bool = 
     _plate(svg, drum, rx=60)
     _rivets(svg, drum, step=70)
     _gauge(svg, *GAUGE_40, 120, needle=60 if gauge_up else 210)
-    if burning:
-        _firebox_open_burning(svg, FIREBOX_40)
-    else:
-        _firebox_door(svg, FIREBOX_40)
+    _firebox(svg, FIREBOX_40, fire)
     _lever(svg, LEVER_40, 150, 26, pulled=lever_pulled)
     svg.rect(170, 1390, 740, 30, rx=8, fill=P.STONE_DARK, **T)
 
@@ -539,48 +539,26 @@ def _flower(svg: Svg, cx: float, cy: float, r: float, colour: str = P.WHITE) -> 
 
 # --- close views -------------------------------------------------------------------------
 
-def firebox(svg: Svg, world: World, name: str, pulled: bool = False, shut: bool = False) -> None:
-    """Views 55 (cold and empty), 57 and 59 (charcoal burning; the bellows lever beside,
-    standing up until the sequence has been played, then pulled down); shut: view 55 with its
-    door closed over the grate, as the wall shows it until the charcoal goes in."""
+# The firebox door in its close-up: the wall's door (FIREBOX_40) scaled up, the same shape.
+FIREBOX_NEAR = Box((180, 700, 480, 312))
+
+
+def firebox(svg: Svg, world: World, name: str, pulled: bool = False,
+            look: str | None = None) -> None:
+    """Views 55 (the door open on a cold, empty grate), 57 and 59 (the charcoal in, unlit
+    until the bellows lever has been pulled; the lever standing up until then, pulled
+    down after). look: another state of the firebox, as _firebox draws it (the shut door
+    of view 55 until the charcoal goes in, the fire once it is lit)."""
     n = int(name[4:])
-    burning = n in (57, 59)
+    charcoal = n in (57, 59)
     backdrop.near_view(svg, ROOM)
     face = Box((120, 330, 840, 1000))
     _plate(svg, face)
     _rivets(svg, face, step=90)
-    mouth = Box((240, 640, 380, 480))
-    svg.rect(*mouth, rx=30, fill=P.COAL if not burning else P.RED_DARK, **O)
-    if burning:
-        svg.ellipse(mouth.cx, mouth.bottom - 140, 170, 120, fill=P.FIRE)
-        svg.ellipse(mouth.cx, mouth.bottom - 110, 110, 70, fill=P.FIRE_LIGHT)
-    # the grate and what lies on it
-    for k in range(6):
-        x = mouth.x + 40 + k * (mouth.w - 80) / 5
-        svg.line(x, mouth.bottom - 100, x, mouth.bottom - 40, stroke=P.IRON_LIGHT,
-                 stroke_width=12)
-    svg.rect(mouth.x + 30, mouth.bottom - 110, mouth.w - 60, 16, fill=P.IRON_LIGHT, **T)
-    if burning:
-        for k in range(7):
-            x = mouth.x + 70 + (k % 4) * 75 + (k // 4) * 36
-            y = mouth.bottom - 130 - (k // 4) * 40
-            svg.circle(x, y, 36, fill=P.COAL, **T)
-            svg.circle(x - 6, y - 6, 16, fill=P.FIRE)
-        for k in range(3):
-            x = mouth.x + 110 + k * 80
-            svg.path(f"M {x} {mouth.bottom - 170} C {x - 40} {mouth.bottom - 260} "
-                     f"{x + 30} {mouth.bottom - 300} {x} {mouth.bottom - 380} "
-                     f"C {x + 50} {mouth.bottom - 300} {x + 50} {mouth.bottom - 220} "
-                     f"{x + 20} {mouth.bottom - 170} Z", fill=P.FIRE_LIGHT, **T)
-    if shut:
-        _firebox_door(svg, Box((mouth.x - 20, mouth.y - 20, mouth.w + 40, mouth.h + 40)))
-    else:   # the door swung open to the left
-        svg.polygon([(mouth.x, mouth.y - 20), (mouth.x - 110, mouth.y - 60),
-                     (mouth.x - 110, mouth.bottom + 60), (mouth.x, mouth.bottom + 20)],
-                    fill=P.IRON, **O)
+    _firebox(svg, FIREBOX_NEAR, look or ("charcoal" if charcoal else "empty"))
     # the bellows lever at the right
     _lever(svg, (790, 1010), 320, 48, pulled=pulled,
-           up_mark=P.GOLD if burning else P.STONE_LIGHT)
+           up_mark=P.GOLD if charcoal else P.STONE_LIGHT)
 
 
 def pipes_frost(svg: Svg, world: World, name: str) -> None:
@@ -947,15 +925,20 @@ registry.draws_each({
 })
 
 # What the player changes here, drawn over the views (the flags are in the level data).
-boiler_states.state(40, "FireLit", lambda svg, world: wall_north(svg, world, burning=True))
+boiler_states.state(40, "FireLit", lambda svg, world: wall_north(svg, world, fire="charcoal"))
+boiler_states.state(40, "FireBurning", lambda svg, world: wall_north(svg, world, fire="burning"))
 boiler_states.state(40, "HatchOpen", lambda svg, world: wall_north(svg, world, hatch_open=True))
 boiler_states.state(40, "GaugeUp", lambda svg, world: wall_north(svg, world, gauge_up=True))
 boiler_states.state(40, "LeverPulled", lambda svg, world: wall_north(svg, world, lever_pulled=True))
-boiler_states.state(55, "DoorShut", lambda svg, world: firebox(svg, world, "view055", shut=True))
+boiler_states.state(55, "DoorShut", lambda svg, world: firebox(svg, world, "view055", look="shut"))
 for _n in (57, 59):
     def _pulled(svg: Svg, world: World, n: int = _n) -> None:
         firebox(svg, world, f"view{n:03d}", pulled=True)
     boiler_states.state(_n, "LeverPulled", _pulled)
+
+    def _burning(svg: Svg, world: World, n: int = _n) -> None:
+        firebox(svg, world, f"view{n:03d}", look="burning")
+    boiler_states.state(_n, "Burning", _burning)
 boiler_states.state(75, "LockerOpen", lambda svg, world: wall_east(svg, world, locker_open=True))
 boiler_states.state(75, "CharcoalTaken", lambda svg, world: wall_east(svg, world, bag=False))
 boiler_states.state(76, "CrateOpenFan", lambda svg, world: wall_south(svg, world, crate="fan"))
