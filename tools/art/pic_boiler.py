@@ -33,7 +33,8 @@ def _rivets(svg: Svg, b: Box, step: float = 60, r: float = 7, inset: float = 18)
 
 
 def _plate(svg: Svg, b: Box, fill: str = P.IRON, rx: float = 16) -> None:
-    furniture.shadow(svg, b)
+    # the shadow rounded as the plate is, so no square corner shows behind a round one
+    M.cast_shadow(svg, b, M.light(svg.room), rx=rx)
     svg.rect(*b, rx=rx, fill=fill, **O)
 
 
@@ -128,22 +129,31 @@ def _gauge(svg: Svg, cx: float, cy: float, r: float, needle: int = 210) -> None:
 
 
 def _hatch(svg: Svg, b: Box, open_: bool = False) -> None:
-    """The small iron hatch in the flue: shut, or swung aside showing the dark flue and its
-    rungs, warm light rising from below."""
+    """The small iron hatch in the flue, shut, or swung aside (see _hatch_open)."""
     if open_:
-        svg.rect(*b, rx=10, fill=P.NIGHT, **O)
-        svg.rect(b.x + 8, b.bottom - b.h * 0.35, b.w - 16, b.h * 0.35 - 8,
-                 fill=svg.linear([(0, P.NIGHT), (1, P.FIRE)]), opacity=0.6)
-        for k in range(3):
-            y = b.y + b.h * (0.25 + 0.25 * k)
-            svg.rect(b.x + b.w * 0.2, y, b.w * 0.6, 12, rx=6, fill=P.IRON_LIGHT, **T)
-        svg.polygon([(b.x, b.y), (b.x - b.w * 0.3, b.y + 20), (b.x - b.w * 0.3, b.bottom - 20),
-                     (b.x, b.bottom)], fill=P.IRON, **O)
+        _hatch_open(svg, b)
         return
     svg.rect(*b, rx=10, fill=P.IRON, **O)
     _rivets(svg, b, step=max(40, b.w / 4), r=max(4, b.w / 40), inset=b.w * 0.1)
     svg.rect(b.right - b.w * 0.2, b.cy - b.h * 0.08, b.w * 0.12, b.h * 0.16, rx=4,
              fill=P.IRON_LIGHT, **T)
+
+
+def _hatch_open(svg: Svg, b: Box) -> None:
+    """The hatch swung aside, b its opening: the dark flue, stars at its top end, five rungs
+    up it, the fire's warm light rising from below. The wall view draws it small, its close
+    view large: one drawing, scaled to b."""
+    k = b.w / 180
+    svg.rect(*b, rx=10 * k, fill=P.NIGHT, **O)
+    svg.rect(b.x + 8 * k, b.bottom - b.h * 0.35, b.w - 16 * k, b.h * 0.35 - 8 * k,
+             fill=svg.linear([(0, P.NIGHT), (1, P.FIRE)]), opacity=0.6)
+    for fx, fy, r in ((0.2, 0.08, 2.2), (0.52, 0.13, 1.6), (0.84, 0.06, 2.4), (0.66, 0.04, 1.3)):
+        svg.circle(b.x + b.w * fx, b.y + b.h * fy, r * k, fill=P.SNOW)
+    for i in range(5):   # the rungs up the flue
+        y = b.y + b.h * (0.22 + 0.15 * i)
+        svg.rect(b.x + b.w * 0.2, y, b.w * 0.6, 12 * k, rx=6 * k, fill=P.IRON_LIGHT, **T)
+    svg.polygon([(b.x, b.y), (b.x - b.w * 0.3, b.y + 20 * k), (b.x - b.w * 0.3, b.bottom - 20 * k),
+                 (b.x, b.bottom)], fill=P.IRON, **O)
 
 
 # Where the boiler's parts stand on the north wall (the hotspots are laid over them).
@@ -570,11 +580,8 @@ def pipes_frost(svg: Svg, world: World, name: str) -> None:
         svg.rect(x - 40, 500, 80, 330, rx=12, fill=P.FIRE, fill_opacity=0.35)
     _pipe(svg, [(20, 440), (1060, 440)], width=90, colour=P.IRON_LIGHT)
     _pipe(svg, [(20, 1090), (1060, 1090)], width=90, colour=P.IRON_LIGHT)
+    # no heat shimmer here: the frost panels still lie on the pipes while this view shows
     _gauge(svg, 540, 1260, 110, needle=60)
-    for k in range(5):   # heat shimmer rising off the header
-        x = 160 + k * 190
-        svg.path(f"M {x} 390 c -20 -40 20 -60 0 -100 c -20 -40 20 -60 0 -100",
-                 stroke=P.FIRE_LIGHT, stroke_width=8, opacity=0.7)
 
 
 # The panels' centres on the design screen, as the scene places them.
@@ -591,29 +598,13 @@ def frost_panel(svg: Svg, world: World, name: str) -> None:
 
 
 def hatch_open(svg: Svg, world: World, name: str) -> None:
+    """View 48: the wall's open hatch (HATCH_40) nearer, in its iron frame."""
     backdrop.near_view(svg, ROOM)
-    c = Box((200, 360, 680, 880))   # the hatch's opening, with the rungs
-    frame = Box((c.x - 40, c.y - 60, c.w + 80, c.h + 120))
+    c = Box((240, 400, 640, 640 * HATCH_40.h / HATCH_40.w))   # the opening, as on the wall
+    frame = Box((c.x - 60, c.y - 60, c.w + 120, c.h + 120))
     _plate(svg, frame)
-    inner = frame.inset(60)
-    svg.rect(*inner, fill=P.NIGHT, **O)
-    svg.rect(inner.x, inner.y, inner.w, 260, fill=svg.linear([(0, "#1c2438"), (1, P.NIGHT)]))
-    for x, y, r in ((inner.x + 120, inner.y + 80, 8), (inner.x + 340, inner.y + 140, 6),
-                    (inner.right - 90, inner.y + 60, 9), (inner.cx, inner.y + 40, 5)):
-        svg.circle(x, y, r, fill=P.SNOW)
-    for k in range(7):   # the rungs up the flue
-        y = inner.bottom - 60 - k * 110
-        svg.rect(inner.cx - 130, y, 260, 22, rx=10, fill=P.IRON_LIGHT, **T)
-        svg.rect(inner.cx - 140, y - 10, 20, 42, fill=P.IRON, **T)
-        svg.rect(inner.cx + 120, y - 10, 20, 42, fill=P.IRON, **T)
-    # the hatch door swung aside, warm from the fire
-    svg.polygon([(frame.x, frame.y + 20), (frame.x - 110, frame.y + 80),
-                 (frame.x - 110, frame.bottom - 80), (frame.x, frame.bottom - 20)],
-                fill=P.IRON, **O)
-    for k in range(3):
-        x = inner.x + 90 + k * 180
-        svg.path(f"M {x} {inner.bottom} c -30 -60 30 -90 0 -160", stroke=P.FIRE_LIGHT,
-                 stroke_width=8, opacity=0.6)
+    _rivets(svg, frame, step=90, inset=26)
+    _hatch_open(svg, c)
 
 
 def crate(svg: Svg, world: World, name: str) -> None:
