@@ -276,19 +276,7 @@ def wall_south(svg: Svg, world: World, name: str | None = None, crate: str = "cl
     """View 76. crate: "closed" (the cat asleep on it is kesi8, drawn over), "fan" (the cat
     lured away, the lid off, the fan inside) or "empty"."""
     backdrop.wall_view(svg, ROOM)
-    # the iron door to the bath hall, behind the crate
-    door = DOOR_76
-    _plate(svg, door, fill=P.IRON, rx=6)
-    _rivets(svg, door, step=80)
-    svg.rect(door.right - 70, 520, 40, 120, rx=12, fill=P.BRASS, **T)
-    # the maintenance calendar hung on the door
-    _calendar(svg, CALENDAR_76)
-    # the "pull" plate beside the door: an arrow drawn towards the handle
-    _pull_sign(svg, Box((620, 690, 220, 240)))
-    # the cat's bowl on a shelf
-    b = Box((550, 200, 360, 380))
-    svg.rect(b.x + 30, b.bottom - 110, b.w - 60, 26, fill=P.WOOD, **O)
-    _bowl(svg, Box((b.cx - 110, b.bottom - 212, 220, 100)))
+    _south_door_side(svg)
     cr = CRATE_76
     if crate == "closed":
         _crate(svg, cr, open_=False)
@@ -296,6 +284,26 @@ def wall_south(svg: Svg, world: World, name: str | None = None, crate: str = "cl
     fan = (lambda: items.draw_item(svg, 2, 1, Box((cr.cx - 70, cr.y - 130, 140, 140)))
            if crate == "fan" else None)
     _crate(svg, cr, open_=True, inside=fan, lid=0.6)
+
+
+def _south_door_side(svg: Svg) -> None:
+    """The south wall behind the crate, in the wall view's places: the iron door to the bath
+    hall standing ajar (the player came through it with its key), the bath hall's light in
+    the gap; the maintenance calendar hung on it; the "pull" plate beside it, its arrow
+    towards the handle; the cat's bowl on its shelf. The door's close view (88) draws this
+    same drawing, nearer."""
+    door = DOOR_76
+    M.cast_shadow(svg, door, M.light(svg.room), rx=6)
+    svg.rect(*door, rx=6, fill=P.TILE_LIGHT, **O)
+    leaf = Box((door.x, door.y, door.w - 34, door.h))
+    svg.rect(*leaf, rx=6, fill=P.IRON, **O)
+    _rivets(svg, leaf, step=80)
+    svg.rect(leaf.right - 64, 520, 40, 120, rx=12, fill=P.BRASS, **T)
+    _calendar(svg, CALENDAR_76)
+    _pull_sign(svg, Box((620, 690, 220, 240)))
+    b = Box((550, 200, 360, 380))
+    svg.rect(b.x + 30, b.bottom - 110, b.w - 60, 26, fill=P.WOOD, **O)
+    _bowl(svg, Box((b.cx - 110, b.bottom - 212, 220, 100)))
 
 
 def _calendar(svg: Svg, b: Box, ticks: int = 25) -> None:
@@ -867,14 +875,13 @@ def small_window(svg: Svg, world: World, name: str) -> None:
 
 
 def door_back(svg: Svg, world: World, name: str) -> None:
-    """View 88: the door's edge with its handle, and on the wall beside it the plate whose
-    arrow points at the handle, as on the south wall."""
+    """View 88: the south wall by the door's handle, nearer: the door ajar with the calendar
+    on it, the plate whose arrow points at the handle, the bowl's shelf above; the wall
+    view's own drawing, scaled."""
     backdrop.near_view(svg, ROOM)
-    d = Box((0, 240, 440, 1350))
-    svg.rect(*d, fill=P.IRON, **O)
-    _rivets(svg, d, step=100)
-    svg.rect(320, 760, 90, 340, rx=30, fill=P.BRASS, **O)
-    _pull_sign(svg, Box((540, 700, 440, 480)))
+    k = 1.6
+    with svg.group(f"translate({-300 * k:.0f} {240 - 220 * k:.0f}) scale({k})"):
+        _south_door_side(svg)
 
 
 def thermometer(svg: Svg, world: World, name: str | None = None, hot: bool = False) -> None:
