@@ -313,9 +313,11 @@ def iron_door(svg: Svg, b: Box, ajar: bool = False, handle: bool | Circle = True
     else:
         d = b
     svg.rect(*d, fill=P.IRON, stroke=P.INK, stroke_width=P.OUTLINE)
+    # the rivets where the shut door has them, so that opening it changes only its edge
+    # (the last one stands in the gap then, gone with the leaf's edge)
     for y in (d.y + 24,) if cut else (d.y + 24, d.bottom - 24):
-        for k in range(6):
-            svg.circle(d.x + 24 + k * (d.w - 48) / 5, y, max(4, d.w * .012), fill=P.IRON_LIGHT)
+        for k in range(5 if ajar else 6):
+            svg.circle(b.x + 24 + k * (b.w - 48) / 5, y, max(4, b.w * .012), fill=P.IRON_LIGHT)
     if plate:
         svg.rect(d.x + d.w * .14, d.y + d.h * .05, d.w * .72, d.h * .12, rx=10, fill=P.BRASS,
                  stroke=P.INK, stroke_width=P.THIN)
@@ -704,7 +706,7 @@ def fine_print(svg: Svg, world: World, name: str, shown: Shown = frozenset()) ->
 
 # The door in its close view: the plate and the STAFF ONLY sign at the top (the view's
 # writing), the handle on the right under them, the keyhole under the handle: as on the
-# wall view's door (iron_door's places), and as the sign's close view (60) shows them nearer.
+# wall view's door (iron_door's places); the sign's view (60) is this same drawing.
 DOOR_NEAR = box(120, 210, 840, 1200)
 HANDLE_NEAR = (730, 830, 80)
 KEYHOLE_NEAR = (730, 1110, 46)
@@ -717,13 +719,16 @@ def brass_plate(svg: Svg, b: Box) -> None:
 
 
 def boiler_door_near(unlocked: bool) -> ViewDrawer:
+    """Views 38, 39 and the sign's view 60: one door, one layout, whichever part of it was
+    tapped; "unlocked" in shown draws it ajar with its key, as view 39."""
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
-        iron_door(svg, DOOR_NEAR, ajar=unlocked, handle=HANDLE_NEAR, keyhole=KEYHOLE_NEAR,
-                  plate=False, key=unlocked)
-        plate, sign = world.views[39 if unlocked else 38].writing
+        ajar = unlocked or "unlocked" in shown
+        iron_door(svg, DOOR_NEAR, ajar=ajar, handle=HANDLE_NEAR, keyhole=KEYHOLE_NEAR,
+                  plate=False, key=ajar)
+        plate, sign = world.views[int(name[4:])].writing
         brass_plate(svg, plate)
-        F.plaque(svg, sign.inset(-20))   # STAFF ONLY, as view 60
+        F.plaque(svg, sign.inset(-20))   # STAFF ONLY
     return draw
 
 
@@ -855,18 +860,6 @@ def duck_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> 
         duck(svg, 540, 800, DUCK_SIZE * k)
 
 
-def staff_sign_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
-    """Nearer to the sign: the door fills the frame and runs on below it; the handle and
-    the keyhole under the sign on the right, where views 33 and 38 have them."""
-    near(svg)
-    iron_door(svg, box(60, 210, 960, backdrop.BAR - P.OUTLINE / 2 - 210),
-              handle=(800, 1090, 95), keyhole=(800, 1380, 52),
-              plate=False, cut=True)
-    plate, sign = world.views[60].writing
-    brass_plate(svg, plate)
-    F.plaque(svg, sign.inset(-36))   # a margin round the wrapped text
-
-
 def basin_near(full: bool) -> ViewDrawer:
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
@@ -933,7 +926,7 @@ VIEWS: dict[int, ViewDrawer] = {
     41: soap_near, 43: big_tub_near, 44: temp_sign_near, 45: drain_near,
     46: cold_tub_near(True), 47: cold_tub_near(False),
     49: wash_mirror_near, 52: floor_near, 53: clock_near, 54: pail_shelf_near,
-    56: duck_near, 60: staff_sign_near,
+    56: duck_near, 60: boiler_door_near(False),
     110: basin_near(False), 111: basin_near(True),
     123: floating_box_view("locked"), 124: floating_box_view("key"),
     125: floating_box_view("empty"),
@@ -959,7 +952,8 @@ changing_states.register(VIEWS, [
     (49, "BigTubFull", {"hot"}), (49, "KoiTaken", {"koi_taken"}),
     (56, "DuckAfloat", {"hot"}),
     (31, "FloatingBoxOpen", {"opened"}), (111, "FloatingBoxOpen", {"opened"}),
-    (33, "BoilerDoorUnlocked", {"unlocked"}),
+    (33, "BoilerDoorUnlocked", {"unlocked"}), 
+    (60, "BoilerDoorAjar", {"unlocked"}), (60, "BoilerKeyIn", {"unlocked"}),
     # the cold tap stands dripping once the player has turned it off (its sound is silent)
     (32, "ColdTapOff", {"tap_off"}), (34, "ColdTapOff", {"tap_off"}),
     (32, "HotTapRunning", {"hot"}),
