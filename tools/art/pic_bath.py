@@ -588,19 +588,14 @@ def south(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None
     koi_soap(svg, ss.x + 100, ss.y + 190, 120)
     shampoo(svg, ss.x + 250, ss.y + 220, 200)
     hot_tap, cold_tap = s("HotTap"), s("ColdTap")
-    svg.rect(*props.at(hot_tap, -20, 400, 780, 40), fill=P.STONE_LIGHT, stroke=P.INK,
-             stroke_width=P.OUTLINE)
     hx, hy = hot_tap.x + 150, hot_tap.y + 180
-    props.tap(svg, hx, hy, 260, P.RED)
-    if "hot" in shown:           # once the boiler burns the red tap runs hot, as view 42 has it
-        props.stream(svg, hx + 120, hy + 140, hy + 224, 32)
-        splash(svg, hx + 120, hy + 222, 50)
-        props.steam(svg, hx + 120, hy + 210, height=230, n=3, spread=40)
-    cx, cy = cold_tap.x + 150, cold_tap.y + 180
-    props.tap(svg, cx, cy, 260, P.NOREN_BLUE, running=False, drip="tap_off" in shown)
-    if "tap_off" not in shown:   # the cold tap runs until the player turns it off
-        props.stream(svg, cx + 120, cy + 140, cy + 224, 32)
-        splash(svg, cx + 120, cy + 222, 50)
+    svg.rect(*box(hot_tap.x - 20, hy + 260 * TAP_TO_COUNTER, 780, 40), fill=P.STONE_LIGHT,
+             stroke=P.INK, stroke_width=P.OUTLINE)
+    # once the boiler burns the red tap runs hot, as view 42 has it
+    wash_tap(svg, hx, hy, 260, P.RED, "hot" if "hot" in shown else "shut")
+    # the cold tap runs until the player turns it off
+    wash_tap(svg, cold_tap.x + 150, cold_tap.y + 180, 260, P.NOREN_BLUE,
+             "drip" if "tap_off" in shown else "running")
     # the pail (kesi 4) stands on the floor in front; the tag (kesi 1) hangs on the red tap
 
 
@@ -636,26 +631,45 @@ def west(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     boiler_door(svg, world, shown)
 
 
+# The counter's top under a wash tap's centre, as a share of the tap's size: the same on
+# the wall and close up, so the stream falls as far in both.
+TAP_TO_COUNTER = 1.29
+
+
+def wash_tap(svg: Svg, cx: float, cy: float, size: float, colour: str, state: str) -> None:
+    """A wash-station tap over its counter (drawn already), one drawing near and far.
+    state: "shut", "drip" (a drop hanging), "running", or "hot" (running, the steam rising
+    off the water where it lands on either side of the stream, behind the tap, not across
+    it)."""
+    s = size
+    mouth, land = cx + s * .46, cy + s * TAP_TO_COUNTER
+    if state == "hot":
+        props.steam(svg, mouth, land, height=s * .62, n=2, spread=s * .42)
+    props.tap(svg, cx, cy, s, colour, drip=state == "drip")
+    if state in ("running", "hot"):
+        props.stream(svg, mouth, cy + s * .56, land + s * .02, width=s * .12)
+        splash(svg, mouth, land + s * .01, s * .16)
+
+
 def tap_near(colour: str, state: str) -> ViewDrawer:
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset(),
              state: str = state) -> None:
         if "tap_off" in shown:
-            state = "off"
+            state = "drip"
         near(svg)
-        svg.rect(0, 1380, 1080, 50, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+        cx, cy, s = 470, 660, 560
+        top, mouth = cy + s * TAP_TO_COUNTER, cx + s * .46
+        svg.rect(0, top, 1080, 50, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
         # a white tiled drain in the counter under the spout, not a wooden pail
-        svg.ellipse(770, 1386, 150, 26, fill=P.STONE, stroke=P.INK, stroke_width=P.THIN)
-        svg.ellipse(770, 1388, 40, 9, fill=P.STONE_DARK)
-        props.tap(svg, 470, 660, 560, colour, running=state in ("running", "hot"),
-                  hot=state == "hot", drip=state == "off")
-        if state in ("running", "hot"):
-            splash(svg, 770, 1382, 90)
+        svg.ellipse(mouth, top + 6, 150, 26, fill=P.STONE, stroke=P.INK, stroke_width=P.THIN)
+        svg.ellipse(mouth, top + 8, 40, 9, fill=P.STONE_DARK)
+        wash_tap(svg, cx, cy, s, colour, state)
     return draw
 
 
 def splash(svg: Svg, cx: float, cy: float, rx: float) -> None:
-    """Where a running tap's stream lands on the counter: the same at every distance, so
-    the wall's tap reads as running as plainly as its close view."""
+    """Where a running tap's stream lands on the counter, rx scaled with the tap, so the
+    wall's tap reads as running as plainly as its close view."""
     svg.ellipse(cx, cy, rx, rx * .16, fill=P.WATER_LIGHT, stroke=P.WATER, stroke_width=P.THIN)
 
 
@@ -919,7 +933,7 @@ def second_hand(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -
 
 VIEWS: dict[int, ViewDrawer] = {
     30: north, 31: east, 32: south, 33: west,
-    34: tap_near(P.NOREN_BLUE, "running"), 126: tap_near(P.NOREN_BLUE, "off"),
+    34: tap_near(P.NOREN_BLUE, "running"), 126: tap_near(P.NOREN_BLUE, "drip"),
     42: tap_near(P.RED, "hot"),
     35: window_near, 37: mural_near("tiny"), 107: fine_print,
     38: boiler_door_near(False), 39: boiler_door_near(True),
