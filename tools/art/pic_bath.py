@@ -216,11 +216,22 @@ def basin_water(svg: Svg, hollow: Box, floating_box: bool = True) -> None:
     svg.rect(hollow.x + 30, hollow.y + 20, hollow.w - 60, hollow.h * .25, rx=hollow.h * .12,
              fill=P.WATER_LIGHT, opacity=0.6)
     if floating_box:
-        bw, bh = hollow.w * .36, hollow.h * .5
-        bx, by = hollow.cx - bw / 2, hollow.cy - bh * .65
-        props.wooden_box(svg, box(bx, by, bw, bh))
-        svg.ellipse(hollow.cx, by + bh, bw * .62, bh * .14, stroke=P.WATER_LIGHT,
-                    stroke_width=P.THIN)
+        afloat(svg, hollow, lid_open=False)
+
+
+# The floating box's width over its height, lying on the dry bottom or afloat, near or far.
+BOX_SHAPE = 1.4
+
+
+def afloat(svg: Svg, hollow: Box, lid_open: bool) -> None:
+    """The box afloat in the middle of the filled hollow, shut or open, the water ringing
+    it; the same box as sunk on the dry bottom."""
+    bw = hollow.w * .39      # as wide as it lies on the dry bottom close up
+    bh = bw / BOX_SHAPE
+    bx, by = hollow.cx - bw / 2, hollow.cy - bh * .65
+    props.wooden_box(svg, box(bx, by, bw, bh), lid_open=lid_open)
+    svg.ellipse(hollow.cx, by + bh, bw * .62, bh * .14, stroke=P.WATER_LIGHT,
+                stroke_width=P.THIN)
 
 
 def basin_dry(svg: Svg, hollow: Box) -> None:
@@ -551,13 +562,8 @@ W_SIGN = box(675, 450, 200, 110)
 
 def basin_floating(svg: Svg, hollow: Box, open_: bool) -> None:
     """The filled basin with its box afloat, shut or opened (the boiler key taken)."""
-    basin_water(svg, hollow, floating_box=not open_)
-    if open_:
-        bw, bh = hollow.w * .36, hollow.h * .5
-        bx, by = hollow.cx - bw / 2, hollow.cy - bh * .65
-        props.wooden_box(svg, box(bx, by, bw, bh), lid_open=True)
-        svg.ellipse(hollow.cx, by + bh, bw * .62, bh * .14, stroke=P.WATER_LIGHT,
-                    stroke_width=P.THIN)
+    basin_water(svg, hollow, floating_box=False)
+    afloat(svg, hollow, lid_open=open_)
 
 
 # --- views --------------------------------------------------------------------------------
@@ -883,7 +889,7 @@ def basin_near(full: bool) -> ViewDrawer:
             basin_floating(svg, hollow, open_="opened" in shown)
         else:
             basin_dry(svg, hollow)
-            sunken_box(svg, box(400, 920, 280, 220))
+            sunken_box(svg, box(400, 920, 280, 280 / BOX_SHAPE))
     return draw
 
 
