@@ -704,7 +704,8 @@ def window_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -
 def mural_near(strip: str) -> ViewDrawer:
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
-        fuji(svg, box(40, 200, 1000, 1210), strip="tiny")
+        # the wall's mural (720 x 360 there), nearer: as wide as the frame, the same shape
+        fuji(svg, box(20, 480, 1040, 520), strip="tiny")
     return draw
 
 
