@@ -105,7 +105,8 @@ class BoilerAndLobbyStates(unittest.TestCase):
         fire = [f'fill="{c}"' for c in (palette.FIRE, palette.FIRE_LIGHT)]
         for n in (40, 55, 57, 59):
             name = f"view{n:03d}"
-            pictures = [(name, [], draw(registry.DRAWERS[name], self.world, name))]
+            pictures: list[tuple[str, list[int], list[Shape]]] = [
+                (name, [], draw(registry.DRAWERS[name], self.world, name))]
             for st in self.world.views[n].entry.get("states", []):
                 pictures.append((st["name"], st.get("when", []),
                                  draw(boiler_states.STATES[(n, st["name"])], self.world)))
