@@ -216,11 +216,22 @@ def basin_water(svg: Svg, hollow: Box, floating_box: bool = True) -> None:
     svg.rect(hollow.x + 30, hollow.y + 20, hollow.w - 60, hollow.h * .25, rx=hollow.h * .12,
              fill=P.WATER_LIGHT, opacity=0.6)
     if floating_box:
-        bw, bh = hollow.w * .36, hollow.h * .5
-        bx, by = hollow.cx - bw / 2, hollow.cy - bh * .65
-        props.wooden_box(svg, box(bx, by, bw, bh))
-        svg.ellipse(hollow.cx, by + bh, bw * .62, bh * .14, stroke=P.WATER_LIGHT,
-                    stroke_width=P.THIN)
+        afloat(svg, hollow, lid_open=False)
+
+
+# The floating box's width over its height, lying on the dry bottom or afloat, near or far.
+BOX_SHAPE = 1.4
+
+
+def afloat(svg: Svg, hollow: Box, lid_open: bool) -> None:
+    """The box afloat in the middle of the filled hollow, shut or open, the water ringing
+    it; the same box as sunk on the dry bottom."""
+    bw = hollow.w * .39      # as wide as it lies on the dry bottom close up
+    bh = bw / BOX_SHAPE
+    bx, by = hollow.cx - bw / 2, hollow.cy - bh * .65
+    props.wooden_box(svg, box(bx, by, bw, bh), lid_open=lid_open)
+    svg.ellipse(hollow.cx, by + bh, bw * .62, bh * .14, stroke=P.WATER_LIGHT,
+                stroke_width=P.THIN)
 
 
 def basin_dry(svg: Svg, hollow: Box) -> None:
@@ -313,9 +324,11 @@ def iron_door(svg: Svg, b: Box, ajar: bool = False, handle: bool | Circle = True
     else:
         d = b
     svg.rect(*d, fill=P.IRON, stroke=P.INK, stroke_width=P.OUTLINE)
+    # the rivets where the shut door has them, so that opening it changes only its edge
+    # (the last one stands in the gap then, gone with the leaf's edge)
     for y in (d.y + 24,) if cut else (d.y + 24, d.bottom - 24):
-        for k in range(6):
-            svg.circle(d.x + 24 + k * (d.w - 48) / 5, y, max(4, d.w * .012), fill=P.IRON_LIGHT)
+        for k in range(5 if ajar else 6):
+            svg.circle(b.x + 24 + k * (b.w - 48) / 5, y, max(4, b.w * .012), fill=P.IRON_LIGHT)
     if plate:
         svg.rect(d.x + d.w * .14, d.y + d.h * .05, d.w * .72, d.h * .12, rx=10, fill=P.BRASS,
                  stroke=P.INK, stroke_width=P.THIN)
@@ -549,13 +562,8 @@ W_SIGN = box(675, 450, 200, 110)
 
 def basin_floating(svg: Svg, hollow: Box, open_: bool) -> None:
     """The filled basin with its box afloat, shut or opened (the boiler key taken)."""
-    basin_water(svg, hollow, floating_box=not open_)
-    if open_:
-        bw, bh = hollow.w * .36, hollow.h * .5
-        bx, by = hollow.cx - bw / 2, hollow.cy - bh * .65
-        props.wooden_box(svg, box(bx, by, bw, bh), lid_open=True)
-        svg.ellipse(hollow.cx, by + bh, bw * .62, bh * .14, stroke=P.WATER_LIGHT,
-                    stroke_width=P.THIN)
+    basin_water(svg, hollow, floating_box=False)
+    afloat(svg, hollow, lid_open=open_)
 
 
 # --- views --------------------------------------------------------------------------------
@@ -586,19 +594,14 @@ def south(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None
     koi_soap(svg, ss.x + 100, ss.y + 190, 120)
     shampoo(svg, ss.x + 250, ss.y + 220, 200)
     hot_tap, cold_tap = s("HotTap"), s("ColdTap")
-    svg.rect(*props.at(hot_tap, -20, 400, 780, 40), fill=P.STONE_LIGHT, stroke=P.INK,
-             stroke_width=P.OUTLINE)
     hx, hy = hot_tap.x + 150, hot_tap.y + 180
-    props.tap(svg, hx, hy, 260, P.RED)
-    if "hot" in shown:           # once the boiler burns the red tap runs hot, as view 42 has it
-        props.stream(svg, hx + 120, hy + 140, hy + 224, 32)
-        splash(svg, hx + 120, hy + 222, 50)
-        props.steam(svg, hx + 120, hy + 210, height=230, n=3, spread=40)
-    cx, cy = cold_tap.x + 150, cold_tap.y + 180
-    props.tap(svg, cx, cy, 260, P.NOREN_BLUE, running=False, drip="tap_off" in shown)
-    if "tap_off" not in shown:   # the cold tap runs until the player turns it off
-        props.stream(svg, cx + 120, cy + 140, cy + 224, 32)
-        splash(svg, cx + 120, cy + 222, 50)
+    svg.rect(*box(hot_tap.x - 20, hy + 260 * TAP_TO_COUNTER, 780, 40), fill=P.STONE_LIGHT,
+             stroke=P.INK, stroke_width=P.OUTLINE)
+    # once the boiler burns the red tap runs hot, as view 42 has it
+    wash_tap(svg, hx, hy, 260, P.RED, "hot" if "hot" in shown else "shut")
+    # the cold tap runs until the player turns it off
+    wash_tap(svg, cold_tap.x + 150, cold_tap.y + 180, 260, P.NOREN_BLUE,
+             "drip" if "tap_off" in shown else "running")
     # the pail (kesi 4) stands on the floor in front; the tag (kesi 1) hangs on the red tap
 
 
@@ -634,26 +637,45 @@ def west(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
     boiler_door(svg, world, shown)
 
 
+# The counter's top under a wash tap's centre, as a share of the tap's size: the same on
+# the wall and close up, so the stream falls as far in both.
+TAP_TO_COUNTER = 1.29
+
+
+def wash_tap(svg: Svg, cx: float, cy: float, size: float, colour: str, state: str) -> None:
+    """A wash-station tap over its counter (drawn already), one drawing near and far.
+    state: "shut", "drip" (a drop hanging), "running", or "hot" (running, the steam rising
+    off the water where it lands on either side of the stream, behind the tap, not across
+    it)."""
+    s = size
+    mouth, land = cx + s * .46, cy + s * TAP_TO_COUNTER
+    if state == "hot":
+        props.steam(svg, mouth, land, height=s * .62, n=2, spread=s * .42)
+    props.tap(svg, cx, cy, s, colour, drip=state == "drip")
+    if state in ("running", "hot"):
+        props.stream(svg, mouth, cy + s * .56, land + s * .02, width=s * .12)
+        splash(svg, mouth, land + s * .01, s * .16)
+
+
 def tap_near(colour: str, state: str) -> ViewDrawer:
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset(),
              state: str = state) -> None:
         if "tap_off" in shown:
-            state = "off"
+            state = "drip"
         near(svg)
-        svg.rect(0, 1380, 1080, 50, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
+        cx, cy, s = 470, 660, 560
+        top, mouth = cy + s * TAP_TO_COUNTER, cx + s * .46
+        svg.rect(0, top, 1080, 50, fill=P.STONE_LIGHT, stroke=P.INK, stroke_width=P.OUTLINE)
         # a white tiled drain in the counter under the spout, not a wooden pail
-        svg.ellipse(770, 1386, 150, 26, fill=P.STONE, stroke=P.INK, stroke_width=P.THIN)
-        svg.ellipse(770, 1388, 40, 9, fill=P.STONE_DARK)
-        props.tap(svg, 470, 660, 560, colour, running=state in ("running", "hot"),
-                  hot=state == "hot", drip=state == "off")
-        if state in ("running", "hot"):
-            splash(svg, 770, 1382, 90)
+        svg.ellipse(mouth, top + 6, 150, 26, fill=P.STONE, stroke=P.INK, stroke_width=P.THIN)
+        svg.ellipse(mouth, top + 8, 40, 9, fill=P.STONE_DARK)
+        wash_tap(svg, cx, cy, s, colour, state)
     return draw
 
 
 def splash(svg: Svg, cx: float, cy: float, rx: float) -> None:
-    """Where a running tap's stream lands on the counter: the same at every distance, so
-    the wall's tap reads as running as plainly as its close view."""
+    """Where a running tap's stream lands on the counter, rx scaled with the tap, so the
+    wall's tap reads as running as plainly as its close view."""
     svg.ellipse(cx, cy, rx, rx * .16, fill=P.WATER_LIGHT, stroke=P.WATER, stroke_width=P.THIN)
 
 
@@ -682,7 +704,8 @@ def window_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -
 def mural_near(strip: str) -> ViewDrawer:
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
-        fuji(svg, box(40, 200, 1000, 1210), strip="tiny")
+        # the wall's mural (720 x 360 there), nearer: as wide as the frame, the same shape
+        fuji(svg, box(20, 480, 1040, 520), strip="tiny")
     return draw
 
 
@@ -706,7 +729,7 @@ def fine_print(svg: Svg, world: World, name: str, shown: Shown = frozenset()) ->
 
 # The door in its close view: the plate and the STAFF ONLY sign at the top (the view's
 # writing), the handle on the right under them, the keyhole under the handle: as on the
-# wall view's door (iron_door's places), and as the sign's close view (60) shows them nearer.
+# wall view's door (iron_door's places); the sign's view (60) is this same drawing.
 DOOR_NEAR = box(120, 210, 840, 1200)
 HANDLE_NEAR = (730, 830, 80)
 KEYHOLE_NEAR = (730, 1110, 46)
@@ -719,13 +742,16 @@ def brass_plate(svg: Svg, b: Box) -> None:
 
 
 def boiler_door_near(unlocked: bool) -> ViewDrawer:
+    """Views 38, 39 and the sign's view 60: one door, one layout, whichever part of it was
+    tapped; "unlocked" in shown draws it ajar with its key, as view 39."""
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
-        iron_door(svg, DOOR_NEAR, ajar=unlocked, handle=HANDLE_NEAR, keyhole=KEYHOLE_NEAR,
-                  plate=False, key=unlocked)
-        plate, sign = world.views[39 if unlocked else 38].writing
+        ajar = unlocked or "unlocked" in shown
+        iron_door(svg, DOOR_NEAR, ajar=ajar, handle=HANDLE_NEAR, keyhole=KEYHOLE_NEAR,
+                  plate=False, key=ajar)
+        plate, sign = world.views[int(name[4:])].writing
         brass_plate(svg, plate)
-        F.plaque(svg, sign.inset(-20))   # STAFF ONLY, as view 60
+        F.plaque(svg, sign.inset(-20))   # STAFF ONLY
     return draw
 
 
@@ -857,18 +883,6 @@ def duck_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> 
         duck(svg, 540, 800, DUCK_SIZE * k)
 
 
-def staff_sign_near(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
-    """Nearer to the sign: the door fills the frame and runs on below it; the handle and
-    the keyhole under the sign on the right, where views 33 and 38 have them."""
-    near(svg)
-    iron_door(svg, box(60, 210, 960, backdrop.BAR - P.OUTLINE / 2 - 210),
-              handle=(800, 1090, 95), keyhole=(800, 1380, 52),
-              plate=False, cut=True)
-    plate, sign = world.views[60].writing
-    brass_plate(svg, plate)
-    F.plaque(svg, sign.inset(-36))   # a margin round the wrapped text
-
-
 def basin_near(full: bool) -> ViewDrawer:
     def draw(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -> None:
         near(svg)
@@ -878,7 +892,7 @@ def basin_near(full: bool) -> ViewDrawer:
             basin_floating(svg, hollow, open_="opened" in shown)
         else:
             basin_dry(svg, hollow)
-            sunken_box(svg, box(400, 920, 280, 220))
+            sunken_box(svg, box(400, 920, 280, 280 / BOX_SHAPE))
     return draw
 
 
@@ -928,14 +942,14 @@ def second_hand(svg: Svg, world: World, name: str, shown: Shown = frozenset()) -
 
 VIEWS: dict[int, ViewDrawer] = {
     30: north, 31: east, 32: south, 33: west,
-    34: tap_near(P.NOREN_BLUE, "running"), 126: tap_near(P.NOREN_BLUE, "off"),
+    34: tap_near(P.NOREN_BLUE, "running"), 126: tap_near(P.NOREN_BLUE, "drip"),
     42: tap_near(P.RED, "hot"),
     35: window_near, 37: mural_near("tiny"), 107: fine_print,
     38: boiler_door_near(False), 39: boiler_door_near(True),
     41: soap_near, 43: big_tub_near, 44: temp_sign_near, 45: drain_near,
     46: cold_tub_near(True), 47: cold_tub_near(False),
     49: wash_mirror_near, 52: floor_near, 53: clock_near, 54: pail_shelf_near,
-    56: duck_near, 60: staff_sign_near,
+    56: duck_near, 60: boiler_door_near(False),
     110: basin_near(False), 111: basin_near(True),
     123: floating_box_view("locked"), 124: floating_box_view("key"),
     125: floating_box_view("empty"),
@@ -961,7 +975,8 @@ changing_states.register(VIEWS, [
     (49, "BigTubFull", {"hot"}), (49, "KoiTaken", {"koi_taken"}),
     (56, "DuckAfloat", {"hot"}),
     (31, "FloatingBoxOpen", {"opened"}), (111, "FloatingBoxOpen", {"opened"}),
-    (33, "BoilerDoorUnlocked", {"unlocked"}),
+    (33, "BoilerDoorUnlocked", {"unlocked"}), 
+    (60, "BoilerDoorAjar", {"unlocked"}), (60, "BoilerKeyIn", {"unlocked"}),
     # the cold tap stands dripping once the player has turned it off (its sound is silent)
     (32, "ColdTapOff", {"tap_off"}), (34, "ColdTapOff", {"tap_off"}),
     (32, "HotTapRunning", {"hot"}),

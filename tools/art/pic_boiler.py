@@ -33,7 +33,8 @@ def _rivets(svg: Svg, b: Box, step: float = 60, r: float = 7, inset: float = 18)
 
 
 def _plate(svg: Svg, b: Box, fill: str = P.IRON, rx: float = 16) -> None:
-    furniture.shadow(svg, b)
+    # the shadow rounded as the plate is, so no square corner shows behind a round one
+    M.cast_shadow(svg, b, M.light(svg.room), rx=rx)
     svg.rect(*b, rx=rx, fill=fill, **O)
 
 
@@ -43,50 +44,53 @@ def _pipe(svg: Svg, points: Sequence[Point], width: float = 60, colour: str = P.
     svg.polyline(points, stroke=colour, stroke_width=width, stroke_linecap="butt")
 
 
-def _firebox_door(svg: Svg, b: Box, burning: bool = False) -> None:
-    """The firebox door in the boiler's front, shut tight; its draught slot glows while the
-    charcoal burns behind it."""
+def _firebox(svg: Svg, b: Box, look: str) -> None:
+    """The firebox in the boiler's front, b its door's place: the wall view draws it small,
+    its close-up large, both by this one drawing scaled to b. look: "shut" (the door over
+    the grate), "empty" (the door swung open on a cold, empty grate), "charcoal" (open, the
+    charcoal lying unlit on the grate) or "burning" (open, the charcoal aflame)."""
+    k = b.w / 400
+    burning = look == "burning"
     if burning:
-        svg.rect(b.x - 14, b.y - 14, b.w + 28, b.h + 28, rx=30, fill=P.FIRE, fill_opacity=0.3)
-    svg.rect(*b, rx=20, fill=P.COAL, **O)
-    inner = b.inset(26)
-    svg.rect(*inner, rx=12, fill=P.IRON, **T)
-    _rivets(svg, inner, step=70, r=6, inset=22)
-    slot = Box((inner.x + 50, inner.cy - 14, inner.w - 140, 28))
-    svg.rect(*slot, rx=12, fill=P.FIRE if burning else P.IRON_LIGHT, **T)
+        svg.rect(b.x - 14 * k, b.y - 14 * k, b.w + 28 * k, b.h + 28 * k, rx=30 * k,
+                 fill=P.FIRE, fill_opacity=0.3)
+    svg.rect(*b, rx=20 * k, fill=P.COAL, **O)
+    if look == "shut":
+        inner = b.inset(26 * k)
+        svg.rect(*inner, rx=12 * k, fill=P.IRON, **T)
+        _rivets(svg, inner, step=70 * k, r=6 * k, inset=22 * k)
+        slot = Box((inner.x + 50 * k, inner.cy - 14 * k, inner.w - 140 * k, 28 * k))
+        svg.rect(*slot, rx=12 * k, fill=P.IRON_LIGHT, **T)
+        svg.rect(b.right - 30 * k, b.cy - 50 * k, 24 * k, 100 * k, rx=10 * k, fill=P.BRASS,
+                 **T)
+        return
+    mouth = b.inset(26 * k)
+    svg.rect(*mouth, rx=14 * k, fill=P.RED_DARK if burning else "#1d1a18", **T)
     if burning:
-        svg.rect(slot.x + 14, slot.y + 8, slot.w - 28, slot.h - 16, rx=6, fill=P.FIRE_LIGHT)
-    svg.rect(b.right - 30, b.cy - 50, 24, 100, rx=10, fill=P.BRASS, **T)
-
-
-def _firebox_open_burning(svg: Svg, b: Box) -> None:
-    """The firebox door swung open to the left, as its close-up shows it once lit: the
-    charcoal glowing on the grate behind, flames rising."""
-    svg.rect(b.x - 14, b.y - 14, b.w + 28, b.h + 28, rx=30, fill=P.FIRE, fill_opacity=0.3)
-    svg.rect(*b, rx=20, fill=P.COAL, **O)
-    mouth = b.inset(26)
-    svg.rect(*mouth, rx=14, fill=P.RED_DARK, **T)
-    svg.ellipse(mouth.cx, mouth.bottom - 70, mouth.w * 0.42, 60, fill=P.FIRE)
-    svg.ellipse(mouth.cx, mouth.bottom - 55, mouth.w * 0.27, 34, fill=P.FIRE_LIGHT)
-    for k in range(6):
-        x = mouth.x + 30 + k * (mouth.w - 60) / 5
-        svg.line(x, mouth.bottom - 50, x, mouth.bottom - 16, stroke=P.IRON_LIGHT,
-                 stroke_width=8)
-    svg.rect(mouth.x + 20, mouth.bottom - 56, mouth.w - 40, 10, fill=P.IRON_LIGHT, **T)
-    for k in range(7):
-        x = mouth.x + 70 + (k % 4) * 62 + (k // 4) * 30
-        y = mouth.bottom - 72 - (k // 4) * 24
-        svg.circle(x, y, 22, fill=P.COAL, **T)
-        svg.circle(x - 4, y - 4, 10, fill=P.FIRE)
-    for k in range(3):
-        x = mouth.x + 110 + k * 60
-        y0 = mouth.bottom - 90
-        svg.path(f"M {x} {y0} C {x - 24} {y0 - 40} {x + 18} {y0 - 60} {x} {y0 - 100} "
-                 f"C {x + 30} {y0 - 60} {x + 30} {y0 - 30} {x + 12} {y0} Z",
-                 fill=P.FIRE_LIGHT, **T)
+        svg.ellipse(mouth.cx, mouth.bottom - 70 * k, mouth.w * 0.42, 60 * k, fill=P.FIRE)
+        svg.ellipse(mouth.cx, mouth.bottom - 55 * k, mouth.w * 0.27, 34 * k, fill=P.FIRE_LIGHT)
+    for i in range(6):   # the grate
+        x = mouth.x + 30 * k + i * (mouth.w - 60 * k) / 5
+        svg.line(x, mouth.bottom - 50 * k, x, mouth.bottom - 16 * k, stroke=P.IRON_LIGHT,
+                 stroke_width=8 * k)
+    svg.rect(mouth.x + 20 * k, mouth.bottom - 56 * k, mouth.w - 40 * k, 10 * k,
+             fill=P.IRON_LIGHT, **T)
+    if look in ("charcoal", "burning"):
+        for i in range(7):   # the lumps on the grate: grey and cold until lit
+            x = mouth.x + 70 * k + ((i % 4) * 62 + (i // 4) * 30) * k
+            y = mouth.bottom - (72 + (i // 4) * 24) * k
+            svg.circle(x, y, 22 * k, fill=P.COAL, **T)
+            svg.circle(x - 4 * k, y - 4 * k, 10 * k, fill=P.FIRE if burning else P.IRON)
+    if burning:
+        for i in range(3):
+            x = mouth.x + (110 + i * 60) * k
+            y0 = mouth.bottom - 90 * k
+            svg.path(f"M {x} {y0} C {x - 24 * k} {y0 - 40 * k} {x + 18 * k} {y0 - 60 * k} "
+                     f"{x} {y0 - 100 * k} C {x + 30 * k} {y0 - 60 * k} {x + 30 * k} "
+                     f"{y0 - 30 * k} {x + 12 * k} {y0} Z", fill=P.FIRE_LIGHT, **T)
     # the door, swung open on its left hinge
-    svg.polygon([(b.x, b.y - 6), (b.x - 60, b.y - 30), (b.x - 60, b.bottom + 30),
-                 (b.x, b.bottom + 6)], fill=P.IRON, **O)
+    svg.polygon([(b.x, b.y - 6 * k), (b.x - 60 * k, b.y - 30 * k),
+                 (b.x - 60 * k, b.bottom + 30 * k), (b.x, b.bottom + 6 * k)], fill=P.IRON, **O)
 
 
 def _lever(svg: Svg, pivot: Point, length: int, knob: int, pulled: bool,
@@ -125,22 +129,31 @@ def _gauge(svg: Svg, cx: float, cy: float, r: float, needle: int = 210) -> None:
 
 
 def _hatch(svg: Svg, b: Box, open_: bool = False) -> None:
-    """The small iron hatch in the flue: shut, or swung aside showing the dark flue and its
-    rungs, warm light rising from below."""
+    """The small iron hatch in the flue, shut, or swung aside (see _hatch_open)."""
     if open_:
-        svg.rect(*b, rx=10, fill=P.NIGHT, **O)
-        svg.rect(b.x + 8, b.bottom - b.h * 0.35, b.w - 16, b.h * 0.35 - 8,
-                 fill=svg.linear([(0, P.NIGHT), (1, P.FIRE)]), opacity=0.6)
-        for k in range(3):
-            y = b.y + b.h * (0.25 + 0.25 * k)
-            svg.rect(b.x + b.w * 0.2, y, b.w * 0.6, 12, rx=6, fill=P.IRON_LIGHT, **T)
-        svg.polygon([(b.x, b.y), (b.x - b.w * 0.3, b.y + 20), (b.x - b.w * 0.3, b.bottom - 20),
-                     (b.x, b.bottom)], fill=P.IRON, **O)
+        _hatch_open(svg, b)
         return
     svg.rect(*b, rx=10, fill=P.IRON, **O)
     _rivets(svg, b, step=max(40, b.w / 4), r=max(4, b.w / 40), inset=b.w * 0.1)
     svg.rect(b.right - b.w * 0.2, b.cy - b.h * 0.08, b.w * 0.12, b.h * 0.16, rx=4,
              fill=P.IRON_LIGHT, **T)
+
+
+def _hatch_open(svg: Svg, b: Box) -> None:
+    """The hatch swung aside, b its opening: the dark flue, stars at its top end, five rungs
+    up it, the fire's warm light rising from below. The wall view draws it small, its close
+    view large: one drawing, scaled to b."""
+    k = b.w / 180
+    svg.rect(*b, rx=10 * k, fill=P.NIGHT, **O)
+    svg.rect(b.x + 8 * k, b.bottom - b.h * 0.35, b.w - 16 * k, b.h * 0.35 - 8 * k,
+             fill=svg.linear([(0, P.NIGHT), (1, P.FIRE)]), opacity=0.6)
+    for fx, fy, r in ((0.2, 0.08, 2.2), (0.52, 0.13, 1.6), (0.84, 0.06, 2.4), (0.66, 0.04, 1.3)):
+        svg.circle(b.x + b.w * fx, b.y + b.h * fy, r * k, fill=P.SNOW)
+    for i in range(5):   # the rungs up the flue
+        y = b.y + b.h * (0.22 + 0.15 * i)
+        svg.rect(b.x + b.w * 0.2, y, b.w * 0.6, 12 * k, rx=6 * k, fill=P.IRON_LIGHT, **T)
+    svg.polygon([(b.x, b.y), (b.x - b.w * 0.3, b.y + 20 * k), (b.x - b.w * 0.3, b.bottom - 20 * k),
+                 (b.x, b.bottom)], fill=P.IRON, **O)
 
 
 # Where the boiler's parts stand on the north wall (the hotspots are laid over them).
@@ -150,13 +163,13 @@ FIREBOX_40 = Box((320, 1100, 400, 260))
 LEVER_40 = (805, 1290)
 
 
-def wall_north(svg: Svg, world: World, name: str | None = None, burning: bool = False,
+def wall_north(svg: Svg, world: World, name: str | None = None, fire: str = "shut",
                hatch_open: bool = False, gauge_up: bool = False,
                lever_pulled: bool = False) -> None:
-    """View 40. burning: the charcoal is in (the door stands open on the fire, as close
-    up); once the sequence has
-    played, the bellows lever is pulled, the gauge has risen and the heat has swung the
-    hatch open (one state picture each, as each lies in a place of its own)."""
+    """View 40. fire: the firebox as _firebox draws it ("charcoal" once it is put in, the
+    door standing open on it as close up, "burning" once the bellows have lit it); once
+    the sequence has played, the bellows lever is pulled, the gauge has risen and the heat
+    has swung the hatch open (one state picture each, as each lies in a place of its own)."""
     backdrop.wall_view(svg, ROOM)
     # the flue: up from the boiler's left, a dog-leg, up into the ceiling (under its beam)
     _pipe(svg, [(350, 1010), (350, 700), (540, 560), (540, backdrop.TOP)], width=200,
@@ -173,10 +186,7 @@ def wall_north(svg: Svg, world: World, name: str | None = None, burning: bool = 
     _plate(svg, drum, rx=60)
     _rivets(svg, drum, step=70)
     _gauge(svg, *GAUGE_40, 120, needle=60 if gauge_up else 210)
-    if burning:
-        _firebox_open_burning(svg, FIREBOX_40)
-    else:
-        _firebox_door(svg, FIREBOX_40)
+    _firebox(svg, FIREBOX_40, fire)
     _lever(svg, LEVER_40, 150, 26, pulled=lever_pulled)
     svg.rect(170, 1390, 740, 30, rx=8, fill=P.STONE_DARK, **T)
 
@@ -266,19 +276,7 @@ def wall_south(svg: Svg, world: World, name: str | None = None, crate: str = "cl
     """View 76. crate: "closed" (the cat asleep on it is kesi8, drawn over), "fan" (the cat
     lured away, the lid off, the fan inside) or "empty"."""
     backdrop.wall_view(svg, ROOM)
-    # the iron door to the bath hall, behind the crate
-    door = DOOR_76
-    _plate(svg, door, fill=P.IRON, rx=6)
-    _rivets(svg, door, step=80)
-    svg.rect(door.right - 70, 520, 40, 120, rx=12, fill=P.BRASS, **T)
-    # the maintenance calendar hung on the door
-    _calendar(svg, CALENDAR_76)
-    # the "pull" plate beside the door: an arrow drawn towards the handle
-    _pull_sign(svg, Box((620, 690, 220, 240)))
-    # the cat's bowl on a shelf
-    b = Box((550, 200, 360, 380))
-    svg.rect(b.x + 30, b.bottom - 110, b.w - 60, 26, fill=P.WOOD, **O)
-    _bowl(svg, Box((b.cx - 110, b.bottom - 212, 220, 100)))
+    _south_door_side(svg)
     cr = CRATE_76
     if crate == "closed":
         _crate(svg, cr, open_=False)
@@ -286,6 +284,26 @@ def wall_south(svg: Svg, world: World, name: str | None = None, crate: str = "cl
     fan = (lambda: items.draw_item(svg, 2, 1, Box((cr.cx - 70, cr.y - 130, 140, 140)))
            if crate == "fan" else None)
     _crate(svg, cr, open_=True, inside=fan, lid=0.6)
+
+
+def _south_door_side(svg: Svg) -> None:
+    """The south wall behind the crate, in the wall view's places: the iron door to the bath
+    hall standing ajar (the player came through it with its key), the bath hall's light in
+    the gap; the maintenance calendar hung on it; the "pull" plate beside it, its arrow
+    towards the handle; the cat's bowl on its shelf. The door's close view (88) draws this
+    same drawing, nearer."""
+    door = DOOR_76
+    M.cast_shadow(svg, door, M.light(svg.room), rx=6)
+    svg.rect(*door, rx=6, fill=P.TILE_LIGHT, **O)
+    leaf = Box((door.x, door.y, door.w - 34, door.h))
+    svg.rect(*leaf, rx=6, fill=P.IRON, **O)
+    _rivets(svg, leaf, step=80)
+    svg.rect(leaf.right - 64, 520, 40, 120, rx=12, fill=P.BRASS, **T)
+    _calendar(svg, CALENDAR_76)
+    _pull_sign(svg, Box((620, 690, 220, 240)))
+    b = Box((550, 200, 360, 380))
+    svg.rect(b.x + 30, b.bottom - 110, b.w - 60, 26, fill=P.WOOD, **O)
+    _bowl(svg, Box((b.cx - 110, b.bottom - 212, 220, 100)))
 
 
 def _calendar(svg: Svg, b: Box, ticks: int = 25) -> None:
@@ -539,48 +557,26 @@ def _flower(svg: Svg, cx: float, cy: float, r: float, colour: str = P.WHITE) -> 
 
 # --- close views -------------------------------------------------------------------------
 
-def firebox(svg: Svg, world: World, name: str, pulled: bool = False, shut: bool = False) -> None:
-    """Views 55 (cold and empty), 57 and 59 (charcoal burning; the bellows lever beside,
-    standing up until the sequence has been played, then pulled down); shut: view 55 with its
-    door closed over the grate, as the wall shows it until the charcoal goes in."""
+# The firebox door in its close-up: the wall's door (FIREBOX_40) scaled up, the same shape.
+FIREBOX_NEAR = Box((180, 700, 480, 312))
+
+
+def firebox(svg: Svg, world: World, name: str, pulled: bool = False,
+            look: str | None = None) -> None:
+    """Views 55 (the door open on a cold, empty grate), 57 and 59 (the charcoal in, unlit
+    until the bellows lever has been pulled; the lever standing up until then, pulled
+    down after). look: another state of the firebox, as _firebox draws it (the shut door
+    of view 55 until the charcoal goes in, the fire once it is lit)."""
     n = int(name[4:])
-    burning = n in (57, 59)
+    charcoal = n in (57, 59)
     backdrop.near_view(svg, ROOM)
     face = Box((120, 330, 840, 1000))
     _plate(svg, face)
     _rivets(svg, face, step=90)
-    mouth = Box((240, 640, 380, 480))
-    svg.rect(*mouth, rx=30, fill=P.COAL if not burning else P.RED_DARK, **O)
-    if burning:
-        svg.ellipse(mouth.cx, mouth.bottom - 140, 170, 120, fill=P.FIRE)
-        svg.ellipse(mouth.cx, mouth.bottom - 110, 110, 70, fill=P.FIRE_LIGHT)
-    # the grate and what lies on it
-    for k in range(6):
-        x = mouth.x + 40 + k * (mouth.w - 80) / 5
-        svg.line(x, mouth.bottom - 100, x, mouth.bottom - 40, stroke=P.IRON_LIGHT,
-                 stroke_width=12)
-    svg.rect(mouth.x + 30, mouth.bottom - 110, mouth.w - 60, 16, fill=P.IRON_LIGHT, **T)
-    if burning:
-        for k in range(7):
-            x = mouth.x + 70 + (k % 4) * 75 + (k // 4) * 36
-            y = mouth.bottom - 130 - (k // 4) * 40
-            svg.circle(x, y, 36, fill=P.COAL, **T)
-            svg.circle(x - 6, y - 6, 16, fill=P.FIRE)
-        for k in range(3):
-            x = mouth.x + 110 + k * 80
-            svg.path(f"M {x} {mouth.bottom - 170} C {x - 40} {mouth.bottom - 260} "
-                     f"{x + 30} {mouth.bottom - 300} {x} {mouth.bottom - 380} "
-                     f"C {x + 50} {mouth.bottom - 300} {x + 50} {mouth.bottom - 220} "
-                     f"{x + 20} {mouth.bottom - 170} Z", fill=P.FIRE_LIGHT, **T)
-    if shut:
-        _firebox_door(svg, Box((mouth.x - 20, mouth.y - 20, mouth.w + 40, mouth.h + 40)))
-    else:   # the door swung open to the left
-        svg.polygon([(mouth.x, mouth.y - 20), (mouth.x - 110, mouth.y - 60),
-                     (mouth.x - 110, mouth.bottom + 60), (mouth.x, mouth.bottom + 20)],
-                    fill=P.IRON, **O)
+    _firebox(svg, FIREBOX_NEAR, look or ("charcoal" if charcoal else "empty"))
     # the bellows lever at the right
     _lever(svg, (790, 1010), 320, 48, pulled=pulled,
-           up_mark=P.GOLD if burning else P.STONE_LIGHT)
+           up_mark=P.GOLD if charcoal else P.STONE_LIGHT)
 
 
 def pipes_frost(svg: Svg, world: World, name: str) -> None:
@@ -592,11 +588,8 @@ def pipes_frost(svg: Svg, world: World, name: str) -> None:
         svg.rect(x - 40, 500, 80, 330, rx=12, fill=P.FIRE, fill_opacity=0.35)
     _pipe(svg, [(20, 440), (1060, 440)], width=90, colour=P.IRON_LIGHT)
     _pipe(svg, [(20, 1090), (1060, 1090)], width=90, colour=P.IRON_LIGHT)
+    # no heat shimmer here: the frost panels still lie on the pipes while this view shows
     _gauge(svg, 540, 1260, 110, needle=60)
-    for k in range(5):   # heat shimmer rising off the header
-        x = 160 + k * 190
-        svg.path(f"M {x} 390 c -20 -40 20 -60 0 -100 c -20 -40 20 -60 0 -100",
-                 stroke=P.FIRE_LIGHT, stroke_width=8, opacity=0.7)
 
 
 # The panels' centres on the design screen, as the scene places them.
@@ -613,29 +606,13 @@ def frost_panel(svg: Svg, world: World, name: str) -> None:
 
 
 def hatch_open(svg: Svg, world: World, name: str) -> None:
+    """View 48: the wall's open hatch (HATCH_40) nearer, in its iron frame."""
     backdrop.near_view(svg, ROOM)
-    c = Box((200, 360, 680, 880))   # the hatch's opening, with the rungs
-    frame = Box((c.x - 40, c.y - 60, c.w + 80, c.h + 120))
+    c = Box((240, 400, 640, 640 * HATCH_40.h / HATCH_40.w))   # the opening, as on the wall
+    frame = Box((c.x - 60, c.y - 60, c.w + 120, c.h + 120))
     _plate(svg, frame)
-    inner = frame.inset(60)
-    svg.rect(*inner, fill=P.NIGHT, **O)
-    svg.rect(inner.x, inner.y, inner.w, 260, fill=svg.linear([(0, "#1c2438"), (1, P.NIGHT)]))
-    for x, y, r in ((inner.x + 120, inner.y + 80, 8), (inner.x + 340, inner.y + 140, 6),
-                    (inner.right - 90, inner.y + 60, 9), (inner.cx, inner.y + 40, 5)):
-        svg.circle(x, y, r, fill=P.SNOW)
-    for k in range(7):   # the rungs up the flue
-        y = inner.bottom - 60 - k * 110
-        svg.rect(inner.cx - 130, y, 260, 22, rx=10, fill=P.IRON_LIGHT, **T)
-        svg.rect(inner.cx - 140, y - 10, 20, 42, fill=P.IRON, **T)
-        svg.rect(inner.cx + 120, y - 10, 20, 42, fill=P.IRON, **T)
-    # the hatch door swung aside, warm from the fire
-    svg.polygon([(frame.x, frame.y + 20), (frame.x - 110, frame.y + 80),
-                 (frame.x - 110, frame.bottom - 80), (frame.x, frame.bottom - 20)],
-                fill=P.IRON, **O)
-    for k in range(3):
-        x = inner.x + 90 + k * 180
-        svg.path(f"M {x} {inner.bottom} c -30 -60 30 -90 0 -160", stroke=P.FIRE_LIGHT,
-                 stroke_width=8, opacity=0.6)
+    _rivets(svg, frame, step=90, inset=26)
+    _hatch_open(svg, c)
 
 
 def crate(svg: Svg, world: World, name: str) -> None:
@@ -898,14 +875,13 @@ def small_window(svg: Svg, world: World, name: str) -> None:
 
 
 def door_back(svg: Svg, world: World, name: str) -> None:
-    """View 88: the door's edge with its handle, and on the wall beside it the plate whose
-    arrow points at the handle, as on the south wall."""
+    """View 88: the south wall by the door's handle, nearer: the door ajar with the calendar
+    on it, the plate whose arrow points at the handle, the bowl's shelf above; the wall
+    view's own drawing, scaled."""
     backdrop.near_view(svg, ROOM)
-    d = Box((0, 240, 440, 1350))
-    svg.rect(*d, fill=P.IRON, **O)
-    _rivets(svg, d, step=100)
-    svg.rect(320, 760, 90, 340, rx=30, fill=P.BRASS, **O)
-    _pull_sign(svg, Box((540, 700, 440, 480)))
+    k = 1.6
+    with svg.group(f"translate({-300 * k:.0f} {240 - 220 * k:.0f}) scale({k})"):
+        _south_door_side(svg)
 
 
 def thermometer(svg: Svg, world: World, name: str | None = None, hot: bool = False) -> None:
@@ -947,15 +923,20 @@ registry.draws_each({
 })
 
 # What the player changes here, drawn over the views (the flags are in the level data).
-boiler_states.state(40, "FireLit", lambda svg, world: wall_north(svg, world, burning=True))
+boiler_states.state(40, "FireLit", lambda svg, world: wall_north(svg, world, fire="charcoal"))
+boiler_states.state(40, "FireBurning", lambda svg, world: wall_north(svg, world, fire="burning"))
 boiler_states.state(40, "HatchOpen", lambda svg, world: wall_north(svg, world, hatch_open=True))
 boiler_states.state(40, "GaugeUp", lambda svg, world: wall_north(svg, world, gauge_up=True))
 boiler_states.state(40, "LeverPulled", lambda svg, world: wall_north(svg, world, lever_pulled=True))
-boiler_states.state(55, "DoorShut", lambda svg, world: firebox(svg, world, "view055", shut=True))
+boiler_states.state(55, "DoorShut", lambda svg, world: firebox(svg, world, "view055", look="shut"))
 for _n in (57, 59):
     def _pulled(svg: Svg, world: World, n: int = _n) -> None:
         firebox(svg, world, f"view{n:03d}", pulled=True)
     boiler_states.state(_n, "LeverPulled", _pulled)
+
+    def _burning(svg: Svg, world: World, n: int = _n) -> None:
+        firebox(svg, world, f"view{n:03d}", look="burning")
+    boiler_states.state(_n, "Burning", _burning)
 boiler_states.state(75, "LockerOpen", lambda svg, world: wall_east(svg, world, locker_open=True))
 boiler_states.state(75, "CharcoalTaken", lambda svg, world: wall_east(svg, world, bag=False))
 boiler_states.state(76, "CrateOpenFan", lambda svg, world: wall_south(svg, world, crate="fan"))

@@ -87,8 +87,7 @@ def drop(svg: Svg, cx: float, cy: float, r: float = 18) -> None:
              fill=P.WATER_LIGHT, stroke=P.WATER, stroke_width=P.THIN)
 
 
-def tap(svg: Svg, cx: float, cy: float, size: float, handle: str, running: bool = False,
-        hot: bool = False, drip: bool = False) -> None:
+def tap(svg: Svg, cx: float, cy: float, size: float, handle: str, drip: bool = False) -> None:
     """A wall tap seen square on: a round cross-handle over a spout. size ~ spout length."""
     s = size
     svg.rect(cx - s * .18, cy - s * .5, s * .36, s * .9, rx=s * .08, fill=P.IRON_LIGHT,
@@ -101,13 +100,8 @@ def tap(svg: Svg, cx: float, cy: float, size: float, handle: str, running: bool 
     svg.rect(cx - s * .36, cy - s * .28, s * .72, s * .14, rx=s * .07, fill=handle,
              stroke=P.INK, stroke_width=P.OUTLINE)
     svg.circle(cx, cy - s * .21, s * .14, fill=handle, stroke=P.INK, stroke_width=P.OUTLINE)
-    mouth = cx + s * .46
-    if running:
-        stream(svg, mouth, cy + s * .56, cy + s * 1.35, width=s * .12)
-    if hot:
-        steam(svg, mouth, cy + s * .9, height=s * 1.1, n=3, spread=s * .3)
     if drip:
-        drop(svg, mouth, cy + s * .78, r=s * .06)
+        drop(svg, cx + s * .46, cy + s * .78, r=s * .06)
 
 
 def yu_mark(svg: Svg, cx: float, cy: float, size: float, colour: str = P.WHITE) -> None:

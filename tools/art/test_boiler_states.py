@@ -24,6 +24,7 @@ sys.path.insert(0, str(HERE))
 from art_types import Point, World  # noqa: E402
 import boiler_states  # noqa: E402
 import make_art  # noqa: E402
+import palette  # noqa: E402
 import registry  # noqa: E402
 import svg as svgmod  # noqa: E402
 import world as worldmod  # noqa: E402
@@ -98,6 +99,23 @@ class BoilerAndLobbyStates(unittest.TestCase):
                         self.assertTrue(r.x - SLACK <= x <= r.right + SLACK
                                         and r.y - SLACK <= y <= r.bottom + SLACK,
                                         f"({x:.0f}, {y:.0f}) of {key[-120:]} lies outside {tuple(r)}")
+
+    def test_the_charcoal_burns_only_once_the_bellows_have_lit_it(self) -> None:
+        # put in (flag 111) it lies unlit; flames belong to the pictures of flag 106 alone
+        fire = [f'fill="{c}"' for c in (palette.FIRE, palette.FIRE_LIGHT)]
+        for n in (40, 55, 57, 59):
+            name = f"view{n:03d}"
+            pictures: list[tuple[str, list[int], list[Shape]]] = [
+                (name, [], draw(registry.DRAWERS[name], self.world, name))]
+            for st in self.world.views[n].entry.get("states", []):
+                pictures.append((st["name"], st.get("when", []),
+                                 draw(boiler_states.STATES[(n, st["name"])], self.world)))
+            for label, when, drawn in pictures:
+                with self.subTest(view=n, picture=label):
+                    burns = any(f in key for key, _ in drawn for f in fire)
+                    self.assertEqual(burns, label in ("Burning", "FireBurning"))
+                    if burns:
+                        self.assertIn(106, when)
 
 
 if __name__ == "__main__":
