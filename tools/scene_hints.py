@@ -30,7 +30,7 @@ def load() -> tuple[dict[str, Texts], list[Json], Json]:
     data = json.loads(STEPS.read_text(encoding="utf-8"))
     problems: list[str] = []
     window = {k: _texts(data.get("window", {}).get(k), f"window.{k}", problems)
-              for k in ("intro", "more", "otherEnding")}
+              for k in ("intro", "first", "more", "otherEnding")}
     steps: list[Json] = []
     for i, step in enumerate(data.get("steps", [])):
         name = step.get("id", f"steps[{i}]")
@@ -44,6 +44,18 @@ def load() -> tuple[dict[str, Texts], list[Json], Json]:
     if problems:
         raise LevelError("\n".join(problems))
     return window, steps, derived
+
+
+def _more_button(texts: dict[str, Texts]) -> Json:
+    """The button that asks for the next level: "Show a hint" until one shows, then "Another
+    hint"; HintsVexa keeps the one that fits active."""
+    more = button("More", (0, -500), (480, 130), [call(f"{WINDOW}/Controller", "HintsVexa", "HintMore")],
+                  picture="button_hints", key=texts["first"], font=44)
+    more["children"][0]["name"] = "First"
+    again = label("Next", texts["more"], (0, 0), (480, 130), 44)
+    again["active"] = False
+    more["children"].append(again)
+    return more
 
 
 def window(window_button: Callable[..., Json]) -> list[Json]:
@@ -64,8 +76,7 @@ def window(window_button: Callable[..., Json]) -> list[Json]:
             read("Answer", step["answer"], (0, -90), (920, 260), 42)]})
     children += [
         read("OtherEnding", texts["otherEnding"], (0, -330), (920, 180), 36),
-        button("More", (0, -500), (480, 130), [call(f"{WINDOW}/Controller", "HintsVexa", "HintMore")],
-               picture="button_hints", key=texts["more"], font=44),
+        _more_button(texts),
         # "Discussion board" fills a 440 wide button at the menu's size
         window_button("HintVideo", -250, -680, "HintYoutube", "hints.video", (440, 140), 42),
         window_button("Board", 250, -680, "OnBBSgoto", "hints.board", (440, 140), 42)]
@@ -78,5 +89,6 @@ def window(window_button: Callable[..., Json]) -> list[Json]:
         "Rows": [row["rule"] for row in derived["rows"]],
         "RowSteps": [ids.index(row["step"]) for row in derived["rows"]],
         "OtherEnding": derived["otherEnding"],
-        "Intro": f"{WINDOW}/Intro", "More": f"{WINDOW}/More", "OtherEndingText": f"{WINDOW}/OtherEnding"}}]})
+        "Intro": f"{WINDOW}/Intro", "More": f"{WINDOW}/More",
+        "MoreFirst": f"{WINDOW}/More/First", "MoreNext": f"{WINDOW}/More/Next", "OtherEndingText": f"{WINDOW}/OtherEnding"}}]})
     return children

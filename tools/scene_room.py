@@ -9,6 +9,7 @@ from scene_locks import lock_objects
 CONTROLLERS = {"MovesVexa": "Canvas/GameController", "MoveAboutItemsVexa": "Canvas/ItemController",
                "VexaAmime1": "Canvas/Sequence"}
 OVERLAY_ITEMS = [1, 2, 3, 4, 5, 8, 9]
+CAPTION_MARGIN = 60  # from the caption paper's edge to its text, on either side
 
 
 def view_path(view: int) -> str:
@@ -215,9 +216,14 @@ def _captions(level: Json) -> list[Json]:
     keys = sorted({h["says"] for place in level["views"] + level["closeUps"]
                    for h in place.get("hotspots", []) if "says" in h})
     region = level["screen"]["caption"]
+    # The strip's paper is drawn 3 px in from its left and 9 px from its right (its shadow
+    # falls right), so the text is centred on the paper, not on the picture, and kept
+    # CAPTION_MARGIN inside it on both sides: a long line wraps before it nears either edge.
+    paper_w = region[2] - 12
     lines = []
     for key in keys:
-        line = with_access(label(caption_line(key), key, (0, 0), (region[2] - 80, region[3] - 50), 40), live=True)
+        line = with_access(label(caption_line(key), key, (-3, 4),
+                                 (paper_w - 2 * CAPTION_MARGIN, region[3] - 50), 40), live=True)
         line["active"] = False
         lines.append(line)
     strip = {"name": "Caption", "active": False, **placed(region),

@@ -69,6 +69,8 @@ void HintsVexa::show() {
     }
     Intro->setActive(step_ < 0 || levels_ == 0);
     More->setActive(step_ >= 0 && levels_ < kLevels);
+    MoreFirst->setActive(levels_ == 0);
+    MoreNext->setActive(levels_ > 0);
     OtherEndingText->setActive(step_ >= 0 && otherEndingOpen(flagStore()));
 }
 
@@ -84,6 +86,8 @@ VEXA_COMPONENT(HintsVexa) {
         .field(VEXA_MEMBER(OtherEnding))
         .field(VEXA_MEMBER(Intro))
         .field(VEXA_MEMBER(More))
+        .field(VEXA_MEMBER(MoreFirst))
+        .field(VEXA_MEMBER(MoreNext))
         .field(VEXA_MEMBER(OtherEndingText))
         .op(VEXA_MEMBER(HintMore));
 }

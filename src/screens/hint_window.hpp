@@ -24,6 +24,8 @@ public:
     // While this rule holds the early way out is open too; OtherEndingText says so.
     std::string OtherEnding;
     ObjectRef Intro, More, OtherEndingText;
+    // The More button's two captions: the first ask ("Show a hint"), and every later one.
+    ObjectRef MoreFirst, MoreNext;
 
     void onStart() override;
     void onFrame() override;

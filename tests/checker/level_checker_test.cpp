@@ -133,8 +133,8 @@ TEST(LevelChecker, ARemovedWayInLeavesTheViewsBehindItUnreachable) {
 TEST(LevelChecker, AUseHotspotWithTheWrongVariantLeavesTheFirstEndingOutOfReach) {
     // The front door's padlock calls item 4's set-down variant instead of Item4use5vexa.
     const PatchedAssets assets("variant", [](nlohmann::json& scene) {
-        childNamed(viewNamed(scene, "View147"), "Padlock")["button"]["calls"][0]["op"] =
-            "Item4use4vexa";
+        for (auto& c : childNamed(viewNamed(scene, "View147"), "Padlock")["button"]["calls"])
+            if (c["op"] == "Item4use5vexa") c["op"] = "Item4use4vexa";
     });
     LevelFindings f;
     const auto [code, report] = checkLevel(assets, &f);

@@ -27,6 +27,11 @@ protected:
         }
         return out;
     }
+    // Which caption the More button wears: "first" (Show a hint), "next" (Another hint).
+    std::string asks() {
+        const bool first = hints().MoreFirst->activeSelf(), next = hints().MoreNext->activeSelf();
+        return first && !next ? "first" : next && !first ? "next" : "both or neither";
+    }
     void setFlags(const std::vector<int>& on) {
         for (int k : on)
             flags()[std::size_t(k)] = true;
@@ -37,10 +42,12 @@ protected:
 TEST_F(HintWindow, OneLevelAtATimeOfTheCurrentStepOnlyAndAfreshWhenTheFlagsMoveOn) {
     EXPECT_TRUE(shown().empty());
     EXPECT_TRUE(hints().Intro->activeSelf());
+    EXPECT_EQ(asks(), "first");
     for (int level = 1; level <= 3; ++level) {
         hints().HintMore();
         EXPECT_EQ(shown().size(), std::size_t(level));
         EXPECT_EQ(shown().front(), "Hint_glasses 1");
+        EXPECT_EQ(asks(), "next");
     }
     EXPECT_FALSE(hints().More->activeSelf());
     hints().HintMore();  // a fourth ask shows nothing more
@@ -49,6 +56,7 @@ TEST_F(HintWindow, OneLevelAtATimeOfTheCurrentStepOnlyAndAfreshWhenTheFlagsMoveO
 
     setFlags({6, 88});  // the glasses taken
     EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(asks(), "first");  // a new step asks afresh
     hints().HintMore();
     EXPECT_EQ(shown(), (std::vector<std::string>{"Hint_musicbox 1"}));
 }

@@ -89,7 +89,7 @@ class CloseUpsAndScreens(unittest.TestCase):
                   for name, look in self.world.closeups.items()}
         self.assertEqual(marked["ITEM3_2"], [])
         self.assertEqual(marked["ITEM7_2"], ["Bell"])
-        self.assertEqual(marked["ITEM10_1"], ["Back", "Drawer"])
+        self.assertEqual(marked["ITEM10_1"], ["Back"])   # one lens at a time, under the box
 
     def test_ending_texts_lie_on_opaque_paper_inside_its_border(self) -> None:
         for number in (1, 2):
